@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+// Colour values as the window definitions give them: &H00BBGGRR& for RGB, or
+// &H80000000& plus a system colour index.
+using OleColor = std::uint32_t;
+
+namespace syscolor {
+inline constexpr OleColor ButtonFace = 0x8000000F;
+inline constexpr OleColor ButtonText = 0x80000012;
+inline constexpr OleColor Highlight = 0x8000000D;
+inline constexpr OleColor ButtonShadow = 0x80000010;
+inline constexpr OleColor Highlight3D = 0x80000014;
+inline constexpr OleColor InactiveCaption = 0x80000003;
+} // namespace syscolor
+
+inline constexpr OleColor rgbValue(int r, int g, int b) {
+    return OleColor(r) | (OleColor(g) << 8) | (OleColor(b) << 16);
+}
+
+// Resolves a colour value to &H00BBGGRR&; system references go through the application
+// palette. An unknown reference or a malformed value gives 0 (black).
+std::uint32_t TranslateColor(OleColor value);
+
+// The same as a QColor, for painting.
+QColor toQColor(OleColor value);
+inline OleColor fromQColor(const QColor& c) {
+    return rgbValue(c.red(), c.green(), c.blue());
+}

@@ -1,0 +1,31 @@
+#include "controls/FileDialog.h"
+
+#include <QFileDialog>
+
+namespace filedialog {
+namespace {
+Handler& handlerSlot() {
+    static Handler h;
+    return h;
+}
+} // namespace
+
+void setHandler(Handler handler) {
+    handlerSlot() = std::move(handler);
+}
+
+QString getSaveFileName(const SaveRequest& request, QWidget* parent) {
+    if (handlerSlot())
+        return handlerSlot()(request);
+    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+} // namespace filedialog

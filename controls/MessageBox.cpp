@@ -1,0 +1,71 @@
+#include "controls/MessageBox.h"
+
+#include <QMessageBox>
+
+namespace msgbox {
+namespace {
+
+Handler& handlerSlot() {
+    static Handler h;
+    return h;
+}
+
+QMessageBox::Icon toQt(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer fromQt(int result) {
+    switch (result) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
+    }
+}
+
+} // namespace
+
+void setHandler(Handler handler) {
+    handlerSlot() = std::move(handler);
+}
+
+Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title,
+            QWidget* parent) {
+    Request request{text, title.isEmpty() ? AppTitle : title, icon, buttons};
+    if (handlerSlot())
+        return handlerSlot()(request);
+    QMessageBox box(toQt(icon), request.title, request.text, toQt(buttons), parent);
+    return fromQt(box.exec());
+}
+
+} // namespace msgbox

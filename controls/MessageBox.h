@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Every message box of the program goes through here, so tests can answer them.
+namespace msgbox {
+
+inline const QString AppTitle = QStringLiteral("Orvel Marquetrix");
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct Request {
+    QString text;
+    QString title;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+};
+
+// Shows a modal message box; an empty title means the application title.
+Answer show(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+            const QString& title = QString(), QWidget* parent = nullptr);
+
+// Tests replace the dialog; pass an empty function to restore the real one.
+using Handler = std::function<Answer(const Request&)>;
+void setHandler(Handler handler);
+
+} // namespace msgbox
