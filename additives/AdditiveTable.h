@@ -1,0 +1,26 @@
+#pragma once
+
+#include "additives/CodeValue.h"
+
+#include <QStringList>
+
+namespace additives {
+
+// The entries of EBase in table order, upper case, flags kept: "E100N", "E160B$", "E1000".
+QStringList scanEntries();
+
+// The text without the flag characters "!", "N", "@", "#", "$" and "?".
+QString OnlyE(const QString& text);
+
+// Danger words of the code without a letter: one word per flag of its EBase entry, joined by
+// ", "; empty when the number has no entry or the entry has no flag.
+QString GetDanger(qint64 number);
+
+// Whether the code's canonical name stands in Ebase2 (a bare number meaning "E" and it).
+bool isRestricted(CodeValue v);
+
+// Sub-kinds of the code: its bare code when it has a letter, then every other lettered code
+// of its number known to either table, as canonical names joined by ", ".
+QString findBrothers(CodeValue v);
+
+} // namespace additives
