@@ -1,0 +1,138 @@
+#include "phonecodes/SearchPattern.h"
+
+namespace phonecodes {
+
+SearchPattern::SearchPattern(QStringView pattern) {
+    qsizetype pos = 0;
+    while (pos < pattern.size()) {
+        const char16_t c = pattern[pos].unicode();
+        switch (c) {
+        case u'?':
+            m_elements.push_back({Element::AnyChar});
+            ++pos;
+            break;
+        case u'#':
+            m_elements.push_back({Element::Digit});
+            ++pos;
+            break;
+        case u'*':
+            // A run of stars is one star.
+            if (m_elements.empty() || m_elements.back().kind != Element::AnyRun)
+                m_elements.push_back({Element::AnyRun});
+            ++pos;
+            break;
+        case u'[':
+            if (!parseList(pattern, pos)) {
+                m_valid = false;
+                m_elements.clear();
+                m_ranges.clear();
+                return;
+            }
+            break;
+        default:
+            m_elements.push_back({Element::Literal, c});
+            ++pos;
+        }
+    }
+}
+
+// pos stands on "["; on success it is moved past the closing "]".
+bool SearchPattern::parseList(QStringView pattern, qsizetype& pos) {
+    const qsizetype close = pattern.indexOf(u']', pos + 1);
+    if (close < 0)
+        return false;
+    QStringView list = pattern.mid(pos + 1, close - pos - 1);
+    pos = close + 1;
+
+    Element set{Element::Set};
+    if (list.startsWith(u'!')) {
+        set.negated = true;
+        list = list.mid(1);
+    }
+    if (list.isEmpty()) {
+        // "[]" stands for no character at all; "[!]" for any one character.
+        if (set.negated)
+            m_elements.push_back({Element::AnyChar});
+        return true;
+    }
+    set.firstRange = int(m_ranges.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const char16_t first = list[i].unicode();
+        // A hyphen between two characters makes a range; at either end it is itself.
+        if (i + 2 < list.size() && list[i + 1] == u'-') {
+            const char16_t last = list[i + 2].unicode();
+            if (last < first)
+                return false;
+            m_ranges.push_back({first, last});
+            i += 2;
+        } else {
+            m_ranges.push_back({first, first});
+        }
+    }
+    set.rangeCount = int(m_ranges.size()) - set.firstRange;
+    m_elements.push_back(set);
+    return true;
+}
+
+bool SearchPattern::matchesOne(const Element& e, char16_t c) const {
+    switch (e.kind) {
+    case Element::Literal:
+        return c == e.ch;
+    case Element::AnyChar:
+        return true;
+    case Element::Digit:
+        return c >= u'0' && c <= u'9';
+    case Element::Set: {
+        bool inList = false;
+        for (int r = e.firstRange; r < e.firstRange + e.rangeCount; ++r) {
+            if (c >= m_ranges[r].first && c <= m_ranges[r].last) {
+                inList = true;
+                break;
+            }
+        }
+        return inList != e.negated;
+    }
+    case Element::AnyRun:
+        break;
+    }
+    return false;
+}
+
+bool SearchPattern::matches(QStringView text) const {
+    if (!m_valid)
+        return false;
+    // Every element but "*" takes exactly one character, so on a mismatch it is enough to
+    // let the last "*" take one more character and retry from there.
+    const size_t n = size_t(text.size());
+    const size_t m = m_elements.size();
+    size_t t = 0, p = 0;
+    size_t starP = m, starT = 0;
+    while (t < n) {
+        if (p < m && m_elements[p].kind == Element::AnyRun) {
+            starP = p++;
+            starT = t;
+        } else if (p < m && matchesOne(m_elements[p], text[t].unicode())) {
+            ++p;
+            ++t;
+        } else if (starP < m) {
+            p = starP + 1;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < m && m_elements[p].kind == Element::AnyRun)
+        ++p;
+    return p == m;
+}
+
+QString QuickSearchPattern(const QString& typed) {
+    qsizetype first = 0, last = typed.size();
+    while (first < last && typed[first] == u' ')
+        ++first;
+    while (last > first && typed[last - 1] == u' ')
+        --last;
+    return typed.mid(first, last - first).toUpper() + u'*';
+}
+
+} // namespace phonecodes

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace phonecodes {
+
+// A wildcard pattern matched against a whole text, character by character:
+//   ?        any one character
+//   *        any run of characters, also none
+//   #        any one digit 0-9
+//   [list]   any one character of the list; a-z inside is a range by character code
+//   [!list]  any one character not in the list
+// Anything else matches itself. No case folding: callers upper-case both sides.
+class SearchPattern {
+public:
+    explicit SearchPattern(QStringView pattern);
+
+    // False for a "[" without its "]" and for a range whose first character comes after
+    // its last; such a pattern matches nothing.
+    bool isValid() const { return m_valid; }
+    bool matches(QStringView text) const;
+
+private:
+    struct Element {
+        enum Kind { Literal, AnyChar, Digit, AnyRun, Set } kind;
+        char16_t ch = 0;      // Literal
+        bool negated = false; // Set
+        int firstRange = 0;   // Set: its ranges in m_ranges
+        int rangeCount = 0;
+    };
+    struct Range {
+        char16_t first, last;
+    };
+
+    bool parseList(QStringView pattern, qsizetype& pos);
+    bool matchesOne(const Element& e, char16_t c) const;
+
+    std::vector<Element> m_elements;
+    std::vector<Range> m_ranges;
+    bool m_valid = true;
+};
+
+// The pattern the quick search uses for a typed text: blanks trimmed, upper-cased, "*" added.
+QString QuickSearchPattern(const QString& typed);
+
+} // namespace phonecodes
