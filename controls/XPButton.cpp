@@ -1,37 +1,77 @@
-// Placeholder implementation: replaced by the full painting and event handling.
 #include "controls/XPButton.h"
 
+#include "controls/ButtonLayout.h"
+#include "controls/ButtonPaint.h"
+#include "controls/Twips.h"
+#include "controls/XPButtonState.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QShortcutEvent>
 
-struct XPButton::State {
-    QString caption;
-    QFont font;
-    OleColor textColor = syscolor::ButtonText;
-    OleColor hoverColor = syscolor::Highlight;
-    OleColor backColor = syscolor::ButtonFace;
-    QPixmap picture, pictureHover, picturePressed;
-    bool thinLine = false, noDown = false, isPressed = false, noRefresh = true;
-    int textH = 0, textV = 0, picH = 0, picV = 0;
-    bool held = false;
-    QImage surface;
-};
+namespace {
 
-XPButton::XPButton(QWidget* parent) : QWidget(parent), d(new State) {}
-XPButton::~XPButton() {
-    delete d;
+float toTwips(qreal px) {
+    return float(px * twips::PerPixel);
 }
+
+int buttonCode(Qt::MouseButtons b) {
+    return (b.testFlag(Qt::LeftButton) ? 1 : 0) | (b.testFlag(Qt::RightButton) ? 2 : 0) |
+           (b.testFlag(Qt::MiddleButton) ? 4 : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+} // namespace
+
+XPButton::XPButton(QWidget* parent) : QWidget(parent), d(std::make_unique<State>()) {
+    setMouseTracking(true);
+    // The surface covers the whole widget; nothing underneath needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+XPButton::~XPButton() = default;
 
 QString XPButton::Caption() const {
     return d->caption;
 }
 void XPButton::setCaption(const QString& c) {
     d->caption = c;
+    // A caption without an access key leaves the earlier one in force.
+    if (const auto key = controls::ScanAccessKey(c)) {
+        d->accessKey = key;
+        grabAccessKey();
+    }
     Refresh();
 }
-void XPButton::setEnabledState(bool on) {
-    setEnabled(on);
+
+void XPButton::grabAccessKey() {
+    if (d->shortcutId != 0)
+        releaseShortcut(d->shortcutId);
+    d->shortcutId = 0;
+    if (d->accessKey)
+        d->shortcutId = grabShortcut(QKeySequence(
+            QKeyCombination(Qt::AltModifier, Qt::Key(d->accessKey->toUpper().unicode()))));
 }
+
+std::optional<QChar> XPButton::accessKey() const {
+    return d->accessKey;
+}
+
+void XPButton::setEnabledState(bool on) {
+    const bool before = isEnabled();
+    setEnabled(on);
+    // QWidget repaints through changeEvent only when the state really changes.
+    if (isEnabled() == before)
+        Refresh();
+}
+
 QFont XPButton::Font() const {
     return font();
 }
@@ -39,6 +79,7 @@ void XPButton::setButtonFont(const QFont& f) {
     setFont(f);
     Refresh();
 }
+
 OleColor XPButton::TextColor() const {
     return d->textColor;
 }
@@ -46,6 +87,7 @@ void XPButton::setTextColor(OleColor c) {
     d->textColor = c;
     Refresh();
 }
+
 OleColor XPButton::HoverColor() const {
     return d->hoverColor;
 }
@@ -53,34 +95,44 @@ void XPButton::setHoverColor(OleColor c) {
     d->hoverColor = c;
     Refresh();
 }
+
 OleColor XPButton::BackgroundColor() const {
     return d->backColor;
 }
 void XPButton::setBackgroundColor(OleColor c) {
     d->backColor = c;
+    if (!d->surface.isNull())
+        d->surface.fill(toQColor(c));
     Refresh();
 }
+
 QPixmap XPButton::Picture() const {
     return d->picture;
 }
 void XPButton::setPicture(const QPixmap& p) {
     d->picture = p;
+    d->pictureSize = controls::pictureSizePx(p);
     Refresh();
 }
+
 QPixmap XPButton::PictureHover() const {
     return d->pictureHover;
 }
 void XPButton::setPictureHover(const QPixmap& p) {
     d->pictureHover = p;
+    d->pictureHoverSize = controls::pictureSizePx(p);
     Refresh();
 }
+
 QPixmap XPButton::PicturePressed() const {
     return d->picturePressed;
 }
 void XPButton::setPicturePressed(const QPixmap& p) {
     d->picturePressed = p;
+    d->picturePressedSize = controls::pictureSizePx(p);
     Refresh();
 }
+
 bool XPButton::DrawNoHoverThinLine() const {
     return d->thinLine;
 }
@@ -88,6 +140,7 @@ void XPButton::setDrawNoHoverThinLine(bool on) {
     d->thinLine = on;
     Refresh();
 }
+
 bool XPButton::NoDown() const {
     return d->noDown;
 }
@@ -95,6 +148,7 @@ void XPButton::setNoDown(bool on) {
     d->noDown = on;
     Refresh();
 }
+
 bool XPButton::IsPressed() const {
     return d->isPressed;
 }
@@ -102,6 +156,7 @@ void XPButton::setIsPressed(bool on) {
     d->isPressed = on;
     Refresh();
 }
+
 int XPButton::TextAlignH() const {
     return d->textH;
 }
@@ -109,6 +164,7 @@ void XPButton::setTextAlignH(int a) {
     d->textH = a;
     Refresh();
 }
+
 int XPButton::TextAlignV() const {
     return d->textV;
 }
@@ -116,6 +172,7 @@ void XPButton::setTextAlignV(int a) {
     d->textV = a;
     Refresh();
 }
+
 int XPButton::PictureAlignH() const {
     return d->picH;
 }
@@ -123,6 +180,7 @@ void XPButton::setPictureAlignH(int a) {
     d->picH = a;
     Refresh();
 }
+
 int XPButton::PictureAlignV() const {
     return d->picV;
 }
@@ -130,81 +188,242 @@ void XPButton::setPictureAlignV(int a) {
     d->picV = a;
     Refresh();
 }
+
 bool XPButton::NoRefresh() const {
     return d->noRefresh;
 }
 void XPButton::setNoRefresh(bool on) {
     d->noRefresh = on;
 }
+
+bool XPButton::isHovered() const {
+    return d->hovered;
+}
+bool XPButton::isHeldDown() const {
+    return d->held;
+}
+int XPButton::refreshCount() const {
+    return d->refreshCount;
+}
+
 const QImage& XPButton::surface() const {
     return d->surface;
 }
 
-void XPButton::Refresh() {
-    if (d->noRefresh || width() <= 0 || height() <= 0)
+// A new surface starts in the face colour; after a resize the old drawing stays where it was
+// and only the new area is filled.
+void XPButton::ensureSurface() {
+    if (d->surface.size() == size())
         return;
-    d->surface = QImage(size(), QImage::Format_RGB32);
-    QPainter p(&d->surface);
-    p.fillRect(rect(), toQColor(d->isPressed || d->held ? d->hoverColor : d->backColor));
-    p.drawPixmap(1, 1, d->picture);
-    p.setPen(toQColor(d->textColor));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, d->caption);
+    QImage fresh(size(), QImage::Format_RGB32);
+    if (fresh.isNull()) {
+        d->surface = QImage();
+        return;
+    }
+    fresh.fill(toQColor(d->backColor));
+    if (!d->surface.isNull()) {
+        QPainter p(&fresh);
+        p.drawImage(0, 0, d->surface);
+    }
+    d->surface = fresh;
+}
+
+void XPButton::Refresh() {
+    if (d->noRefresh)
+        return;
+    ensureSurface();
+    if (d->surface.isNull())
+        return;
+
+    controls::ButtonFace f;
+    const bool pressed = d->held || (d->isPressed && !d->hovered);
+    f.look = pressed      ? controls::Look::Pressed
+             : d->hovered ? controls::Look::Hover
+                          : controls::Look::Normal;
+    f.enabled = isEnabled();
+    f.caption = d->caption;
+    f.font = font();
+    f.textColor = d->textColor;
+    f.hoverColor = d->hoverColor;
+    f.backColor = d->backColor;
+    f.thinLine = d->thinLine;
+    f.textAlignH = d->textH;
+    f.textAlignV = d->textV;
+
+    if (pressed && !d->picturePressed.isNull()) {
+        f.picture = d->picturePressed;
+        f.pictureSize = d->picturePressedSize;
+    } else if (d->hovered && !d->pictureHover.isNull()) {
+        f.picture = d->pictureHover;
+        f.pictureSize = d->pictureHoverSize;
+    } else {
+        f.picture = d->picture;
+        f.pictureSize = d->pictureSize;
+    }
+    // Every picture is placed by the size of the normal one.
+    f.pictureTw = controls::PicturePlace(width() * twips::PerPixel, height() * twips::PerPixel,
+                                         d->pictureSize, d->picH, d->picV);
+
+    controls::paintButton(d->surface, f);
+    ++d->refreshCount;
     update();
 }
 
 XPButton* XPButton::copyOf(const XPButton& model, QWidget* parent) {
     auto* b = new XPButton(parent);
-    *b->d = *model.d;
+    b->setVisible(false);
     b->setGeometry(model.geometry());
     b->setFont(model.font());
-    b->hide();
+    b->setToolTip(model.toolTip());
+    b->setEnabled(!model.testAttribute(Qt::WA_ForceDisabled));
+
+    State& s = *b->d;
+    const State& m = *model.d;
+    s.caption = m.caption;
+    s.textColor = m.textColor;
+    s.hoverColor = m.hoverColor;
+    s.backColor = m.backColor;
+    s.picture = m.picture;
+    s.pictureHover = m.pictureHover;
+    s.picturePressed = m.picturePressed;
+    s.pictureSize = m.pictureSize;
+    s.pictureHoverSize = m.pictureHoverSize;
+    s.picturePressedSize = m.picturePressedSize;
+    s.thinLine = m.thinLine;
+    s.noDown = m.noDown;
+    s.isPressed = m.isPressed;
+    s.textH = m.textH;
+    s.textV = m.textV;
+    s.picH = m.picH;
+    s.picV = m.picV;
+    s.accessKey = m.accessKey;
+    b->grabAccessKey();
     return b;
 }
 
 void XPButton::paintEvent(QPaintEvent*) {
+    // Exposure only shows the surface; it never paints the button.
+    ensureSurface();
     QPainter p(this);
     p.drawImage(0, 0, d->surface);
 }
+
 void XPButton::resizeEvent(QResizeEvent*) {
+    ensureSurface();
     Refresh();
 }
+
 void XPButton::showEvent(QShowEvent*) {
     d->noRefresh = false;
     Refresh();
 }
-void XPButton::hideEvent(QHideEvent*) {}
-void XPButton::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::EnabledChange)
-        Refresh();
-    QWidget::changeEvent(e);
+
+void XPButton::hideEvent(QHideEvent*) {
+    // Qt delivers the leave of a hidden widget itself; nothing to detach.
 }
-void XPButton::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton)
-        return;
-    Q_EMIT MouseDown(1, 0, float(e->position().x() * 15), float(e->position().y() * 15));
-    if (!d->noDown) {
-        d->held = true;
+
+void XPButton::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange) {
+        // A disabled widget never sees the release, so a press must not outlive it.
+        if (!isEnabled())
+            d->held = false;
+        Refresh();
+    } else if (e->type() == QEvent::FontChange) {
         Refresh();
     }
+    QWidget::changeEvent(e);
 }
-void XPButton::mouseMoveEvent(QMouseEvent*) {}
-void XPButton::mouseReleaseEvent(QMouseEvent* e) {
+
+void XPButton::mousePressEvent(QMouseEvent* e) {
+    e->accept();
     if (e->button() != Qt::LeftButton)
         return;
-    Q_EMIT MouseUp(1, 0, float(e->position().x() * 15), float(e->position().y() * 15));
-    if (d->noDown)
+    // Whether the platform itself tracks this press (real input, not a synthetic event).
+    const bool tracked = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    QPointer<XPButton> self(this);
+    Q_EMIT MouseDown(1, shiftCode(e->modifiers()), toTwips(e->position().x()),
+                     toTwips(e->position().y()));
+    if (!self || d->noDown)
+        return;
+    // A handler that ran a modal dialog may have let the release go to that dialog; holding the
+    // button down then would leave it pressed with no release to come.
+    if (tracked && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        return;
+    d->held = true;
+    Refresh();
+}
+
+void XPButton::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    const Qt::MouseButtons held = e->buttons();
+    QPointer<XPButton> self(this);
+    Q_EMIT MouseMove(buttonCode(held), shiftCode(e->modifiers()), toTwips(e->position().x()),
+                     toTwips(e->position().y()));
+    // Qt tells the widget when the pointer leaves, so every move counts as inside.
+    if (self && held == Qt::NoButton)
+        setHovered(true);
+}
+
+void XPButton::setHovered(bool inside) {
+    if (d->hovered == inside)
+        return;
+    const bool keep = d->noRefresh;
+    d->noRefresh = true;
+    QPointer<XPButton> self(this);
+    if (inside)
+        Q_EMIT MouseEnter();
+    else
+        Q_EMIT MouseLeave();
+    if (!self)
+        return;
+    d->held = false;
+    d->hovered = inside;
+    d->noRefresh = keep;
+    Refresh();
+}
+
+void XPButton::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() != Qt::LeftButton)
+        return;
+    QPointer<XPButton> self(this);
+    Q_EMIT MouseUp(1, shiftCode(e->modifiers()), toTwips(e->position().x()),
+                   toTwips(e->position().y()));
+    if (!self || d->noDown)
         return;
     const bool was = d->held;
     d->held = false;
     Refresh();
+    // Wherever the pointer is now: the press on the button is what counts.
     if (was)
         Q_EMIT Click();
 }
-void XPButton::mouseDoubleClickEvent(QMouseEvent*) {
-    Q_EMIT DblClick();
+
+void XPButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton)
+        Q_EMIT DblClick();
 }
-void XPButton::enterEvent(QEnterEvent*) {}
-void XPButton::leaveEvent(QEvent*) {}
+
+void XPButton::enterEvent(QEnterEvent*) {
+    // Hover starts with the first move over the button, so MouseMove comes before MouseEnter.
+}
+
+void XPButton::leaveEvent(QEvent*) {
+    if (!d->hovered)
+        return;
+    d->hovered = false;
+    Refresh();
+    Q_EMIT MouseLeave();
+}
+
 bool XPButton::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut) {
+        auto* se = static_cast<QShortcutEvent*>(e);
+        if (se->shortcutId() == d->shortcutId && isEnabled() && isVisible()) {
+            Q_EMIT Click();
+            return true;
+        }
+    }
     return QWidget::event(e);
 }

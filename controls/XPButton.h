@@ -7,6 +7,10 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <optional>
+
+class PropertyBag;
 
 // The program's one push button: flat face, hover and pressed tints, optional pictures, a
 // one-line caption with an access key. It paints onto its own persistent surface and raises
@@ -56,6 +60,19 @@ public:
     // Repaints now unless NoRefresh is set.
     void Refresh();
 
+    // Window definitions: reads the saved properties (names case-blind; a missing value takes
+    // its default, an unreadable one is skipped) and writes those that differ from defaults.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
+    // The access key that the captions set so far (Alt with it raises Click).
+    std::optional<QChar> accessKey() const;
+    // Pointer over the button, left button held down on it.
+    bool isHovered() const;
+    bool isHeldDown() const;
+    // How many times the button has painted its surface; lets tests see batching.
+    int refreshCount() const;
+
     // The persistent surface the button paints on (what the screen shows).
     const QImage& surface() const;
 
@@ -88,6 +105,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void ensureSurface();
+    void setHovered(bool inside);
+    void grabAccessKey();
+
     struct State;
-    State* d;
+    std::unique_ptr<State> d;
 };

@@ -1,0 +1,107 @@
+#include "controls/ButtonPaint.h"
+
+#include "controls/ButtonLayout.h"
+#include "controls/Twips.h"
+
+#include <QPainter>
+
+namespace controls {
+
+std::uint32_t TintColor(OleColor face, OleColor accent, bool strong) {
+    return TintRgb(TranslateColor(face), TranslateColor(accent), strong);
+}
+
+QSize pictureSizePx(const QPixmap& picture) {
+    if (picture.isNull())
+        return {0, 0};
+    return picture.deviceIndependentSize().toSize();
+}
+
+namespace {
+
+QColor rgbColor(std::uint32_t rgb) {
+    return toQColor(OleColor(rgb));
+}
+
+void fillInterior(QPainter& p, const QSize& px, const QColor& c) {
+    if (px.width() > 2 && px.height() > 2)
+        p.fillRect(QRect(1, 1, px.width() - 2, px.height() - 2), c);
+}
+
+void paintRing(QPainter& p, const QSize& px, const QColor& c) {
+    const int w = px.width(), h = px.height();
+    p.fillRect(QRect(0, 0, w, 1), c);
+    p.fillRect(QRect(0, h - 1, w, 1), c);
+    p.fillRect(QRect(0, 0, 1, h), c);
+    p.fillRect(QRect(w - 1, 0, 1, h), c);
+}
+
+void drawCaption(QPainter& p, const ButtonFace& f, const PixelBox& box, const QColor& color) {
+    if (f.caption.isEmpty() || box.right <= box.left || box.bottom <= box.top)
+        return;
+    const QRect r = box.toRect();
+    p.save();
+    p.setClipRect(r);
+    p.setFont(f.font);
+    p.setPen(color);
+    const int flags = int(AlignFlags(f.textAlignH, true) | AlignFlags(f.textAlignV, false)) |
+                      Qt::TextSingleLine | Qt::TextShowMnemonic;
+    p.drawText(r, flags, f.caption);
+    p.restore();
+}
+
+// The picture over a box of the face colour, copied at its natural size.
+void copyPicture(QPainter& p, const ButtonFace& f, QPoint atTw, const QColor& boxColor) {
+    if (f.picture.isNull() || f.pictureSize.isEmpty())
+        return;
+    QImage box(f.pictureSize, QImage::Format_RGB32);
+    box.fill(boxColor);
+    {
+        QPainter bp(&box);
+        bp.drawPixmap(QRect(QPoint(0, 0), f.pictureSize), f.picture);
+    }
+    const QPoint px(roundHalfEven(atTw.x() / double(twips::PerPixel)),
+                    roundHalfEven(atTw.y() / double(twips::PerPixel)));
+    p.drawImage(px, box);
+}
+
+} // namespace
+
+void paintButton(QImage& surface, const ButtonFace& f) {
+    if (surface.isNull())
+        return;
+    const QSize px = surface.size();
+    const TextBoxes boxes =
+        CaptionBoxes(px.width() * twips::PerPixel, px.height() * twips::PerPixel);
+    const QColor back = toQColor(f.backColor);
+    const QColor text = toQColor(f.textColor);
+    const QColor shadow = toQColor(syscolor::ButtonShadow);
+    const QPoint oneDown(twips::PerPixel, twips::PerPixel);
+
+    QPainter p(&surface);
+    if (!f.enabled) {
+        fillInterior(p, px, back);
+        drawCaption(p, f, boxes.b, toQColor(syscolor::Highlight3D));
+        drawCaption(p, f, boxes.a, shadow);
+        copyPicture(p, f, f.pictureTw, back);
+        if (f.thinLine)
+            paintRing(p, px, shadow);
+        return;
+    }
+    if (f.look == Look::Pressed) {
+        const QColor tint = rgbColor(TintColor(f.backColor, f.hoverColor, true));
+        fillInterior(p, px, tint);
+        copyPicture(p, f, f.pictureTw + oneDown, tint);
+        paintRing(p, px, toQColor(f.hoverColor));
+        drawCaption(p, f, boxes.b, text);
+        return;
+    }
+    const bool hover = f.look == Look::Hover;
+    const QColor face = hover ? rgbColor(TintColor(f.backColor, f.hoverColor, false)) : back;
+    fillInterior(p, px, face);
+    copyPicture(p, f, f.pictureTw, face);
+    drawCaption(p, f, boxes.a, text);
+    paintRing(p, px, hover ? toQColor(f.hoverColor) : (f.thinLine ? shadow : back));
+}
+
+} // namespace controls
