@@ -1,9 +1,483 @@
 #include "barcodes/FormEAN.h"
 
-FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
-    setObjectName(QStringLiteral("FormEAN"));
+#include "barcodes/BarcodePicture.h"
+#include "barcodes/BmpExport.h"
+#include "barcodes/CheckDigits.h"
+#include "barcodes/DrawBarCode.h"
+#include "barcodes/PrefixTable.h"
+#include "controls/Geometry.h"
+#include "controls/MessageBox.h"
+#include "controls/XPButton.h"
+#include "printing/PrintSurface.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+
+using namespace barcodes;
+
+namespace {
+
+const OleColor DarkBlue = rgbValue(0, 0, 192);
+const OleColor DarkRed = rgbValue(192, 0, 0);
+
+QPixmap svgPixmap(const QString& path, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    QPainter p(&pixmap);
+    renderer.render(&p);
+    return pixmap;
 }
 
-void FormEAN::Load() {}
+template <class W> W* make(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+    auto* widget = new W(parent);
+    widget->setObjectName(name);
+    setTwipsGeometry(widget, l, t, w, h);
+    return widget;
+}
 
-void FormEAN::ToPrinter(printing::PrintSurface&) {}
+QLabel* label(QWidget* parent, const QString& name, int l, int t, int w, int h,
+              const QString& text) {
+    auto* lbl = make<QLabel>(parent, name, l, t, w, h);
+    lbl->setTextFormat(Qt::PlainText);
+    lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl->setText(text);
+    return lbl;
+}
+
+void setTextColor(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+void makeBold(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+// A disabled white text field that serves as the sunken frame around a picture.
+QFrame* sunkenFrame(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+    auto* frame = make<QFrame>(parent, name, l, t, w, h);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(pal);
+    frame->setEnabled(false);
+    return frame;
+}
+
+XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
+    auto* b = make<XPButton>(parent, name, l, t, 1875, 375);
+    b->setCaption(QStringLiteral("Сохранить как BMP"));
+    b->setPicture(svgPixmap(QStringLiteral(":/barcodes/save.svg"), 16));
+    b->setPictureAlignH(1);
+    b->setTextAlignH(2);
+    b->setDrawNoHoverThinLine(true);
+    b->setEnabled(false);
+    return b;
+}
+
+} // namespace
+
+FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
+    setObjectName(QStringLiteral("FormEAN"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    resize(twips::size(7125, 5865));
+    m_label3Color.fill(syscolor::ButtonText);
+    createFrame();
+    createDecodingPage();
+    createGenerationPage();
+    TabButton[0]->raise();
+}
+
+void FormEAN::createFrame() {
+    const QStringList captions{QStringLiteral("Расшифровка кода"),
+                               QStringLiteral("Генерирование кода")};
+    const int left[2] = {60, 1995};
+    const int width[2] = {1950, 1980};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = make<XPButton>(this, QStringLiteral("TabButton(%1)").arg(i), left[i], 60,
+                                 width[i], 375);
+        b->setCaption(captions[i]);
+        b->setIsPressed(i == 0);
+        b->setHoverColor(33023);
+        b->setBackgroundColor(14737632);
+        b->setDrawNoHoverThinLine(true);
+        connect(b, &XPButton::MouseDown, this, [this, i] { TabButton_MouseDown(i); });
+        TabButton[size_t(i)] = b;
+    }
+
+    Picture4 = make<QWidget>(this, QStringLiteral("Picture4"), 3900, 0, 3105, 405);
+    Label4 = label(Picture4, QStringLiteral("Label4"), 195, 135, 1530, 240,
+                   QStringLiteral("Тип штрих-кода:"));
+    Combo1 = make<QComboBox>(Picture4, QStringLiteral("Combo1"), 1545, 75, 1080, 315);
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+
+    List1 = make<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255);
+    List1->hide();
+
+    Line1 = make<QFrame>(this, QStringLiteral("Line1"), 0, 420, 7830, 15);
+    Line1->setAutoFillBackground(true);
+    QPalette pal = Line1->palette();
+    pal.setColor(QPalette::Window, toQColor(syscolor::ButtonShadow));
+    Line1->setPalette(pal);
+
+    Picture1[0] = make<QWidget>(this, QStringLiteral("Picture1(0)"), 120, 600, 6870, 5175);
+    Picture1[1] = make<QWidget>(this, QStringLiteral("Picture1(1)"), 120, 555, 6885, 5100);
+    Picture1[1]->hide();
+}
+
+void FormEAN::createDecodingPage() {
+    QWidget* page = Picture1[0];
+    Label1 = label(page, QStringLiteral("Label1"), 90, 120, 2550, 240,
+                   QStringLiteral("Введите 13 цифр кода EAN-13:"));
+    Text1 = make<QLineEdit>(page, QStringLiteral("Text1"), 2520, 75, 1815, 315);
+    makeBold(Text1);
+    connect(Text1, &QLineEdit::textChanged, this, [this] { limitText1(m_text1Max); });
+    Text1->installEventFilter(this);
+    Combo2 = make<QComboBox>(page, QStringLiteral("Combo2"), 4380, 75, 585, 315);
+    makeBold(Combo2);
+    Combo2->installEventFilter(this);
+    Command1 = make<XPButton>(page, QStringLiteral("Command1"), 5070, 60, 1695, 345);
+    Command1->setCaption(QStringLiteral("Расшифровать"));
+    Command1->setDrawNoHoverThinLine(true);
+    connect(Command1, &XPButton::Click, this, [this] { Command1_Click(); });
+
+    Text2 = sunkenFrame(page, QStringLiteral("Text2"), 75, 585, 3765, 1920);
+    Picture2 = make<BarcodePicture>(page, QStringLiteral("Picture2"), 105, 615, 3705, 1860);
+    XPButton2 = saveButton(page, QStringLiteral("XPButton2"), 4890, 2130);
+    connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
+
+    const QStringList captions{QStringLiteral("Страна-производитель:"),
+                               QStringLiteral("Код компании-производителя:"),
+                               QStringLiteral("Код товара:"), QStringLiteral("Подлинность кода:")};
+    const int top[4] = {2715, 3135, 3540, 3960};
+    for (int k = 0; k < 4; ++k) {
+        Label2[size_t(k)] = label(page, QStringLiteral("Label2(%1)").arg(k), 120, top[k],
+                                  k == 0 ? 1905 : 2490, 285, captions[k]);
+        Label3[size_t(k)] = label(page, QStringLiteral("Label3(%1)").arg(k), 2775, top[k], 4095,
+                                  k == 0 ? 495 : 300, QString());
+    }
+    Label3[0]->setWordWrap(true);
+
+    Image1 = make<QLabel>(page, QStringLiteral("Image1"), 15, 4575, 480, 480);
+    Image1->setPixmap(svgPixmap(QStringLiteral(":/barcodes/bulb.svg"), 32));
+    Label5 = label(page, QStringLiteral("Label5"), 570, 4620, 6135, 450,
+                   QString(26, u' ') + QStringLiteral("в настоящей версии программы для кода UPC  "
+                                                      "доступна только проверка подлинности"));
+    Label5->setWordWrap(true);
+    Label7 =
+        label(page, QStringLiteral("Label7"), 570, 4620, 1110, 210, QStringLiteral("Примечание:"));
+    makeBold(Label7);
+}
+
+void FormEAN::createGenerationPage() {
+    QWidget* page = Picture1[1];
+    Label9 = label(page, QStringLiteral("Label9"), 75, 165, 1005, 255, QStringLiteral("Диапазон:"));
+    Combo3 = make<QComboBox>(page, QStringLiteral("Combo3"), 2580, 120, 3960, 315);
+    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+    Label12 = label(page, QStringLiteral("Label12"), 90, 600, 2505, 255,
+                    QStringLiteral("Префикс в данном диапазоне:"));
+    Combo4 = make<QComboBox>(page, QStringLiteral("Combo4"), 2580, 540, 1275, 315);
+    connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
+    Label10 = label(page, QStringLiteral("Label10"), 105, 1020, 2445, 255,
+                    QStringLiteral("Код компании-производителя:"));
+    Text4 = make<QLineEdit>(page, QStringLiteral("Text4"), 2580, 960, 1260, 345);
+    Label13 =
+        label(page, QStringLiteral("Label13"), 3900, 1005, 1800, 270, QStringLiteral("( 5 цифр )"));
+    Label15 = label(page, QStringLiteral("Label15"), 105, 1455, 2445, 255,
+                    QStringLiteral("Код продукта:"));
+    Text5 = make<QLineEdit>(page, QStringLiteral("Text5"), 2580, 1410, 1260, 345);
+    Text5->setMaxLength(5);
+    Label14 =
+        label(page, QStringLiteral("Label14"), 3900, 1455, 1800, 270, QStringLiteral("( 5 цифр )"));
+
+    Text3 = sunkenFrame(page, QStringLiteral("Text3"), 75, 1890, 3765, 1920);
+    Picture3 = make<BarcodePicture>(page, QStringLiteral("Picture3"), 105, 1920, 3705, 1860);
+    Command2 = make<XPButton>(page, QStringLiteral("Command2"), 4590, 2475, 1890, 375);
+    Command2->setCaption(QStringLiteral("Генерировать"));
+    Command2->setDrawNoHoverThinLine(true);
+    connect(Command2, &XPButton::Click, this, [this] { Command2_Click(); });
+    Label16 = label(page, QStringLiteral("Label16"), 4095, 2985, 570, 210, QStringLiteral("Код:"));
+    Text6 = make<QLineEdit>(page, QStringLiteral("Text6"), 4590, 2940, 1890, 345);
+    Text6->setReadOnly(true);
+    makeBold(Text6);
+    XPButton1 = saveButton(page, QStringLiteral("XPButton1"), 4605, 3420);
+    connect(XPButton1, &XPButton::MouseDown, this, [this] { XPButton1_MouseDown(); });
+
+    Image2 = make<QLabel>(page, QStringLiteral("Image2"), -15, 4365, 480, 480);
+    Image2->setPixmap(svgPixmap(QStringLiteral(":/barcodes/bulb_warning.svg"), 32));
+    Label8 = label(page, QStringLiteral("Label8"), 540, 4050, 6240, 630,
+                   QString(43, u' ') +
+                       QStringLiteral("Выбрав диапазон \"Код для внутреннего пользования\", Вы "
+                                      "можете легально генерировать штрих-коды для "
+                                      "внутримагазинной маркировки. "));
+    Label8->setWordWrap(true);
+    Label11 = label(page, QStringLiteral("Label11"), 540, 4440, 6090, 615,
+                    QString(22, u' ') +
+                        QStringLiteral("Штрих-коды остальных диапазонов с префиксами "
+                                       "стран-производителей представлены в программе  в "
+                                       "ознакомительных целях. Вы не можете их использовать! "));
+    Label11->setWordWrap(true);
+    setTextColor(Label11, toQColor(DarkRed));
+    Label6 = label(page, QStringLiteral("Label6"), 540, 4050, 1905, 210,
+                   QStringLiteral("Важное примечание:"));
+    makeBold(Label6);
+    setTextColor(Label6, toQColor(DarkRed));
+}
+
+void FormEAN::Load() {
+    Combo1->addItems({TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)});
+    Combo1->setCurrentIndex(0);
+    Combo1_Click();
+    Combo2->addItems({QStringLiteral(" "), QStringLiteral(">")});
+    Combo2->setCurrentIndex(0);
+    rebuildBaza();
+    ZapolnCombo3();
+}
+
+int FormEAN::selectedType() const {
+    return Combo1->currentIndex();
+}
+
+void FormEAN::rebuildBaza() {
+    m_baza = Baza(selectedType());
+    List1->clear();
+    List1->addItems(m_baza);
+}
+
+void FormEAN::limitText1(int count) {
+    m_text1Max = count;
+    // Like the classic MaxLength: typing stops at the limit, text already there stays.
+    const int limit = count > 0 ? count : 32767;
+    Text1->setMaxLength(std::max(limit, int(Text1->text().size())));
+}
+
+void FormEAN::Combo1_Click() {
+    const int type = selectedType();
+    rebuildBaza();
+    limitText1(SetTextMax(type));
+
+    const bool generation = type != Upc12;
+    if (!generation) {
+        TabButton[1]->hide();
+        TabButton_MouseDown(0);
+    } else {
+        TabButton[1]->show();
+    }
+
+    Label1->setText(QStringLiteral("Введите ") + QString::number(m_text1Max) +
+                    QStringLiteral(" цифр кода ") + TypeName(type) + u':');
+
+    if (type == Ean8) {
+        Text5->setMaxLength(2); // cuts the text to its first 2 characters
+        m_makerTotal = 5;
+    } else {
+        Text5->setMaxLength(5);
+        m_makerTotal = 7;
+    }
+    Label14->setText(QStringLiteral("( ") + QString::number(Text5->maxLength()) +
+                     QStringLiteral(" цифр )"));
+
+    Combo3_Click();
+    Combo4_Click();
+}
+
+void FormEAN::TabButton_MouseDown(int Index) {
+    for (int i = 0; i < 2; ++i) {
+        Picture1[size_t(i)]->hide();
+        TabButton[size_t(i)]->setIsPressed(false);
+    }
+    Picture1[size_t(Index)]->show();
+    TabButton[size_t(Index)]->setIsPressed(true);
+    TabButton[size_t(Index)]->raise();
+}
+
+void FormEAN::setResult(int index, const QString& text, OleColor color) {
+    Label3[size_t(index)]->setText(text);
+    m_label3Color[size_t(index)] = color;
+    setTextColor(Label3[size_t(index)], toQColor(color));
+}
+
+void FormEAN::Command1_Click() {
+    const int type = selectedType();
+    limitText1(SetTextMax(type));
+    const int n = m_text1Max;
+    const QString code = TrimSpaces(Text1->text());
+    if (code.size() != n || !IsOnlyNums(code)) {
+        msgbox::show(QStringLiteral("Введите код из ") + QString::number(n) +
+                         QStringLiteral(" цифр, не содержащий пробелов и букв!"),
+                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("Ошибка ввода"),
+                     this);
+        return;
+    }
+
+    Picture2->draw(code + Combo2->currentText(), TypeName(type));
+
+    const bool licence = Combo2->currentIndex() == 1;
+    QString country, maker, product;
+    int sum = 0;
+    if (type == Upc12) {
+        country = TextNotSupported + (licence ? TextUnderLicence : QString());
+        maker = TextNotSupported;
+        product = GetProduct13(u'0' + code);
+        sum = ControlSum13(u'0' + code);
+    } else {
+        const int value = GetCountry13(m_baza, code);
+        if (value < 0)
+            country = TextNoInformation;
+        else
+            country = GetCountryName13(m_baza, value) + QStringLiteral(" (") +
+                      TwoDigit(QString::number(value)) + u')' +
+                      (licence ? TextUnderLicence : QString());
+        const bool ean8 = type == Ean8;
+        maker = ean8 ? GetProductor8(m_baza, code) : GetProductor13(m_baza, code);
+        product = ean8 ? GetProduct8(code) : GetProduct13(code);
+        sum = ean8 ? ControlSum8(code) : ControlSum13(code);
+    }
+    if (maker.isEmpty())
+        maker = TextNoInformation;
+    if (product.isEmpty())
+        product = TextNoInformation;
+    const QString verdict = sum == 0 ? TextGenuine : TextCounterfeit;
+
+    const OleColor grey = fromQColor(palette().color(QPalette::Disabled, QPalette::WindowText));
+    const QString texts[3] = {country, maker, product};
+    for (int k = 0; k < 3; ++k)
+        setResult(k, texts[k], texts[k] == TextNotSupported ? grey : syscolor::ButtonText);
+    setResult(3, verdict, verdict == TextGenuine ? DarkBlue : DarkRed);
+
+    enablePrint();
+    XPButton2->setEnabled(true);
+}
+
+void FormEAN::ZapolnCombo3() {
+    Combo3->clear();
+    // Only the name is shown; the whole entry (name, 100 spaces, row number) rides along.
+    for (const QString& entry : RangeEntries(m_baza))
+        Combo3->addItem(TrimSpaces(entry.left(entry.size() - 4)), entry);
+    Combo3->setCurrentIndex(0);
+    Combo3_Click();
+}
+
+void FormEAN::Combo3_Click() {
+    const int row = RangeRow(Combo3->currentData().toString());
+    ZapolnPrefix(row);
+    Picture1[1]->update();
+}
+
+void FormEAN::ZapolnPrefix(int row) {
+    Combo4->clear();
+    if (row >= 0 && row < m_baza.size()) {
+        QStringList prefixes = RowPrefixes(m_baza[row]);
+        prefixes.sort();
+        Combo4->addItems(prefixes);
+    }
+    Combo4->setCurrentIndex(0);
+    Combo4_Click();
+}
+
+void FormEAN::Combo4_Click() {
+    const int makerLength = m_makerTotal - int(Combo4->currentText().size());
+    Text4->setMaxLength(makerLength); // also cuts the text to that length
+    Label13->setText(QStringLiteral("( ") + QString::number(makerLength) +
+                     QStringLiteral(" цифр )"));
+}
+
+void FormEAN::Command2_Click() {
+    const auto message = [this](const QString& field, int length) {
+        msgbox::show(
+            QStringLiteral("Введите в поле ''") + field + QStringLiteral("'' код из ") +
+                QString::number(length) + QStringLiteral(" цифр, не содержащий пробелов и букв!"),
+            msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("Ошибка ввода"), this);
+    };
+    if (Text4->text().size() != Text4->maxLength() || !IsOnlyNums(Text4->text())) {
+        message(QStringLiteral("Код компании-производителя"), Text4->maxLength());
+        return;
+    }
+    if (Text5->text().size() != Text5->maxLength() || !IsOnlyNums(Text5->text())) {
+        message(QStringLiteral("Код продукта"), Text5->maxLength());
+        return;
+    }
+
+    QString a = Combo4->currentText() + Text4->text() + Text5->text();
+    const int type = selectedType();
+    if (type == Ean8)
+        a = a.left(7) + GetContrNumEan8(a);
+    else
+        a = a.left(12) + GetContrNumEan13(a);
+    Text6->setText(a);
+    Picture3->draw(a, TypeName(type));
+
+    enablePrint();
+    XPButton1->setEnabled(true);
+}
+
+void FormEAN::XPButton1_MouseDown() {
+    SavePicture(window(), Text6->text(), Picture3->image());
+}
+
+void FormEAN::XPButton2_MouseDown() {
+    SavePicture(window(), Text1->text(), Picture2->image());
+}
+
+bool FormEAN::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Text1 || watched == Combo2) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1_Click();
+            return true;
+        }
+    }
+    return SectionWindow::eventFilter(watched, event);
+}
+
+void FormEAN::ToPrinter(printing::PrintSurface& printer) {
+    printer.setFontName(QStringLiteral("Times New Roman"));
+    printer.setFontSize(12);
+    printer.setFontBold(false);
+    printer.setForeColor(0);
+
+    constexpr double Left = 300;
+    constexpr double Right = 3600;
+    printer.setCurrentX(Left);
+    printer.Print(Label4->text(), false);
+    printer.setCurrentX(Right);
+    printer.Print(Combo1->currentText() + QStringLiteral("\r\n"));
+
+    printer.setCurrentX(Left);
+    printer.Print(QStringLiteral("Штрих-код:"), false);
+    const bool decoding = !Picture1[0]->isHidden();
+    const BarcodePicture* picture = decoding ? Picture2 : Picture3;
+    // Printed from a finer rendering of the same drawing, so the digits stay sharp on paper.
+    printer.PaintPicture(picture->render(4), Right - 200, printer.CurrentY(),
+                         PictureWidthTwips / 1.2, PictureHeightTwips / 1.2);
+    if (!decoding)
+        return;
+
+    printer.Print(QStringLiteral("\r\n\r\n\r\n\r\n\r\n"));
+    for (int k = 0; k < 4; ++k) {
+        printer.setCurrentX(Left);
+        printer.Print(Label2[size_t(k)]->text(), false);
+        printer.setCurrentX(Right);
+        if (k < 3) {
+            printer.Print(Label3[size_t(k)]->text() + QStringLiteral("\r\n"));
+        } else {
+            printer.setForeColor(TranslateColor(m_label3Color[3]));
+            printer.Print(Label3[3]->text());
+        }
+    }
+}

@@ -1,7 +1,21 @@
 #pragma once
 
+#include "controls/Colors.h"
 #include "controls/SectionWindow.h"
 
+#include <QStringList>
+#include <array>
+
+class BarcodePicture;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class XPButton;
+
+// The barcode section: a decoding page that judges a typed EAN-13, EAN-8 or UPC-12 code and
+// a generation page that composes a new EAN code; both draw the code and save the drawing.
 class FormEAN : public SectionWindow {
     Q_OBJECT
 public:
@@ -10,4 +24,86 @@ public:
     void Load() override;
     bool hasToPrinter() const override { return true; }
     void ToPrinter(printing::PrintSurface& printer) override;
+
+    // Fills the range list from the prefix table and selects its first entry.
+    void ZapolnCombo3();
+    // Fills the prefix list from the given row and selects its first entry.
+    void ZapolnPrefix(int row);
+
+    // Window-level controls.
+    std::array<XPButton*, 2> TabButton{};
+    QWidget* Picture4 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QFrame* Line1 = nullptr;
+    std::array<QWidget*, 2> Picture1{};
+
+    // Decoding page.
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    XPButton* Command1 = nullptr;
+    QFrame* Text2 = nullptr;
+    BarcodePicture* Picture2 = nullptr;
+    XPButton* XPButton2 = nullptr;
+    std::array<QLabel*, 4> Label2{};
+    std::array<QLabel*, 4> Label3{};
+    QLabel* Image1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label5 = nullptr;
+
+    // Generation page.
+    QLabel* Label9 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QLabel* Label12 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLabel* Label14 = nullptr;
+    QFrame* Text3 = nullptr;
+    BarcodePicture* Picture3 = nullptr;
+    XPButton* Command2 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    XPButton* XPButton1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label11 = nullptr;
+
+    // The last colour given to each result label (RGB or a system colour reference).
+    OleColor label3Color(int index) const { return m_label3Color[size_t(index)]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createFrame();
+    void createDecodingPage();
+    void createGenerationPage();
+
+    void Combo1_Click();
+    void TabButton_MouseDown(int Index);
+    void Command1_Click();
+    void Combo3_Click();
+    void Combo4_Click();
+    void Command2_Click();
+    void XPButton1_MouseDown();
+    void XPButton2_MouseDown();
+
+    // The prefix table, also shown in the hidden List1.
+    void rebuildBaza();
+    int selectedType() const;
+    // Limits typing in Text1 to `count` characters without cutting what is there already.
+    void limitText1(int count);
+    void setResult(int index, const QString& text, OleColor color);
+
+    QStringList m_baza;
+    int m_text1Max = 0;
+    int m_makerTotal = 7; // digits of prefix and maker code together (the Tag of Text4)
+    std::array<OleColor, 4> m_label3Color{};
 };

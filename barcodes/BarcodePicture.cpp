@@ -1,0 +1,27 @@
+#include "barcodes/BarcodePicture.h"
+
+#include "barcodes/DrawBarCode.h"
+
+#include <QPainter>
+
+BarcodePicture::BarcodePicture(QWidget* parent)
+    : QWidget(parent), m_image(barcodes::BlankPicture()) {}
+
+void BarcodePicture::draw(const QString& text, const QString& typeName) {
+    m_text = text;
+    m_typeName = typeName;
+    m_drawn = true;
+    m_image = barcodes::RenderBarCode(text, typeName);
+    update();
+}
+
+QImage BarcodePicture::render(int scale) const {
+    return m_drawn ? barcodes::RenderBarCode(m_text, m_typeName, scale)
+                   : barcodes::BlankPicture(scale);
+}
+
+void BarcodePicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, m_image);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+namespace barcodes {
+
+// The drawing surface of both pages: 3705 x 1860 twips, 247 x 124 pixels on screen.
+inline constexpr int PictureWidthTwips = 3705;
+inline constexpr int PictureHeightTwips = 1860;
+
+// Clears the surface to white and draws the symbol of the code at the start of `text`, with
+// its digits and, when the text ends in ">", the chevron mark. The painter's coordinates are
+// twips. A type name other than "EAN-13", "EAN-8" or "UPC-12" leaves the surface blank.
+void DrawBarCode(QPainter& painter, const QString& text, const QString& typeName);
+
+// The drawing on a new white image with `scale` pixels per 15 twips (scale 1 is
+// the 247 x 124 screen picture).
+QImage RenderBarCode(const QString& text, const QString& typeName, int scale = 1);
+
+// A blank picture of the same size.
+QImage BlankPicture(int scale = 1);
+
+} // namespace barcodes

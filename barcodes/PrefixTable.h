@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The country prefix table and the lookups that split a code into its parts. Every lookup
+// reads the table variant built for the selected code type.
+namespace barcodes {
+
+// " 30 31 ... 37": a space and the two-digit form of each number from first to last.
+QString FromTo(int first, int last);
+
+// The 97 rows; the EAN-8 variant differs in rows 0 and 1 only.
+QStringList Baza(int type);
+
+// Name of a row: the text after its first "-", trimmed.
+QString RowName(const QString& row);
+
+// Number of the first row holding " <prefix> ", or -2.
+int FindCode(const QStringList& baza, const QString& prefix);
+
+// The prefix of the code read as a number (three digits tried before two), or -2.
+int GetCountry13(const QStringList& baza, const QString& code);
+
+// Name of the row holding the country value in two-digit form; empty when none does.
+QString GetCountryName13(const QStringList& baza, int country);
+
+// Maker code after the prefix, so that prefix and maker make 7 (EAN-13) or 5 (EAN-8)
+// digits; empty when the prefix is unknown.
+QString GetProductor13(const QStringList& baza, const QString& code);
+QString GetProductor8(const QStringList& baza, const QString& code);
+
+// Product code: 8th to 12th character (EAN-13), 6th and 7th (EAN-8).
+QString GetProduct13(const QString& code);
+QString GetProduct8(const QString& code);
+
+// The range list of the generation page: one entry per row, its name, 100 spaces and the
+// row number, in the list's sort order.
+QStringList RangeEntries(const QStringList& baza);
+
+// Row number read back from a range entry: its last 4 characters without spaces.
+int RangeRow(const QString& entry);
+
+// The prefixes of a row as written there, up to its first "-".
+QStringList RowPrefixes(const QString& row);
+
+// Sort order of the range list: case-blind, punctuation and digits before letters, Latin
+// before Cyrillic, Cyrillic in Russian alphabetical order.
+bool RussianLess(const QString& a, const QString& b);
+
+} // namespace barcodes

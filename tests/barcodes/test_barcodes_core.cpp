@@ -1,0 +1,461 @@
+#include "barcodes/BarPattern.h"
+#include "barcodes/CheckDigits.h"
+#include "barcodes/PrefixTable.h"
+
+#include <QTest>
+
+using namespace barcodes;
+
+class TestBarcodesCore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void controlSum13_data();
+    void controlSum13();
+    void controlSum8_data();
+    void controlSum8();
+    void checkDigit_data();
+    void checkDigit();
+    void isOnlyNums_data();
+    void isOnlyNums();
+    void twoDigit_data();
+    void twoDigit();
+    void setTextMax_data();
+    void setTextMax();
+
+    void bazaRows();
+    void fromTo();
+    void findCode_data();
+    void findCode();
+    void lookups13_data();
+    void lookups13();
+    void lookups8_data();
+    void lookups8();
+    void variantsDifferInRowsZeroAndOneOnly();
+    void rangeEntriesSortOrder();
+    void rangeRowAndPrefixes();
+
+    void moduleStrings_data();
+    void moduleStrings();
+    void upcDiffersOnlyInOuterModules();
+    void getZnak_data();
+    void getZnak();
+    void getNabor();
+};
+
+void TestBarcodesCore::controlSum13_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("sum");
+    QTest::newRow("genuine 460") << "4601234567893" << 0;
+    QTest::newRow("genuine internal") << "2000000000060" << 0;
+    QTest::newRow("counterfeit") << "4600000000003" << 5;
+    QTest::newRow("upc genuine") << "0012345678905" << 0;
+    QTest::newRow("upc counterfeit") << "0012345678906" << 1;
+    QTest::newRow("letters count as 0") << "46012345678X3" << ControlSum13("4601234567803");
+    QTest::newRow("short text") << "46" << (4 + 6 * 3) % 10;
+    QTest::newRow("after 13th ignored") << "46012345678939999" << 0;
+}
+
+void TestBarcodesCore::controlSum13() {
+    QFETCH(QString, code);
+    QFETCH(int, sum);
+    QCOMPARE(ControlSum13(code), sum);
+}
+
+void TestBarcodesCore::controlSum8_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("sum");
+    QTest::newRow("genuine") << "01234565" << 0;
+    QTest::newRow("counterfeit") << "46012347" << 7;
+    QTest::newRow("genuine 46") << "46012340" << 0;
+    QTest::newRow("generated") << "46123565" << 0;
+}
+
+void TestBarcodesCore::controlSum8() {
+    QFETCH(QString, code);
+    QFETCH(int, sum);
+    QCOMPARE(ControlSum8(code), sum);
+}
+
+void TestBarcodesCore::checkDigit_data() {
+    QTest::addColumn<bool>("ean8");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("digit");
+    QTest::newRow("460...") << false << "460000000000"
+                            << "8";
+    QTest::newRow("sum multiple of 10") << false << "200000000006"
+                                        << "0";
+    QTest::newRow("13th ignored") << false << "4600000000003"
+                                  << "8";
+    QTest::newRow("generated at load") << false << "201234567890"
+                                       << "3";
+    QTest::newRow("ean8 4601234") << true << "4601234"
+                                  << "0";
+    QTest::newRow("ean8 internal") << true << "0123456"
+                                   << "5";
+    QTest::newRow("ean8 8th ignored") << true << "01234569"
+                                      << "5";
+}
+
+void TestBarcodesCore::checkDigit() {
+    QFETCH(bool, ean8);
+    QFETCH(QString, code);
+    QFETCH(QString, digit);
+    const QString d = ean8 ? GetContrNumEan8(code) : GetContrNumEan13(code);
+    QCOMPARE(d, digit);
+    const QString full = code.left(ean8 ? 7 : 12) + d;
+    QCOMPARE(ean8 ? ControlSum8(full) : ControlSum13(full), 0);
+}
+
+void TestBarcodesCore::isOnlyNums_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("digits") << "0123456789" << true;
+    QTest::newRow("inner space") << "46 01" << false;
+    QTest::newRow("letter") << "46a1" << false;
+    QTest::newRow("minus") << "-461" << false;
+    QTest::newRow("point") << "46.1" << false;
+    QTest::newRow("arabic-indic digit") << QStringLiteral("46\u0661") << false;
+    QTest::newRow("fullwidth digit") << QStringLiteral("\uFF14") << false;
+}
+
+void TestBarcodesCore::isOnlyNums() {
+    QFETCH(QString, text);
+    QFETCH(bool, result);
+    QCOMPARE(IsOnlyNums(text), result);
+}
+
+void TestBarcodesCore::twoDigit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("7 between spaces") << " 7 "
+                                      << "07";
+    QTest::newRow("46") << "46"
+                        << "46";
+    QTest::newRow("380") << "380"
+                         << "380";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("spaces only") << "   "
+                                 << "";
+    QTest::newRow("0") << "0"
+                       << "00";
+}
+
+void TestBarcodesCore::twoDigit() {
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QCOMPARE(TwoDigit(text), result);
+}
+
+void TestBarcodesCore::setTextMax_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("count");
+    QTest::newRow("EAN-13") << 0 << 13;
+    QTest::newRow("EAN-8") << 1 << 8;
+    QTest::newRow("UPC-12") << 2 << 12;
+    QTest::newRow("none") << -1 << 0;
+}
+
+void TestBarcodesCore::setTextMax() {
+    QFETCH(int, type);
+    QFETCH(int, count);
+    QCOMPARE(SetTextMax(type), count);
+}
+
+void TestBarcodesCore::bazaRows() {
+    const QStringList t = Baza(Ean13);
+    QCOMPARE(t.size(), 97);
+    QCOMPARE(t[0], QStringLiteral(" 00 01 02 03 04 05 06 07 08 09 10 11 12 13 - США, Канада"));
+    QCOMPARE(t[1], QStringLiteral(" 20 21 22 23 24 25 26 27 28 29 - *Kод для внутреннего "
+                                  "пользования"));
+    QCOMPARE(t[1][QStringLiteral(" 20 21 22 23 24 25 26 27 28 29 - *").size()], QChar(u'K'));
+    QCOMPARE(t[2], QStringLiteral(" 30 31 32 33 34 35 36 37 - Франция"));
+    QCOMPARE(t[8], QStringLiteral(" 45 49 - Япония"));
+    QCOMPARE(t[9], QStringLiteral(" 46 - Россия"));
+    QCOMPARE(t[38], QStringLiteral(" 600 601 - Ю.А.Р."));
+    QCOMPARE(t[53], QStringLiteral(" 690 691 692 693 694 695 - Китай"));
+    QCOMPARE(t[76], QStringLiteral(" 80 81 82 83 - Италия"));
+    QCOMPARE(t[92], QStringLiteral(" 93 - Австралия"));
+    QCOMPARE(t[96], QStringLiteral(" 977 978 - ISBN - Книжная продукция"));
+
+    const QStringList e8 = Baza(Ean8);
+    QCOMPARE(e8[0], QStringLiteral(" 01 02 03 04 05 06 07 08 09 10 11 12 13 - США, Канада"));
+    QCOMPARE(e8[1], QStringLiteral(" 0 - *Kод для внутреннего пользования"));
+}
+
+void TestBarcodesCore::fromTo() {
+    QCOMPARE(FromTo(30, 37), QStringLiteral(" 30 31 32 33 34 35 36 37"));
+    QCOMPARE(FromTo(0, 2), QStringLiteral(" 00 01 02"));
+    QCOMPARE(FromTo(5, 4), QString());
+}
+
+void TestBarcodesCore::findCode_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("row");
+    QTest::newRow("45 in row 8") << 0 << "45" << 8;
+    QTest::newRow("49 in row 8") << 0 << "49" << 8;
+    QTest::newRow("38 is not 380") << 0 << "38" << -2;
+    QTest::newRow("380") << 0 << "380" << 3;
+    QTest::newRow("978") << 0 << "978" << 96;
+    QTest::newRow("00 standard") << 0 << "00" << 0;
+    QTest::newRow("00 ean8") << 1 << "00" << -2;
+    QTest::newRow("0 ean8") << 1 << "0" << 1;
+    QTest::newRow("empty prefix") << 0 << "" << -2;
+}
+
+void TestBarcodesCore::findCode() {
+    QFETCH(int, type);
+    QFETCH(QString, prefix);
+    QFETCH(int, row);
+    QCOMPARE(FindCode(Baza(type), prefix), row);
+}
+
+void TestBarcodesCore::lookups13_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("Россия") << "4601234567893" << 46 << "Россия"
+                            << "01234"
+                            << "56789";
+    QTest::newRow("Украина") << "4823456789012" << 482 << "Украина"
+                             << "3456"
+                             << "78901";
+    QTest::newRow("001") << "0012345678905" << 0 << "США, Канада"
+                         << "12345"
+                         << "67890";
+    QTest::newRow("20") << "2012345678903" << 20 << "*Kод для внутреннего пользования"
+                        << "12345"
+                        << "67890";
+    QTest::newRow("29") << "2912345678903" << 29 << "*Kод для внутреннего пользования"
+                        << "12345"
+                        << "67890";
+    QTest::newRow("450") << "4501234567890" << 45 << "Япония"
+                         << "01234"
+                         << "56789";
+    QTest::newRow("490") << "4901234567890" << 49 << "Япония"
+                         << "01234"
+                         << "56789";
+    QTest::newRow("470") << "4701234567890" << -2 << ""
+                         << ""
+                         << "56789";
+    QTest::newRow("472") << "4721234567890" << -2 << ""
+                         << ""
+                         << "56789";
+    QTest::newRow("473") << "4731234567890" << -2 << ""
+                         << ""
+                         << "56789";
+    QTest::newRow("471") << "4711234567890" << 471 << "Тайвань"
+                         << "1234"
+                         << "56789";
+    QTest::newRow("977") << "9771234567890" << 977 << "ISBN - Книжная продукция"
+                         << "1234"
+                         << "56789";
+    QTest::newRow("978") << "9781234567890" << 978 << "ISBN - Книжная продукция"
+                         << "1234"
+                         << "56789";
+    QTest::newRow("690") << "6901234567890" << 690 << "Китай"
+                         << "1234"
+                         << "56789";
+    QTest::newRow("695") << "6951234567890" << 695 << "Китай"
+                         << "1234"
+                         << "56789";
+    QTest::newRow("696") << "6961234567890" << -2 << ""
+                         << ""
+                         << "56789";
+    QTest::newRow("Ю.А.Р.") << "6011234567890" << 601 << "Ю.А.Р."
+                            << "1234"
+                            << "56789";
+}
+
+void TestBarcodesCore::lookups13() {
+    QFETCH(QString, code);
+    QFETCH(int, country);
+    QFETCH(QString, name);
+    QFETCH(QString, maker);
+    QFETCH(QString, product);
+    const QStringList baza = Baza(Ean13);
+    QCOMPARE(GetCountry13(baza, code), country);
+    if (country >= 0)
+        QCOMPARE(GetCountryName13(baza, country), name);
+    QCOMPARE(GetProductor13(baza, code), maker);
+    QCOMPARE(GetProduct13(code), product);
+}
+
+void TestBarcodesCore::lookups8_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("01234565") << "01234565" << 1 << "США, Канада"
+                              << "234"
+                              << "56";
+    QTest::newRow("00 under EAN-8") << "00123457" << -2 << ""
+                                    << ""
+                                    << "45";
+    QTest::newRow("46012340") << "46012340" << 46 << "Россия"
+                              << "012"
+                              << "34";
+    QTest::newRow("482") << "48212345" << 482 << "Украина"
+                         << "12"
+                         << "34";
+    QTest::newRow("unknown 14") << "14345678" << -2 << ""
+                                << ""
+                                << "67";
+}
+
+void TestBarcodesCore::lookups8() {
+    QFETCH(QString, code);
+    QFETCH(int, country);
+    QFETCH(QString, name);
+    QFETCH(QString, maker);
+    QFETCH(QString, product);
+    const QStringList baza = Baza(Ean8);
+    QCOMPARE(GetCountry13(baza, code), country);
+    if (country >= 0)
+        QCOMPARE(GetCountryName13(baza, country), name);
+    QCOMPARE(GetProductor8(baza, code), maker);
+    QCOMPARE(GetProduct8(code), product);
+}
+
+void TestBarcodesCore::variantsDifferInRowsZeroAndOneOnly() {
+    const QStringList a = Baza(Ean13);
+    const QStringList b = Baza(Ean8);
+    QCOMPARE(a.size(), b.size());
+    for (qsizetype i = 2; i < a.size(); ++i)
+        QCOMPARE(a[i], b[i]);
+    for (qsizetype i = 0; i < a.size(); ++i)
+        QCOMPARE(RowName(a[i]), RowName(b[i]));
+    QCOMPARE(Baza(Upc12), a);
+    QCOMPARE(GetCountry13(a, "0012345678905"), 0);
+    QCOMPARE(GetCountry13(b, "00123457"), -2);
+}
+
+void TestBarcodesCore::rangeEntriesSortOrder() {
+    const QStringList entries = RangeEntries(Baza(Ean13));
+    QCOMPARE(entries.size(), 97);
+    QStringList names;
+    for (const QString& e : entries) {
+        const QString name = e.left(e.indexOf(QString(100, u' ')));
+        QCOMPARE(e, name + QString(100, u' ') + QString::number(RangeRow(e)));
+        names << name;
+    }
+    QCOMPARE(names.mid(0, 6),
+             QStringList({"*Kод для внутреннего пользования", "ISBN - Книжная продукция",
+                          "Австралия", "Австрия", "Азербайджан", "Алжир"}));
+    QCOMPARE(names.mid(names.size() - 3), QStringList({"Ю.А.Р.", "Югославия", "Япония"}));
+    // Case-blind Russian order holds for every neighbouring pair.
+    for (qsizetype i = 1; i < names.size(); ++i)
+        QVERIFY2(RussianLess(names[i - 1], names[i]), qPrintable(names[i - 1] + " < " + names[i]));
+    QVERIFY(names.indexOf("Корея Северная") < names.indexOf("Корея Южная"));
+    QVERIFY(names.indexOf("Саудовская Аравия") < names.indexOf("США, Канада"));
+}
+
+void TestBarcodesCore::rangeRowAndPrefixes() {
+    const QStringList baza = Baza(Ean13);
+    QCOMPARE(RangeRow("Россия" + QString(100, u' ') + "9"), 9);
+    QCOMPARE(RangeRow("ISBN - Книжная продукция" + QString(100, u' ') + "96"), 96);
+    QCOMPARE(RangeRow(QString()), 0);
+    QCOMPARE(RowPrefixes(baza[0]).size(), 14);
+    QCOMPARE(RowPrefixes(baza[0]).first(), QStringLiteral("00"));
+    QCOMPARE(RowPrefixes(baza[0])[5], QStringLiteral("05"));
+    QCOMPARE(RowPrefixes(baza[96]), QStringList({"977", "978"}));
+    QCOMPARE(RowPrefixes(Baza(Ean8)[1]), QStringList({"0"}));
+}
+
+void TestBarcodesCore::moduleStrings_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("modules");
+    QTest::newRow("EAN-13") << "EAN-13"
+                            << "4601234567893"
+                            << "20201011110100111001100100100110100001001110102020100111010100001"
+                               "000100100100011101001000010202";
+    QTest::newRow("EAN-8") << "EAN-8"
+                           << "46012340"
+                           << "20201000110101111000110100110010202011011001000010101110011100"
+                              "10202";
+    QTest::newRow("UPC-12") << "UPC-12"
+                            << "012345678905"
+                            << "20200022020011001001001101111010100011011000102020101000010001"
+                               "001001000111010011100102002220202";
+}
+
+void TestBarcodesCore::moduleStrings() {
+    QFETCH(QString, type);
+    QFETCH(QString, code);
+    QFETCH(QString, modules);
+    const QString got = type == "EAN-13"  ? Ean13toBool(code)
+                        : type == "EAN-8" ? Ean8toBool(code)
+                                          : UPCtoBool(code);
+    QCOMPARE(got, modules);
+    QCOMPARE(got.size(), type == "EAN-8" ? 67 : 95);
+}
+
+void TestBarcodesCore::upcDiffersOnlyInOuterModules() {
+    const QString upc = UPCtoBool("012345678905");
+    const QString ean = Ean13toBool("0012345678905");
+    QCOMPARE(upc.mid(10, 75), ean.mid(10, 75));
+    QCOMPARE(upc.left(10), OneToTwo(ean.left(10)));
+    QCOMPARE(upc.right(10), OneToTwo(ean.right(10)));
+    QCOMPARE(OneToTwo("0110210"), QStringLiteral("0220220"));
+}
+
+void TestBarcodesCore::getZnak_data() {
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("0 A") << 0 << "A"
+                         << "0001101";
+    QTest::newRow("0 B") << 0 << "B"
+                         << "0100111";
+    QTest::newRow("0 C") << 0 << "C"
+                         << "1110010";
+    QTest::newRow("1 A") << 1 << "A"
+                         << "0011001";
+    QTest::newRow("1 B") << 1 << "B"
+                         << "0110011";
+    QTest::newRow("1 C") << 1 << "C"
+                         << "1100110";
+    QTest::newRow("9 C") << 9 << "C"
+                         << "1110100";
+    QTest::newRow("X start") << 1 << "X"
+                             << "202";
+    QTest::newRow("X centre") << 2 << "X"
+                              << "02020";
+    QTest::newRow("X end") << 3 << "X"
+                           << "202";
+    QTest::newRow("X 0") << 0 << "X"
+                         << "";
+    QTest::newRow("X 5") << 5 << "X"
+                         << "";
+    QTest::newRow("X 9") << 9 << "X"
+                         << "";
+    QTest::newRow("D") << 3 << "D"
+                       << "";
+    QTest::newRow("lower a") << 3 << "a"
+                             << "";
+    QTest::newRow("empty set") << 3 << ""
+                               << "";
+}
+
+void TestBarcodesCore::getZnak() {
+    QFETCH(int, digit);
+    QFETCH(QString, set);
+    QFETCH(QString, pattern);
+    QCOMPARE(GetZnak(digit, set), pattern);
+}
+
+void TestBarcodesCore::getNabor() {
+    const char* expected[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
+                                "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
+    for (int d = 0; d < 10; ++d)
+        QCOMPARE(GetNabor(d), QString::fromLatin1(expected[d]));
+}
+
+QTEST_APPLESS_MAIN(TestBarcodesCore)
+#include "test_barcodes_core.moc"
