@@ -1,0 +1,434 @@
+#include "controls/XPButton.h"
+#include "phonecodes/FormTEL.h"
+#include "phonecodes/TableFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <memory>
+
+using namespace phonecodes;
+
+namespace {
+
+constexpr int CityRows = 20039;
+constexpr int CountryRows = 249;
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// QTest::keyClicks only knows Latin-1; this types any character as a key press with text.
+void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void clearBox(QLineEdit* box) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+QString cell(QTreeView* list, int row, int column) {
+    return list->model()->index(row, column).data().toString();
+}
+
+// The row selected, or -1.
+int selectedRow(QTreeView* list) {
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+bool rowVisible(QTreeView* list, int row) {
+    const QRect r = list->visualRect(list->model()->index(row, 1));
+    return r.isValid() && list->viewport()->rect().contains(r);
+}
+
+// Columns whose header shows a picture.
+QList<int> markedColumns(QTreeView* list) {
+    QList<int> marked;
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        if (!list->model()->headerData(c, Qt::Horizontal, Qt::DecorationRole).isNull())
+            marked << c;
+    return marked;
+}
+
+QStringList columnTexts(QTreeView* list, int column) {
+    QStringList texts;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        texts << cell(list, r, column);
+    return texts;
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void designState();
+    void loadFillsCitiesSortedByCity();
+    void quickSearch_data();
+    void quickSearch();
+    void hashChangesNothingOnNames_data();
+    void hashChangesNothingOnNames();
+    void clearingTheBoxSelectsFirstRow();
+    void invalidPatternSelectsFirstRow();
+    void codeOptionResortsAsText();
+    void headerClickChangesNothing();
+    void countriesFillOnce();
+    void countrySearch();
+    void searchBoxesTakeTwentyCharacters_data();
+    void searchBoxesTakeTwentyCharacters();
+    void rowsShowInBands();
+    void unwritableProgramFolderStillFills_data();
+    void unwritableProgramFolderStillFills();
+
+private:
+    void open();
+    template <typename T> T* child(const char* name) {
+        T* w = m_form->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_programDir;
+    std::unique_ptr<FormTEL> m_form;
+};
+
+void TestWindow::init() {
+    m_programDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_programDir->isValid());
+    SetProgramFolder(m_programDir->path());
+}
+
+void TestWindow::cleanup() {
+    m_form.reset();
+    SetProgramFolder(QString());
+    m_programDir.reset();
+}
+
+void TestWindow::open() {
+    m_form = std::make_unique<FormTEL>();
+    m_form->Load();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestWindow::designState() {
+    m_form = std::make_unique<FormTEL>();
+    QCOMPARE(m_form->objectName(), QStringLiteral("FormTEL"));
+    QCOMPARE(child<XPButton>("TabButton(0)")->Caption(), QStringLiteral("Коды городов мира"));
+    QCOMPARE(child<XPButton>("TabButton(1)")->Caption(), QStringLiteral("Коды стран мира"));
+    QVERIFY(child<XPButton>("TabButton(0)")->IsPressed());
+    QVERIFY(!child<XPButton>("TabButton(1)")->IsPressed());
+    QVERIFY(child<QRadioButton>("Option1(0)")->isChecked());
+    QCOMPARE(child<QRadioButton>("Option1(2)")->text(), QStringLiteral("По коду города"));
+    QVERIFY(child<QRadioButton>("Option2(0)")->isChecked());
+    QCOMPARE(child<QRadioButton>("Option2(1)")->text(), QStringLiteral("По коду страны"));
+    QVERIFY(!child<QLineEdit>("Text3")->isEnabled());
+
+    auto* list = child<QTreeView>("ListView1");
+    QVERIFY(list->header()->sectionsClickable()); // push-button style until loading
+    QCOMPARE(list->geometry(), QRect(8, 73, 440, 262));
+    const QList<int> widths{17, 153, 153, 67};
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(list->header()->sectionSize(c), widths[c]);
+    const QStringList titles{"", "Город", "Регион", "Код"};
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(list->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
+    auto* countries = child<QTreeView>("ListView2");
+    QCOMPARE(countries->header()->sectionSize(1), 267);
+    QCOMPARE(countries->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Код"));
+}
+
+void TestWindow::loadFillsCitiesSortedByCity() {
+    open();
+    auto* list = child<QTreeView>("ListView1");
+    QCOMPARE(list->model()->rowCount(), CityRows);
+    QVERIFY(!list->header()->sectionsClickable());
+    QCOMPARE(markedColumns(list), QList<int>{1});
+    QVERIFY(entries(m_programDir->path()).isEmpty());
+
+    // Sorted by city, case-blind; the row shows the handset and a right-aligned code.
+    const QStringList cities = columnTexts(list, 1);
+    for (qsizetype i = 1; i < cities.size(); ++i) {
+        const QString a = cities[i - 1].toUpper().replace(u'Ё', u'Е');
+        const QString b = cities[i].toUpper().replace(u'Ё', u'Е');
+        QVERIFY2(a <= b, qPrintable(cities[i - 1] + " > " + cities[i]));
+    }
+    const QModelIndex first = list->model()->index(0, 0);
+    QVERIFY(!first.data(Qt::DecorationRole).isNull());
+    QVERIFY(first.data(Qt::DisplayRole).toString().isEmpty());
+    QCOMPARE(list->model()->index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                 Qt::AlignHorizontal_Mask,
+             Qt::AlignRight);
+    // The country table waits for its page.
+    QCOMPARE(child<QTreeView>("ListView2")->model()->rowCount(), 0);
+}
+
+void TestWindow::quickSearch_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("мос") << 0 << "мос" << 1 << "Мосальск";
+    QTest::newRow("МОС") << 0 << "МОС" << 1 << "Мосальск";
+    QTest::newRow("москв") << 0 << "москв" << 1 << "Москва";
+    QTest::newRow("ё typed") << 0 << "берёзов" << 1 << "Берёзовка (Карелия)";
+    QTest::newRow("latin") << 0 << "aachen" << 1 << "Aachen";
+    QTest::newRow("region") << 1 << "герм" << 2 << "Германия";
+    QTest::newRow("code 812") << 2 << "812" << 3 << "812";
+    QTest::newRow("# with the code option") << 2 << "#" << 3 << "";
+    QTest::newRow("wildcards") << 0 << "м?ск*а" << 1 << "Маскат";
+}
+
+// The first row in display order whose column begins with the typed text is selected and
+// scrolled into view.
+void TestWindow::quickSearch() {
+    QFETCH(int, option);
+    QFETCH(QString, typed);
+    QFETCH(int, column);
+    QFETCH(QString, expected);
+    open();
+    auto* list = child<QTreeView>("ListView1");
+    QTest::mouseClick(child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(option))),
+                      Qt::LeftButton);
+    auto* box = child<QLineEdit>("Text1");
+    typeText(box, typed);
+    QCOMPARE(box->text(), typed);
+
+    const int row = selectedRow(list);
+    QVERIFY(row >= 0);
+    QVERIFY(rowVisible(list, row));
+    // The oracle: a plain scan with the prefix, where the text has no wildcards.
+    if (!typed.contains(u'?') && !typed.contains(u'#')) {
+        int oracle = -1;
+        for (int r = 0; r < list->model()->rowCount() && oracle < 0; ++r)
+            if (cell(list, r, column).toUpper().startsWith(typed.toUpper()))
+                oracle = r;
+        QCOMPARE(row, oracle);
+    }
+    if (expected.isEmpty())
+        QCOMPARE(row, 0);
+    else
+        QCOMPARE(cell(list, row, column), expected);
+    if (column == 1 && row > 0) // the first row of its name
+        QVERIFY(cell(list, row - 1, 1).toUpper() != cell(list, row, 1).toUpper());
+}
+
+void TestWindow::hashChangesNothingOnNames_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("city") << 0 << "москв";
+    QTest::newRow("region") << 1 << "герм";
+}
+
+// No city or region begins with a digit: "#" leaves the selection where it was.
+void TestWindow::hashChangesNothingOnNames() {
+    QFETCH(int, option);
+    QFETCH(QString, typed);
+    open();
+    auto* list = child<QTreeView>("ListView1");
+    auto* box = child<QLineEdit>("Text1");
+    QTest::mouseClick(child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(option))),
+                      Qt::LeftButton);
+    typeText(box, typed);
+    const int row = selectedRow(list);
+    QVERIFY(row > 0);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "#"); // replaces the whole text at once
+    QCOMPARE(box->text(), QStringLiteral("#"));
+    QCOMPARE(selectedRow(list), row);
+}
+
+void TestWindow::clearingTheBoxSelectsFirstRow() {
+    open();
+    auto* list = child<QTreeView>("ListView1");
+    auto* box = child<QLineEdit>("Text1");
+    typeText(box, QStringLiteral("москв"));
+    QVERIFY(selectedRow(list) > 0);
+    list->scrollToBottom();
+    clearBox(box);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(selectedRow(list), 0);
+    QVERIFY(rowVisible(list, 0));
+}
+
+void TestWindow::invalidPatternSelectsFirstRow() {
+    open();
+    auto* list = child<QTreeView>("ListView1");
+    auto* box = child<QLineEdit>("Text1");
+    typeText(box, QStringLiteral("мос"));
+    QVERIFY(selectedRow(list) > 0);
+    QTest::keyClicks(box, "[");
+    QCOMPARE(selectedRow(list), 0);
+    clearBox(box);
+    typeText(box, QStringLiteral("мос"));
+    QTest::keyClicks(box, "[z-a]");
+    QCOMPARE(selectedRow(list), 0);
+}
+
+void TestWindow::codeOptionResortsAsText() {
+    open();
+    auto* list = child<QTreeView>("ListView1");
+    typeText(child<QLineEdit>("Text1"), QStringLiteral("москв"));
+    const int selected = selectedRow(list);
+    const QStringList before = {cell(list, selected, 1), cell(list, selected, 3)};
+
+    QTest::mouseClick(child<QRadioButton>("Option1(2)"), Qt::LeftButton);
+
+    QCOMPARE(markedColumns(list), QList<int>{3});
+    const QStringList codes = columnTexts(list, 3);
+    for (qsizetype i = 1; i < codes.size(); ++i)
+        QVERIFY2(codes[i - 1] <= codes[i], qPrintable(codes[i - 1] + " > " + codes[i]));
+    QVERIFY(codes.indexOf("1242") < codes.indexOf("213")); // text, not number
+    // The selection follows its row and stays in view.
+    const int now = selectedRow(list);
+    QCOMPARE((QStringList{cell(list, now, 1), cell(list, now, 3)}), before);
+    QVERIFY(rowVisible(list, now));
+
+    QTest::mouseClick(child<QRadioButton>("Option1(1)"), Qt::LeftButton);
+    QCOMPARE(markedColumns(list), QList<int>{2});
+    QTest::mouseClick(child<QRadioButton>("Option1(0)"), Qt::LeftButton);
+    QCOMPARE(markedColumns(list), QList<int>{1});
+}
+
+void TestWindow::headerClickChangesNothing() {
+    open();
+    auto* list = child<QTreeView>("ListView1");
+    const QStringList before = columnTexts(list, 1).mid(0, 200);
+    QHeaderView* head = list->header();
+    for (int column : {3, 2, 0}) {
+        const QPoint at(head->sectionViewportPosition(column) + head->sectionSize(column) / 2,
+                        head->height() / 2);
+        QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(columnTexts(list, 1).mid(0, 200), before);
+    QCOMPARE(markedColumns(list), QList<int>{1});
+}
+
+void TestWindow::countriesFillOnce() {
+    open();
+    auto* countries = child<QTreeView>("ListView2");
+    auto* tab0 = child<XPButton>("TabButton(0)");
+    auto* tab1 = child<XPButton>("TabButton(1)");
+    for (int round = 0; round < 3; ++round) {
+        QTest::mouseClick(tab1, Qt::LeftButton);
+        QVERIFY(child<QWidget>("Picture1(1)")->isVisible());
+        QVERIFY(!child<QWidget>("Picture1(0)")->isVisible());
+        QVERIFY(tab1->IsPressed());
+        QVERIFY(!tab0->IsPressed());
+        QCOMPARE(countries->model()->rowCount(), CountryRows);
+        QVERIFY(!countries->header()->sectionsClickable());
+        QVERIFY(entries(m_programDir->path()).isEmpty());
+
+        QTest::mouseClick(tab0, Qt::LeftButton);
+        QVERIFY(child<QWidget>("Picture1(0)")->isVisible());
+        QVERIFY(!child<QWidget>("Picture1(1)")->isVisible());
+        QVERIFY(tab0->IsPressed());
+    }
+    QCOMPARE(countries->model()->rowCount(), CountryRows);
+    QCOMPARE(child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
+}
+
+void TestWindow::countrySearch() {
+    open();
+    QTest::mouseClick(child<XPButton>("TabButton(1)"), Qt::LeftButton);
+    auto* list = child<QTreeView>("ListView2");
+    auto* box = child<QLineEdit>("Text2");
+    QCOMPARE(markedColumns(list), QList<int>{1});
+    typeText(box, QStringLiteral("росс"));
+    QCOMPARE(cell(list, selectedRow(list), 1), QStringLiteral("Россия"));
+    QCOMPARE(cell(list, selectedRow(list), 2), QStringLiteral("7"));
+
+    clearBox(box);
+    QTest::mouseClick(child<QRadioButton>("Option2(1)"), Qt::LeftButton);
+    QCOMPARE(markedColumns(list), QList<int>{2});
+    QTest::keyClicks(box, "7");
+    QCOMPARE(cell(list, selectedRow(list), 2), QStringLiteral("7"));
+    QTest::keyClicks(box, "8");
+    QCOMPARE(cell(list, selectedRow(list), 2).left(2), QStringLiteral("78"));
+}
+
+void TestWindow::searchBoxesTakeTwentyCharacters_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("cities") << "Text1";
+    QTest::newRow("countries") << "Text2";
+}
+
+void TestWindow::searchBoxesTakeTwentyCharacters() {
+    QFETCH(QString, box);
+    open();
+    QTest::mouseClick(child<XPButton>(box == "Text1" ? "TabButton(0)" : "TabButton(1)"),
+                      Qt::LeftButton);
+    auto* edit = child<QLineEdit>(qPrintable(box));
+    typeText(edit, QStringLiteral("абвгдежзийклмнопрстуфх"));
+    QCOMPARE(edit->text(), QStringLiteral("абвгдежзийклмнопрсту"));
+}
+
+// Rows of 17 pixels over alternating light bands.
+void TestWindow::rowsShowInBands() {
+    open();
+    auto* list = child<QTreeView>("ListView1");
+    QCOMPARE(list->visualRect(list->model()->index(0, 1)).height(), 17);
+    list->scrollTo(list->model()->index(1001, 1), QAbstractItemView::PositionAtTop);
+    const QImage shot = list->viewport()->grab().toImage();
+    const int x = list->viewport()->width() - 30; // right of the code text
+    for (int band = 0; band < 4; ++band) {
+        const QColor expected = band % 2 == 0 ? QColor(242, 247, 249) : QColor(254, 254, 254);
+        QCOMPARE(shot.pixelColor(x, band * 17 + 8), expected);
+    }
+}
+
+void TestWindow::unwritableProgramFolderStillFills_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("folder below a file") << "below-file";
+}
+
+// An installed program cannot write next to itself: the lists fill all the same, and no copy
+// is left anywhere.
+void TestWindow::unwritableProgramFolderStillFills() {
+    QFETCH(QString, how);
+    QString folder = m_programDir->filePath("bin");
+    if (how == "read-only") {
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        // root writes anywhere; then this row only checks the ordinary path.
+    } else {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        folder += QStringLiteral("/bin");
+    }
+    SetProgramFolder(folder);
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+
+    open();
+    QTest::mouseClick(child<XPButton>("TabButton(1)"), Qt::LeftButton);
+    qputenv("TMPDIR", oldTmp);
+
+    QCOMPARE(child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
+    QCOMPARE(child<QTreeView>("ListView2")->model()->rowCount(), CountryRows);
+    QVERIFY(entries(tmp.path()).isEmpty());
+    if (QFileInfo(folder).isDir()) {
+        QVERIFY(entries(folder).isEmpty());
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    }
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_phonecodes_window.moc"
