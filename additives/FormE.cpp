@@ -1,9 +1,293 @@
 #include "additives/FormE.h"
 
-FormE::FormE(QWidget* parent) : SectionWindow(parent) {
-    setObjectName(QStringLiteral("FormE"));
+#include "additives/AdditiveData.h"
+#include "additives/AdditiveTable.h"
+#include "additives/Categories.h"
+#include "additives/ENumber.h"
+#include "additives/Opis.h"
+#include "controls/Colors.h"
+#include "controls/Geometry.h"
+#include "controls/MessageBox.h"
+#include "controls/XPButton.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSvgRenderer>
+
+using namespace additives;
+
+namespace {
+
+constexpr OleColor DarkRed = rgbValue(192, 0, 0);
+constexpr OleColor DarkBlue = rgbValue(0, 0, 192);
+constexpr OleColor TabHover = 33023;         // orange
+constexpr OleColor TabBackground = 14737632; // light grey
+
+const QString NoInfo = QStringLiteral("Нет сведений");
+const QString InputError = QStringLiteral("Ошибка ввода");
+
+QFont tahoma() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    return font;
 }
 
-void FormE::Load() {}
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
-void FormE::ToPrinter(printing::PrintSurface&) {}
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                  int width, int height) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    setTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+void setTextColor(QWidget* widget, OleColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
+    widget->setPalette(palette);
+}
+
+QPixmap notePicture() {
+    QSvgRenderer renderer(QStringLiteral(":/additives/Image1.svg"));
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+FormE::FormE(QWidget* parent) : SectionWindow(parent) {
+    setObjectName(QStringLiteral("FormE"));
+    setFont(tahoma());
+    resize(twips::size(9420, 7140));
+
+    // Line1 first, so the tab buttons stand above it.
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setAutoFillBackground(true);
+    {
+        QPalette palette = Line1->palette();
+        palette.setColor(QPalette::Window, toQColor(syscolor::ButtonShadow));
+        Line1->setPalette(palette);
+    }
+    setTwipsGeometry(Line1, -30, 420, 7830, 15);
+
+    const std::array<QString, 2> tabCaptions{QStringLiteral("Расшифровка кода"),
+                                             QStringLiteral("Список по категориям")};
+    for (int i = 0; i < 2; ++i) {
+        auto* tab = new XPButton(this);
+        tab->setObjectName(indexed("TabButton", i));
+        tab->setCaption(tabCaptions[i]);
+        tab->setHoverColor(TabHover);
+        tab->setBackgroundColor(TabBackground);
+        tab->setDrawNoHoverThinLine(true);
+        tab->setIsPressed(i == 0);
+        setTwipsGeometry(tab, i == 0 ? 60 : 2415, 60, 2370, 375);
+        connect(tab, &XPButton::MouseDown, this, [this, i] { switchTab(i); });
+        TabButton[i] = tab;
+    }
+    TabButton[0]->raise();
+
+    buildFirstTab();
+    buildSecondTab();
+
+    EBase = makeLabel(this, QStringLiteral("EBase"), additives::EBase, 7425, 4710, 1905, 375);
+    EBase->hide();
+    Ebase2 = makeLabel(this, QStringLiteral("Ebase2"), additives::Ebase2, 7320, 5565, 1290, 330);
+    Ebase2->hide();
+}
+
+void FormE::buildFirstTab() {
+    QWidget* page = Picture1[0] = new QWidget(this);
+    page->setObjectName(indexed("Picture1", 0));
+    setTwipsGeometry(page, 210, 645, 6825, 5070);
+
+    Label1 = makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Введите код E*:"), 0, 60,
+                       1485, 255);
+
+    Combo1 = new QComboBox(page);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    QFont bold = tahoma();
+    bold.setBold(true);
+    Combo1->setFont(bold);
+    // The combo's end-of-editing report is bracketed, so that the matching item it then
+    // announces is not taken for a choice from the list.
+    auto* edit = new QLineEdit(Combo1);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = true; });
+    Combo1->setLineEdit(edit);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = false; });
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    setTwipsGeometry(Combo1, 1335, 15, 1740, 315);
+    connect(edit, &QLineEdit::returnPressed, this, &FormE::decode);
+    connect(Combo1, &QComboBox::activated, this, [this](int index) {
+        if (!m_editingFinishing)
+            showDecoded(Combo1->itemText(index));
+    });
+
+    Command1 = new XPButton(page);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setCaption(QStringLiteral("Расшифровать"));
+    Command1->setDrawNoHoverThinLine(true);
+    setTwipsGeometry(Command1, 3210, 0, 1695, 345);
+    connect(Command1, &XPButton::Click, this, &FormE::decode);
+
+    const std::array<QString, 6> captions{
+        QStringLiteral("Пищевая добавка:"), QStringLiteral("Группа:"),
+        QStringLiteral("Назначение:"),      QStringLiteral("Действие:"),
+        QStringLiteral("Опасность:"),       QStringLiteral("Подвиды:")};
+    const std::array<int, 6> tops{720, 1170, 1665, 2160, 2670, 3195};
+    const std::array<int, 6> widths{1185, 4830, 4830, 4830, 4830, 4830};
+    const std::array<int, 6> heights{270, 510, 570, 495, 675, 495};
+    for (int i = 0; i < 6; ++i) {
+        Label2[i] = makeLabel(page, indexed("Label2", i), captions[i], 15, tops[i], 1725, 285);
+        Label3[i] =
+            makeLabel(page, indexed("Label3", i), QString(), 1845, tops[i], widths[i], heights[i]);
+    }
+    setTextColor(Label3[4], DarkRed);
+
+    Label4 = makeLabel(page, QStringLiteral("Label4"),
+                       QStringLiteral("Запрещен или не разрешен в России / Украине"), 2835, 720,
+                       4050, 240);
+    setTextColor(Label4, DarkRed);
+    Label4->hide();
+
+    Image1 = new QLabel(page);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(notePicture());
+    setTwipsGeometry(Image1, -75, 4470, 480, 480);
+
+    Label7 = makeLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 450, 4410,
+                       1110, 210);
+    QFont boldNote = tahoma();
+    boldNote.setBold(true);
+    Label7->setFont(boldNote);
+
+    // The blanks leave room for the bold word beneath the first line.
+    Label5 = makeLabel(page, QStringLiteral("Label5"),
+                       QString(26, u' ') +
+                           QStringLiteral("Вы можете получить расшифровку, даже если кода нет в "
+                                          "списке! Просто введите код в формате E*a, где * - "
+                                          "номер; a - буква, если есть (например E924b)"),
+                       450, 4410, 6255, 645);
+}
+
+void FormE::buildSecondTab() {
+    QWidget* page = Picture1[1] = new QWidget(this);
+    page->setObjectName(indexed("Picture1", 1));
+    setTwipsGeometry(page, 105, 630, 6855, 5130);
+    page->hide();
+
+    Label6 = makeLabel(page, QStringLiteral("Label6"), QStringLiteral("Выберите тип добавки:"), 75,
+                       0, 1860, 315);
+
+    List1 = new QListWidget(page);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setSortingEnabled(true);
+    setTwipsGeometry(List1, 60, 300, 3690, 4740);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &FormE::showCategory);
+
+    Text1 = new QPlainTextEdit(page);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, toQColor(syscolor::ButtonFace));
+    Text1->setPalette(palette);
+    setTwipsGeometry(Text1, 3855, 300, 2970, 4740);
+}
+
+void FormE::Load() {
+    QStringList codes;
+    for (const QString& entry : scanEntries())
+        codes.append(OnlyE(entry));
+    codes.sort();
+    codes.removeDuplicates();
+    Combo1->clear();
+    Combo1->addItems(codes);
+    Combo1->setEditText(QString());
+    ZapolnSpisok();
+}
+
+void FormE::ZapolnSpisok() {
+    List1->clear();
+    for (const Category& category : Categories)
+        List1->addItem(categoryEntry(category));
+}
+
+void FormE::switchTab(int index) {
+    for (int i = 0; i < 2; ++i) {
+        Picture1[i]->hide();
+        TabButton[i]->setIsPressed(false);
+    }
+    Picture1[index]->show();
+    TabButton[index]->setIsPressed(true);
+    TabButton[index]->raise();
+}
+
+void FormE::decode() {
+    showDecoded(Combo1->currentText());
+}
+
+void FormE::showDecoded(const QString& typed) {
+    // A failed decoding leaves no part of the previous result behind.
+    for (QLabel* label : Label3)
+        label->clear();
+    Label4->hide();
+
+    if (typed.trimmed().isEmpty()) {
+        msgbox::show(QStringLiteral("Ничего не введено!\r\nВведите или выберите код пищевой "
+                                    "добавки."),
+                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation, InputError, this);
+        return;
+    }
+    // No value at all means more digits than any code has: certainly not in the base.
+    const std::optional<CodeValue> value = ENumber(typed);
+    if (value && *value < CodeValue::of(1)) {
+        msgbox::show(QStringLiteral("Строка '") + typed +
+                         QStringLiteral("' не может быть обработана!"),
+                     msgbox::Buttons::Ok, msgbox::Icon::Critical, InputError, this);
+        return;
+    }
+    const Opis opis = value ? GetOpis(*value) : Opis{};
+    if (opis.group.isEmpty()) {
+        msgbox::show(QStringLiteral("Пищевая добавка с кодом '") + typed +
+                         QStringLiteral("' не найдена в базе программы!"),
+                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("Результат"),
+                     this);
+        return;
+    }
+
+    Label3[0]->setText(NormalName(*value));
+    Label3[1]->setText(opis.group);
+    Label3[2]->setText(opis.purpose.isEmpty() ? NoInfo : opis.purpose);
+    Label3[3]->setText(opis.action.isEmpty() ? NoInfo : opis.action);
+    Label3[4]->setText(opis.danger.isEmpty() ? NoInfo : opis.danger);
+    setTextColor(Label3[4], opis.danger == QStringLiteral("Безопасен") ? DarkBlue : DarkRed);
+    Label4->setVisible(opis.restricted);
+    const QString brothers = findBrothers(*value);
+    Label3[5]->setText(brothers.isEmpty() ? QStringLiteral("Нет") : brothers);
+    enablePrint();
+}
+
+void FormE::showCategory() {
+    const QList<QListWidgetItem*> chosen = List1->selectedItems();
+    if (!chosen.isEmpty())
+        Text1->setPlainText(SpisokE(chosen.front()->text()));
+}

@@ -2,6 +2,17 @@
 
 #include "controls/SectionWindow.h"
 
+#include <array>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class XPButton;
+
+// The food-additive section: decoding one E-code on the first tab, the category lists on
+// the second. Nothing of it outlives the window.
 class FormE : public SectionWindow {
     Q_OBJECT
 public:
@@ -10,4 +21,42 @@ public:
     void Load() override;
     bool hasToPrinter() const override { return true; }
     void ToPrinter(printing::PrintSurface& printer) override;
+
+    // Fills List1 with the 27 category entries.
+    void ZapolnSpisok();
+
+private:
+    void buildFirstTab();
+    void buildSecondTab();
+    void switchTab(int index);
+    void decode();
+    void showDecoded(const QString& typed);
+    void showCategory();
+    void printDecoded(printing::PrintSurface& printer) const;
+    void printCategories(printing::PrintSurface& printer) const;
+
+    std::array<XPButton*, 2> TabButton{};
+    QFrame* Line1 = nullptr;
+    std::array<QWidget*, 2> Picture1{};
+
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    XPButton* Command1 = nullptr;
+    std::array<QLabel*, 6> Label2{};
+    std::array<QLabel*, 6> Label3{};
+    QLabel* Label4 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label5 = nullptr;
+
+    QLabel* Label6 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+
+    QLabel* EBase = nullptr;
+    QLabel* Ebase2 = nullptr;
+
+    // Set while the combo's edit reports the end of editing, during which the combo also
+    // announces a matching item as chosen; that is no choice of the user's.
+    bool m_editingFinishing = false;
 };

@@ -1,0 +1,479 @@
+#include "AdditivesFixture.h"
+#include "additives/AdditiveData.h"
+#include "controls/Twips.h"
+
+#include <QFrame>
+
+namespace {
+
+const QString DyeGroup = QStringLiteral("Пищевые красители");
+const QString DyePurpose = QStringLiteral("Усиливают или восстанавливают цвет продукта.");
+const QString MiscGroup = QStringLiteral("Пеногасители, глазирователи, подсластители, "
+                                         "разрыхлители, регуляторы кислотности и др.");
+const QString NoInfo = QStringLiteral("Нет сведений");
+const QColor DarkRed(192, 0, 0);
+const QColor DarkBlue(0, 0, 192);
+
+enum Way { Button, Enter };
+
+QColor textColour(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(msgbox::Icon)
+
+class TestAdditivesWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void designState() {
+        AdditivesFixture f;
+        QCOMPARE(f.form->objectName(), QStringLiteral("FormE"));
+        QCOMPARE(f.form->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(f.form->font().pointSizeF(), 8.25);
+        QVERIFY(f.combo()->font().bold());
+        QCOMPARE(f.text("Label1"), QStringLiteral("Введите код E*:"));
+        QCOMPARE(f.get<XPButton>("Command1")->Caption(), QStringLiteral("Расшифровать"));
+        QVERIFY(f.get<XPButton>("Command1")->DrawNoHoverThinLine());
+        const QStringList captions{QStringLiteral("Пищевая добавка:"), QStringLiteral("Группа:"),
+                                   QStringLiteral("Назначение:"),      QStringLiteral("Действие:"),
+                                   QStringLiteral("Опасность:"),       QStringLiteral("Подвиды:")};
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray caption = "Label2(" + QByteArray::number(i) + ')';
+            const QByteArray result = "Label3(" + QByteArray::number(i) + ')';
+            QCOMPARE(f.text(caption.constData()), captions[i]);
+            QCOMPARE(f.text(result.constData()), QString());
+        }
+        QCOMPARE(f.get<QLabel>("Label3(2)")->geometry(), twips::rect(1845, 1665, 4830, 570));
+        QCOMPARE(f.get<QWidget>("Picture1(0)")->geometry(), twips::rect(210, 645, 6825, 5070));
+        QCOMPARE(textColour(f.get<QLabel>("Label3(4)")), DarkRed);
+        QCOMPARE(f.text("Label4"), QStringLiteral("Запрещен или не разрешен в России / Украине"));
+        QCOMPARE(textColour(f.get<QLabel>("Label4")), DarkRed);
+        QVERIFY(f.get<QLabel>("Label4")->isHidden());
+
+        QCOMPARE(f.text("Label7"), QStringLiteral("Примечание:"));
+        QVERIFY(f.get<QLabel>("Label7")->font().bold());
+        QVERIFY(!f.get<QLabel>("Label5")->font().bold());
+        QCOMPARE(f.text("Label5"),
+                 QString(26, u' ') +
+                     QStringLiteral("Вы можете получить расшифровку, даже если кода нет в списке! "
+                                    "Просто введите код в формате E*a, где * - номер; a - буква, "
+                                    "если есть (например E924b)"));
+        QCOMPARE(f.get<QLabel>("Label5")->pos(), f.get<QLabel>("Label7")->pos());
+        const QLabel* image = f.get<QLabel>("Image1");
+        QCOMPARE(image->pixmap().size(), QSize(32, 32));
+        QVERIFY(qAlpha(image->pixmap().toImage().pixel(16, 16)) > 0);
+
+        QCOMPARE(f.get<QLabel>("EBase")->text(), additives::EBase);
+        QCOMPARE(f.get<QLabel>("Ebase2")->text(), additives::Ebase2);
+        QVERIFY(f.get<QLabel>("EBase")->isHidden());
+        QVERIFY(f.get<QFrame>("Line1") != nullptr);
+
+        const XPButton* tab0 = f.get<XPButton>("TabButton(0)");
+        const XPButton* tab1 = f.get<XPButton>("TabButton(1)");
+        QCOMPARE(tab0->Caption(), QStringLiteral("Расшифровка кода"));
+        QCOMPARE(tab1->Caption(), QStringLiteral("Список по категориям"));
+        for (const XPButton* tab : {tab0, tab1}) {
+            QCOMPARE(tab->HoverColor(), OleColor(33023));
+            QCOMPARE(tab->BackgroundColor(), OleColor(14737632));
+            QVERIFY(tab->DrawNoHoverThinLine());
+        }
+        QVERIFY(tab0->IsPressed());
+        QVERIFY(!tab1->IsPressed());
+        QVERIFY(f.get<QWidget>("Picture1(0)")->isVisible());
+        QVERIFY(f.get<QWidget>("Picture1(1)")->isHidden());
+        QCOMPARE(f.text("Label6"), QStringLiteral("Выберите тип добавки:"));
+        QCOMPARE(f.list()->count(), 27);
+        QVERIFY(f.list()->selectedItems().isEmpty());
+        QVERIFY(f.get<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+        QVERIFY(f.get<QPlainTextEdit>("Text1")->isReadOnly());
+        QCOMPARE(f.printOffers, 0);
+    }
+
+    void codeListIsSortedAsText() {
+        AdditivesFixture f;
+        QComboBox* box = f.combo();
+        QCOMPARE(box->count(), 263);
+        QCOMPARE(box->itemText(0), QStringLiteral("E100"));
+        QCOMPARE(box->itemText(1), QStringLiteral("E1000"));
+        QCOMPARE(box->itemText(2), QStringLiteral("E101"));
+        QCOMPARE(box->itemText(box->findText(QStringLiteral("E160")) + 1), QStringLiteral("E160B"));
+        QCOMPARE(box->itemText(262), QStringLiteral("E999"));
+        for (int i = 1; i < box->count(); ++i)
+            QVERIFY(box->itemText(i - 1) < box->itemText(i));
+        QCOMPARE(box->currentText(), QString());
+        QCOMPARE(box->findText(QStringLiteral("E943A")), -1);
+    }
+
+    void decodes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QColor>("dangerColour");
+        QTest::addColumn<bool>("warning");
+
+        QTest::newRow("e160b button") << QStringLiteral("e160b") << Button
+                                      << QStringList{QStringLiteral("E160b"),
+                                                     DyeGroup,
+                                                     DyePurpose,
+                                                     NoInfo,
+                                                     NoInfo,
+                                                     QStringLiteral("E160, E160d, E160f")}
+                                      << DarkRed << false;
+        QTest::newRow("E160 enter") << QStringLiteral("E160") << Enter
+                                    << QStringList{QStringLiteral("E160"),
+                                                   DyeGroup,
+                                                   DyePurpose,
+                                                   NoInfo,
+                                                   QStringLiteral("Безопасен"),
+                                                   QStringLiteral("E160b, E160d, E160f")}
+                                    << DarkBlue << false;
+        QTest::newRow("E121 button")
+            << QStringLiteral("E121") << Button
+            << QStringList{QStringLiteral("E121"),
+                           DyeGroup,
+                           QStringLiteral("Краситель цитрусовый красный 2"),
+                           NoInfo,
+                           QStringLiteral("Может вызывать злокачественные опухоли"),
+                           QStringLiteral("Нет")}
+            << DarkRed << true;
+        QTest::newRow("E943a not listed")
+            << QStringLiteral("E943a") << Enter
+            << QStringList{QStringLiteral("E943a"),
+                           MiscGroup,
+                           QStringLiteral("Разное"),
+                           NoInfo,
+                           QStringLiteral("Не завершен комлекс испытаний"),
+                           QStringLiteral("E943, E943b")}
+            << DarkRed << true;
+        QTest::newRow("E950 without entry")
+            << QStringLiteral("E950") << Button << QStringList{QStringLiteral("E950"),
+                                                               MiscGroup,
+                                                               QStringLiteral("Разное"),
+                                                               NoInfo,
+                                                               NoInfo,
+                                                               QStringLiteral("Нет")}
+            << DarkRed << false;
+        QTest::newRow("blanks and lower case")
+            << QStringLiteral("  e 3 3 0 ") << Button
+            << QStringList{QStringLiteral("E330"),
+                           QStringLiteral("Антиоксиданты"),
+                           QStringLiteral("Лимонная кислота"),
+                           QStringLiteral("Частично положительное дейтвие на организм. Могут "
+                                          "быть вредными при термообработке"),
+                           QStringLiteral("Безопасен"),
+                           QStringLiteral("Нет")}
+            << DarkBlue << false;
+        QTest::newRow("leading zero")
+            << QStringLiteral("E0100") << Enter << QStringList{QStringLiteral("E100"),
+                                                               DyeGroup,
+                                                               DyePurpose,
+                                                               NoInfo,
+                                                               QStringLiteral("Безопасен"),
+                                                               QStringLiteral("Нет")}
+            << DarkBlue << false;
+        QTest::newRow("E100E is E100e")
+            << QStringLiteral("E100E") << Button
+            << QStringList{QStringLiteral("E100e"), DyeGroup, DyePurpose, NoInfo, NoInfo,
+                           QStringLiteral("E100")}
+            << DarkRed << false;
+        QTest::newRow("Cyrillic letter is no letter")
+            << QStringLiteral("Е160") << Button
+            << QStringList{QStringLiteral("E160"),
+                           DyeGroup,
+                           DyePurpose,
+                           NoInfo,
+                           QStringLiteral("Безопасен"),
+                           QStringLiteral("E160b, E160d, E160f")}
+            << DarkBlue << false;
+    }
+    void decodes() {
+        QFETCH(QString, typed);
+        QFETCH(Way, way);
+        QFETCH(QStringList, shown);
+        QFETCH(QColor, dangerColour);
+        QFETCH(bool, warning);
+
+        AdditivesFixture f;
+        if (way == Button)
+            f.typeAndClick(typed);
+        else
+            f.typeAndEnter(typed);
+
+        QCOMPARE(f.messages.size(), size_t(0));
+        QCOMPARE(f.combo()->currentText(), typed);
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray name = "Label3(" + QByteArray::number(i) + ')';
+            QCOMPARE(f.text(name.constData()), shown[i]);
+        }
+        QCOMPARE(textColour(f.get<QLabel>("Label3(4)")), dangerColour);
+        QCOMPARE(f.get<QLabel>("Label4")->isVisible(), warning);
+        QCOMPARE(f.printOffers, 1);
+        QCOMPARE(f.combo()->count(), 263); // a typed code is never added to the list
+    }
+
+    void failures_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<msgbox::Icon>("icon");
+        QTest::addColumn<QString>("title");
+
+        const QString nothing =
+            QStringLiteral("Ничего не введено!\r\nВведите или выберите код пищевой добавки.");
+        const auto unreadable = [](const QString& typed) {
+            return QStringLiteral("Строка '") + typed +
+                   QStringLiteral("' не может быть обработана!");
+        };
+        const auto notFound = [](const QString& typed) {
+            return QStringLiteral("Пищевая добавка с кодом '") + typed +
+                   QStringLiteral("' не найдена в базе программы!");
+        };
+        const QString inputError = QStringLiteral("Ошибка ввода");
+        const QString result = QStringLiteral("Результат");
+        const auto row = [&](const char* name, const QString& typed, Way way,
+                             const QString& message, msgbox::Icon icon, const QString& title) {
+            QTest::newRow(name) << typed << way << message << icon << title;
+        };
+
+        row("nothing, button", QString(), Button, nothing, msgbox::Icon::Exclamation, inputError);
+        row("blanks only, enter", QStringLiteral("   "), Enter, nothing, msgbox::Icon::Exclamation,
+            inputError);
+        row("abc", QStringLiteral("abc"), Button, unreadable(QStringLiteral("abc")),
+            msgbox::Icon::Critical, inputError);
+        row("E alone", QStringLiteral("E"), Enter, unreadable(QStringLiteral("E")),
+            msgbox::Icon::Critical, inputError);
+        row("Cyrillic Е alone", QStringLiteral("Е"), Button, unreadable(QStringLiteral("Е")),
+            msgbox::Icon::Critical, inputError);
+        row("E0", QStringLiteral(" E0 "), Button, unreadable(QStringLiteral(" E0 ")),
+            msgbox::Icon::Critical, inputError);
+        row("E700", QStringLiteral("E700"), Button, notFound(QStringLiteral("E700")),
+            msgbox::Icon::Exclamation, result);
+        row("E50", QStringLiteral("E50"), Enter, notFound(QStringLiteral("E50")),
+            msgbox::Icon::Exclamation, result);
+        row("E1600", QStringLiteral("E1600"), Button, notFound(QStringLiteral("E1600")),
+            msgbox::Icon::Exclamation, result);
+        row("E199a", QStringLiteral("E199a"), Enter, notFound(QStringLiteral("E199a")),
+            msgbox::Icon::Exclamation, result);
+        row("E1", QStringLiteral("E1"), Button, notFound(QStringLiteral("E1")),
+            msgbox::Icon::Exclamation, result);
+        row("as typed, blanks kept", QStringLiteral(" e700 "), Button,
+            notFound(QStringLiteral(" e700 ")), msgbox::Icon::Exclamation, result);
+        // More digits than a code value holds: no crash, no wrap-around to a listed code.
+        row("too long", QStringLiteral("E18446744073709551716"), Button,
+            notFound(QStringLiteral("E18446744073709551716")), msgbox::Icon::Exclamation, result);
+    }
+    void failures() {
+        QFETCH(QString, typed);
+        QFETCH(Way, way);
+        AdditivesFixture f;
+        if (way == Button)
+            f.typeAndClick(typed);
+        else
+            f.typeAndEnter(typed);
+
+        QCOMPARE(f.messages.size(), size_t(1));
+        QTEST(f.messages[0].text, "message");
+        QTEST(f.messages[0].icon, "icon");
+        QTEST(f.messages[0].title, "title");
+        QCOMPARE(f.messages[0].buttons, msgbox::Buttons::Ok);
+        QCOMPARE(f.printOffers, 0);
+        QCOMPARE(f.text("Label3(0)"), QString());
+    }
+
+    // A failed decoding clears the whole previous result, the sub-kinds and warning too.
+    void failureClearsThePreviousResult() {
+        AdditivesFixture f;
+        f.typeAndClick(QStringLiteral("E943a"));
+        QVERIFY(f.get<QLabel>("Label4")->isVisible());
+        QCOMPARE(f.printOffers, 1);
+
+        f.typeAndClick(QStringLiteral("E700"));
+        QCOMPARE(f.messages.size(), size_t(1));
+        for (const char* name :
+             {"Label3(0)", "Label3(1)", "Label3(2)", "Label3(3)", "Label3(4)", "Label3(5)"})
+            QCOMPARE(f.text(name), QString());
+        QVERIFY(f.get<QLabel>("Label4")->isHidden());
+        QCOMPARE(f.printOffers, 1);
+
+        f.typeAndClick(QStringLiteral("E102"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E102"));
+        QCOMPARE(f.printOffers, 2);
+    }
+
+    void choosingFromTheListDecodesAtOnce() {
+        AdditivesFixture f;
+        f.chooseCode(QStringLiteral("E160B"));
+        QCOMPARE(f.combo()->currentText(), QStringLiteral("E160B"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E160b"));
+        QCOMPARE(f.text("Label3(5)"), QStringLiteral("E160, E160d, E160f"));
+        QCOMPARE(f.printOffers, 1);
+        QVERIFY(f.messages.empty());
+    }
+
+    void arrowKeysChooseToo() {
+        AdditivesFixture f;
+        f.chooseCode(QStringLiteral("E121"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E121"));
+        QTest::keyClick(f.combo(), Qt::Key_Down);
+        QCOMPARE(f.combo()->currentText(), QStringLiteral("E122"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E122"));
+        QCOMPARE(f.printOffers, 2);
+    }
+
+    // Enter on a listed code decodes it once; leaving the box decodes nothing.
+    void enterDecodesOnceAndLeavingDoesNot() {
+        AdditivesFixture f;
+        f.typeAndEnter(QStringLiteral("E100"));
+        QCOMPARE(f.printOffers, 1);
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E100"));
+
+        f.type(QStringLiteral("E102"));
+        QVERIFY(f.combo()->hasFocus());
+        f.pressTab(1);
+        f.chooseCategory(QStringLiteral("Опасные"));
+        f.list()->setFocus();
+        QVERIFY(!f.combo()->hasFocus());
+        QCOMPARE(f.printOffers, 1);
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E100"));
+    }
+
+    void categoryListOrder() {
+        AdditivesFixture f;
+        const QStringList expected{
+            QStringLiteral("Алергенны"),
+            QStringLiteral("Антиоксиданты"),
+            QStringLiteral("Безопасные или относительно безопасные"),
+            QStringLiteral("Вредные для здоровья"),
+            QStringLiteral("Вызывающие болезни кожи"),
+            QStringLiteral("Вызывающие болезни печени и почек"),
+            QStringLiteral("Вызывающие злокачественные опухоли"),
+            QStringLiteral("Запрещены"),
+            QStringLiteral("Канцерогенны"),
+            QStringLiteral("Консервант формальдегид"),
+            QStringLiteral("Консерванты, дезинфектанты"),
+            QStringLiteral("Краситель цитрусовый красный 2"),
+            QStringLiteral("Красный амарант"),
+            QStringLiteral("Лимонная кислота"),
+            QStringLiteral("Нарушающие пищеварение"),
+            QStringLiteral("Не прошли полный комлекс испытаний"),
+            QStringLiteral("Опасные"),
+            QStringLiteral("Пищевые красители"),
+            QStringLiteral("Повреждающие органы пищеварения"),
+            QStringLiteral("Повышающие чувствительность нервов"),
+            QStringLiteral("Подозрительные"),
+            QStringLiteral("Разное"),
+            QStringLiteral("Разрушающие витамин B12"),
+            QStringLiteral("Стабилизаторы / загустители"),
+            QStringLiteral("Увеличивающие содержание холестерола"),
+            QStringLiteral("Усилители вкуса и аромата"),
+            QStringLiteral("Эмульгаторы"),
+        };
+        QStringList names;
+        for (int row = 0; row < f.list()->count(); ++row) {
+            const QString entry = f.list()->item(row)->text();
+            const qsizetype blanks = entry.indexOf(QString(100, u' '));
+            QVERIFY(blanks > 0);
+            names.append(entry.left(blanks));
+            // Only digits follow the blanks.
+            bool ok = false;
+            entry.mid(blanks + 100).toInt(&ok);
+            QVERIFY(ok);
+        }
+        QCOMPARE(names, expected);
+    }
+
+    void categoryTexts_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("starts");
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<QString>("ends");
+        QTest::newRow("Разное") << QStringLiteral("Разное") << MiscGroup + QStringLiteral(": ")
+                                << QString() << QStringLiteral(": От E900 и выше...");
+        QTest::newRow("flavour") << QStringLiteral("Усилители вкуса и аромата")
+                                 << QStringLiteral("Улучшают вкусовые качества: От E600 до E699")
+                                 << QString() << QStringLiteral("E699");
+        QTest::newRow("citrus red")
+            << QStringLiteral("Краситель цитрусовый красный 2")
+            << QStringLiteral("Запрещенный краситель: E121") << QString() << QStringLiteral("E121");
+        QTest::newRow("allergens")
+            << QStringLiteral("Алергенны") << QStringLiteral("E102, E104, E107, E110, E120")
+            << QStringLiteral("E160B") << QStringLiteral("E620, E621, E901");
+        QTest::newRow("restricted")
+            << QStringLiteral("Не прошли полный комлекс испытаний")
+            << QStringLiteral("E103, E107, E125") << QStringLiteral("E153, 154, 155")
+            << QStringLiteral("E1521, ");
+    }
+    void categoryTexts() {
+        QFETCH(QString, category);
+        QFETCH(QString, starts);
+        QFETCH(QString, holds);
+        QFETCH(QString, ends);
+        AdditivesFixture f;
+        f.pressTab(1);
+        f.chooseCategory(category);
+        const QString shown = f.get<QPlainTextEdit>("Text1")->toPlainText();
+        QVERIFY2(shown.startsWith(starts), qPrintable(shown));
+        QVERIFY2(shown.contains(holds), qPrintable(shown));
+        QVERIFY2(shown.endsWith(ends), qPrintable(shown));
+    }
+
+    void tabSwitchingKeepsBothTabs() {
+        AdditivesFixture f;
+        XPButton* tab0 = f.get<XPButton>("TabButton(0)");
+        XPButton* tab1 = f.get<XPButton>("TabButton(1)");
+        QWidget* page0 = f.get<QWidget>("Picture1(0)");
+        QWidget* page1 = f.get<QWidget>("Picture1(1)");
+        f.typeAndClick(QStringLiteral("E121"));
+
+        // The press alone switches.
+        QTest::mousePress(tab1, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(page1->isVisible());
+        QVERIFY(page0->isHidden());
+        QVERIFY(tab1->IsPressed());
+        QVERIFY(!tab0->IsPressed());
+        QTest::mouseRelease(tab1, Qt::LeftButton, {}, QPoint(10, 10));
+        // The pressed tab stands in front where the two overlap.
+        const QPoint overlap = tab0->geometry().topRight() + QPoint(0, 5);
+        QCOMPARE(f.form->childAt(overlap), tab1);
+
+        f.chooseCategory(QStringLiteral("Запрещены"));
+        QCOMPARE(f.get<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("E121, E123, E240"));
+
+        f.pressTab(0);
+        QVERIFY(page0->isVisible());
+        QVERIFY(page1->isHidden());
+        QVERIFY(tab0->IsPressed());
+        QVERIFY(!tab1->IsPressed());
+        QCOMPARE(f.form->childAt(overlap), tab0);
+        QCOMPARE(f.combo()->currentText(), QStringLiteral("E121"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E121"));
+        QVERIFY(f.get<QLabel>("Label4")->isVisible());
+
+        // The pressed tab again: the same page stays.
+        f.pressTab(0);
+        QVERIFY(page0->isVisible());
+        QVERIFY(tab0->IsPressed());
+
+        f.pressTab(1);
+        QCOMPARE(f.list()->currentItem()->text().left(9), QStringLiteral("Запрещены"));
+        QCOMPARE(f.get<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("E121, E123, E240"));
+        QCOMPARE(f.printOffers, 1);
+    }
+
+    void reloadStartsFromTheDesignState() {
+        AdditivesFixture first;
+        first.typeAndClick(QStringLiteral("E121"));
+        first.pressTab(1);
+        AdditivesFixture second;
+        QVERIFY(second.get<QWidget>("Picture1(0)")->isVisible());
+        QCOMPARE(second.text("Label3(0)"), QString());
+        QVERIFY(second.get<QLabel>("Label4")->isHidden());
+        QCOMPARE(second.printOffers, 0);
+    }
+};
+
+QTEST_MAIN(TestAdditivesWindow)
+#include "test_additives_window.moc"
