@@ -1,0 +1,177 @@
+#include "controls/SectionWindow.h"
+#include "printing/PrintInfo.h"
+#include "printing/PrintSurface.h"
+
+#include <QTest>
+#include <stdexcept>
+
+using printing::PrintOp;
+using printing::RecordingSurface;
+
+namespace {
+
+const QString Notice =
+    QStringLiteral("Информация представлена исключительно в ознакомительных целях.");
+
+// A printable section that prints two lines, optionally failing between them.
+class FakeSection : public SectionWindow {
+public:
+    bool fail = false;
+    bool printable = true;
+    double startX = -1;
+    double startY = -1;
+    QString startFont;
+    double startSize = 0;
+    bool startBold = true;
+
+    bool hasToPrinter() const override { return printable; }
+    void ToPrinter(printing::PrintSurface& printer) override {
+        startX = printer.CurrentX();
+        startY = printer.CurrentY();
+        startFont = printer.FontName();
+        startSize = printer.FontSize();
+        startBold = printer.FontBold();
+        printer.setFontName(QStringLiteral("Times New Roman"));
+        printer.setFontSize(12);
+        printer.Print(QStringLiteral("первая строка"));
+        if (fail)
+            throw std::runtime_error("section failed");
+        printer.Print(QStringLiteral("вторая строка"));
+    }
+};
+
+QImage logo() {
+    QImage img(260, 36, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    return img;
+}
+
+int count(const RecordingSurface& s, PrintOp::Kind kind) {
+    return int(std::count_if(s.ops.begin(), s.ops.end(),
+                             [kind](const PrintOp& op) { return op.kind == kind; }));
+}
+
+double headerLine() {
+    RecordingSurface probe;
+    probe.setFontName(QStringLiteral("Tahoma"));
+    probe.setFontSize(14);
+    probe.setFontBold(false);
+    return probe.TextHeight();
+}
+
+} // namespace
+
+class TestPageFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void headerPlacesLogoAndNotice();
+    void sectionStartsBelowNoticeInHeaderFont();
+    void failingSectionStillEndsDocument();
+    void headerAloneWithoutPrintableSection_data();
+    void headerAloneWithoutPrintableSection();
+    void getWrapPos_data();
+    void getWrapPos();
+};
+
+void TestPageFrame::headerPlacesLogoAndNotice() {
+    RecordingSurface printer;
+    printer.setFontName(QStringLiteral("Arial"));
+    printer.setFontBold(true);
+    printing::PrintPageFrame(printer, logo(), nullptr);
+
+    QVERIFY(!printer.ops.empty());
+    const PrintOp& picture = printer.ops.front();
+    QCOMPARE(picture.kind, PrintOp::Picture);
+    QCOMPARE(picture.x, 300.0);
+    QCOMPARE(picture.y, 300.0);
+    QCOMPARE(picture.width, 3900.0);
+    QCOMPARE(picture.height, 540.0);
+    QCOMPARE(picture.picture.size(), QSize(260, 36));
+
+    const auto texts = printer.texts();
+    QCOMPARE(texts.size(), size_t(1));
+    QCOMPARE(texts[0].text, Notice);
+    QCOMPARE(texts[0].x, 300.0);
+    QCOMPARE(texts[0].y, 300 + 2 * headerLine());
+    QCOMPARE(texts[0].fontName, QStringLiteral("Tahoma"));
+    QCOMPARE(texts[0].fontSize, 14.0);
+    QVERIFY(!texts[0].bold);
+}
+
+void TestPageFrame::sectionStartsBelowNoticeInHeaderFont() {
+    RecordingSurface printer;
+    FakeSection section;
+    printing::PrintPageFrame(printer, logo(), &section);
+
+    QCOMPARE(section.startX, 0.0);
+    QCOMPARE(section.startY, 300 + 4 * headerLine());
+    QCOMPARE(section.startFont, QStringLiteral("Tahoma"));
+    QCOMPARE(section.startSize, 14.0);
+    QVERIFY(!section.startBold);
+    QCOMPARE(printer.texts().size(), size_t(3));
+    QCOMPARE(count(printer, PrintOp::EndDoc), 1);
+    QCOMPARE(printer.ops.back().kind, PrintOp::EndDoc);
+}
+
+void TestPageFrame::failingSectionStillEndsDocument() {
+    RecordingSurface printer;
+    FakeSection section;
+    section.fail = true;
+    printing::PrintPageFrame(printer, logo(), &section);
+
+    const auto texts = printer.texts();
+    QCOMPARE(texts.size(), size_t(2));
+    QCOMPARE(texts[1].text, QStringLiteral("первая строка"));
+    QCOMPARE(count(printer, PrintOp::EndDoc), 1);
+    QCOMPARE(printer.ops.back().kind, PrintOp::EndDoc);
+}
+
+void TestPageFrame::headerAloneWithoutPrintableSection_data() {
+    QTest::addColumn<bool>("withSection");
+    QTest::newRow("no active section") << false;
+    QTest::newRow("section without ToPrinter") << true;
+}
+
+void TestPageFrame::headerAloneWithoutPrintableSection() {
+    QFETCH(bool, withSection);
+    RecordingSurface printer;
+    FakeSection section;
+    section.printable = false;
+    printing::PrintPageFrame(printer, logo(), withSection ? &section : nullptr);
+
+    QCOMPARE(section.startY, -1.0);
+    QCOMPARE(printer.ops.size(), size_t(3));
+    QCOMPARE(printer.ops[0].kind, PrintOp::Picture);
+    QCOMPARE(printer.ops[1].text, Notice);
+    QCOMPARE(printer.ops[2].kind, PrintOp::EndDoc);
+}
+
+void TestPageFrame::getWrapPos_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("expected");
+
+    QString blanksAt10And78(85, QLatin1Char('x'));
+    blanksAt10And78[9] = QLatin1Char(' ');
+    blanksAt10And78[77] = QLatin1Char(' ');
+    QTest::newRow("85 chars, blanks at 10 and 78, n 80") << blanksAt10And78 << 80 << 78;
+    QTest::newRow("same text, n 77 stops before 78") << blanksAt10And78 << 77 << 10;
+    QTest::newRow("same text, n 78 includes it") << blanksAt10And78 << 78 << 78;
+    QTest::newRow("no blank") << QString(85, QLatin1Char('x')) << 80 << 0;
+    QTest::newRow("blank only after n")
+        << QString(QString(80, QLatin1Char('x')) + " yy") << 80 << 0;
+    QTest::newRow("shorter than n, searched whole") << "пищевая добавка" << 80 << 8;
+    QTest::newRow("shorter than n, trailing blank") << "ab cd " << 80 << 6;
+    QTest::newRow("empty text") << "" << 80 << 0;
+    QTest::newRow("n zero") << "a b" << 0 << 0;
+}
+
+void TestPageFrame::getWrapPos() {
+    QFETCH(QString, text);
+    QFETCH(int, n);
+    QFETCH(int, expected);
+    QCOMPARE(int(printing::GetWrapPos(text, short(n))), expected);
+}
+
+QTEST_MAIN(TestPageFrame)
+#include "test_printing_pageframe.moc"

@@ -1,0 +1,241 @@
+#include "controls/FileDialog.h"
+#include "controls/MessageBox.h"
+#include "controls/SectionWindow.h"
+#include "printing/PrintInfo.h"
+#include "printing/PrintSurface.h"
+#include "printing/Printers.h"
+
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Notice =
+    QStringLiteral("Информация представлена исключительно в ознакомительных целях.");
+
+class FakeSection : public SectionWindow {
+public:
+    bool newPage = false;
+    bool hasToPrinter() const override { return true; }
+    void ToPrinter(printing::PrintSurface& printer) override {
+        printer.setFontName(QStringLiteral("Times New Roman"));
+        printer.setFontSize(12);
+        printer.Print(QStringLiteral("Содержимое раздела"));
+        if (newPage) {
+            printer.NewPage();
+            printer.Print(QStringLiteral("Вторая страница"));
+        }
+    }
+};
+
+QImage logo() {
+    QImage img(260, 36, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    return img;
+}
+
+// Runs a poppler tool on the file; an empty result when it fails.
+QString run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pageCount(const QString& pdf) {
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestPdfPrintout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void printoutHasOnePageWithNotice();
+    void noticeStandsAtItsPlace();
+    void newPageMakesSecondPage();
+    void settingsOfTheCurrentPrinterApply();
+    void fontsResolveToInstalledTwins();
+    void cancelledFileChoicePrintsNothing();
+    void unavailablePrinterIsReported();
+
+private:
+    QString printToPdf(SectionWindow* section);
+    bool needTool(const char* tool);
+
+    QTemporaryDir m_dir;
+    QList<filedialog::SaveRequest> m_fileRequests;
+    QList<msgbox::Request> m_messages;
+    QString m_answerPath;
+};
+
+bool TestPdfPrintout::needTool(const char* tool) {
+    return !QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty();
+}
+
+void TestPdfPrintout::init() {
+    QVERIFY(m_dir.isValid());
+    printing::setPrinterListProvider([] { return QList<printing::PrinterEntry>{}; });
+    m_fileRequests.clear();
+    m_messages.clear();
+    m_answerPath = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentTestFunction()));
+    filedialog::setHandler([this](const filedialog::SaveRequest& r) {
+        m_fileRequests.append(r);
+        return m_answerPath;
+    });
+    msgbox::setHandler([this](const msgbox::Request& r) {
+        m_messages.append(r);
+        return msgbox::Answer::Ok;
+    });
+}
+
+void TestPdfPrintout::cleanup() {
+    filedialog::setHandler({});
+    msgbox::setHandler({});
+    printing::setPrinterListProvider({});
+}
+
+QString TestPdfPrintout::printToPdf(SectionWindow* section) {
+    if (!printing::PrintInfo(logo(), section, nullptr))
+        return QString();
+    return m_answerPath;
+}
+
+void TestPdfPrintout::printoutHasOnePageWithNotice() {
+    if (!needTool("pdftotext") || !needTool("pdfinfo"))
+        QSKIP("pdftotext/pdfinfo missing (poppler-utils); tools/setup installs them");
+    // Without an installed default printer the current printer is the PDF file.
+    QCOMPARE(printing::currentPrinter().target(), printing::Printer::Target::PdfFile);
+
+    FakeSection section;
+    const QString pdf = printToPdf(&section);
+    QVERIFY(!pdf.isEmpty());
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_fileRequests.size(), 1);
+    QCOMPARE(m_fileRequests[0].filter, QStringLiteral("PDF (*.pdf)"));
+    QCOMPARE(m_fileRequests[0].defaultSuffix, QStringLiteral("pdf"));
+
+    QCOMPARE(pageCount(pdf), 1);
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(Notice), qPrintable(text));
+    QVERIFY2(text.indexOf(Notice) < text.indexOf(QStringLiteral("Содержимое раздела")),
+             qPrintable(text));
+
+    // The file chosen is proposed again for the next printout.
+    QCOMPARE(printing::currentPrinter().pdfFileName(), pdf);
+}
+
+void TestPdfPrintout::noticeStandsAtItsPlace() {
+    if (!needTool("pdftotext"))
+        QSKIP("pdftotext missing (poppler-utils); tools/setup installs it");
+    const QString pdf = printToPdf(nullptr);
+    QVERIFY(!pdf.isEmpty());
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const auto m = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                     "xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">"
+                                                     "Информация</word>"))
+                       .match(html);
+    QVERIFY2(m.hasMatch(), qPrintable(html));
+
+    // 300 twips = 15 pt from the printable area's left edge.
+    QPrinter reference(QPrinter::HighResolution);
+    reference.setOutputFormat(QPrinter::PdfFormat);
+    reference.setPageSize(QPageSize(QPageSize::A4));
+    const QRectF printable = reference.pageLayout().paintRectPoints();
+    const double xMin = m.captured(1).toDouble();
+    QVERIFY2(qAbs(xMin - (printable.left() + 15)) < 1.5,
+             qPrintable(QStringLiteral("notice at %1 pt, printable area from %2 pt")
+                            .arg(xMin)
+                            .arg(printable.left())));
+    // Two 14 pt header lines below the logo's top, and 14 pt high.
+    const double yMin = m.captured(2).toDouble();
+    const double yMax = m.captured(3).toDouble();
+    QVERIFY2(yMin > printable.top() + 15 + 2 * 14 && yMin < printable.top() + 15 + 2 * 20,
+             qPrintable(QString::number(yMin)));
+    QVERIFY2(yMax - yMin > 12 && yMax - yMin < 20, qPrintable(QString::number(yMax - yMin)));
+}
+
+void TestPdfPrintout::newPageMakesSecondPage() {
+    if (!needTool("pdftotext") || !needTool("pdfinfo"))
+        QSKIP("pdftotext/pdfinfo missing (poppler-utils); tools/setup installs them");
+    FakeSection section;
+    section.newPage = true;
+    const QString pdf = printToPdf(&section);
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(pageCount(pdf), 2);
+    const QString second =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+    QVERIFY2(second.contains(QStringLiteral("Вторая страница")), qPrintable(second));
+    QVERIFY(!second.contains(Notice));
+}
+
+void TestPdfPrintout::settingsOfTheCurrentPrinterApply() {
+    if (!needTool("pdfinfo"))
+        QSKIP("pdfinfo missing (poppler-utils); tools/setup installs it");
+    printing::Printer& printer = printing::currentPrinter();
+    QVERIFY(printer.setOrientation(QPageLayout::Landscape));
+    QVERIFY(printer.setPaperSize(QPageSize(QPageSize::A5)));
+    const QString pdf = printToPdf(nullptr);
+    QVERIFY(!pdf.isEmpty());
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    // A5 landscape: 595 x 420 pt.
+    const auto m =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    QVERIFY2(m.hasMatch(), qPrintable(info));
+    QCOMPARE(qRound(m.captured(1).toDouble()), 595);
+    QCOMPARE(qRound(m.captured(2).toDouble()), 420);
+}
+
+void TestPdfPrintout::fontsResolveToInstalledTwins() {
+    if (!needTool("pdffonts"))
+        QSKIP("pdffonts missing (poppler-utils); tools/setup installs it");
+    if (!QFontInfo(QFont(QStringLiteral("Times New Roman"))).family().contains(u"Liberation"))
+        QSKIP("fonts-liberation2 missing; tools/setup installs it");
+    FakeSection section;
+    const QString pdf = printToPdf(&section);
+    QVERIFY(!pdf.isEmpty());
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts));
+}
+
+void TestPdfPrintout::cancelledFileChoicePrintsNothing() {
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    m_answerPath.clear();
+    QVERIFY(!printing::PrintInfo(logo(), nullptr, nullptr));
+    QCOMPARE(m_fileRequests.size(), 1);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void TestPdfPrintout::unavailablePrinterIsReported() {
+    printing::setPrinterListProvider([] {
+        printing::PrinterEntry ghost;
+        ghost.deviceName = QStringLiteral("Нет такого принтера 7f3a");
+        ghost.port = QStringLiteral("LPT1:");
+        ghost.isDefault = true;
+        return QList<printing::PrinterEntry>{ghost};
+    });
+    QCOMPARE(printing::currentPrinter().target(), printing::Printer::Target::System);
+    QVERIFY(!printing::PrintInfo(logo(), nullptr, nullptr));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, msgbox::Icon::Exclamation);
+    QCOMPARE(m_messages[0].title, msgbox::AppTitle);
+    QVERIFY(m_messages[0].text.startsWith(QStringLiteral("Не удалось начать печать")));
+    QVERIFY(m_fileRequests.isEmpty());
+}
+
+QTEST_MAIN(TestPdfPrintout)
+#include "test_printing_pdf.moc"
