@@ -76,8 +76,11 @@ QFont XPButton::Font() const {
     return font();
 }
 void XPButton::setButtonFont(const QFont& f) {
+    const int before = d->refreshCount;
     setFont(f);
-    Refresh();
+    // A real change has already repainted through changeEvent.
+    if (d->refreshCount == before)
+        Refresh();
 }
 
 OleColor XPButton::TextColor() const {

@@ -442,6 +442,10 @@ private Q_SLOTS:
         QCOMPARE(step(), 1);
         f.b->setNoDown(true);
         QCOMPARE(step(), 1);
+        f.b->setButtonFont(QFont("Tahoma", 12));
+        QCOMPARE(step(), 1);
+        f.b->setButtonFont(QFont("Tahoma", 12));
+        QCOMPARE(step(), 1);
         f.b->setNoRefresh(false);
         QCOMPARE(step(), 0);
     }
