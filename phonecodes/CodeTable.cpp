@@ -9,21 +9,31 @@ namespace phonecodes {
 
 namespace {
 
-// Character order for the sort: code order, except that Ё comes right after Е as in the
-// Russian alphabet (its code lies before А).
-inline unsigned weight(char16_t c) {
-    constexpr char16_t Io = 0x0401, Ie = 0x0415;
+// Ё sorts with Е, as in Russian dictionaries; only where the texts are otherwise equal does Е
+// come first. Every other character sorts by its code.
+constexpr char16_t Io = 0x0401, Ie = 0x0415;
+
+inline unsigned primary(char16_t c) {
+    return c == Io ? Ie : c;
+}
+
+inline unsigned secondary(char16_t c) {
     return c == Io ? Ie * 2u + 1u : c * 2u;
 }
 
-int compareUpper(QStringView a, QStringView b) {
+template <unsigned (*Weight)(char16_t)> int compareBy(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = a[i].unicode(), cb = b[i].unicode();
-        if (ca != cb)
-            return weight(ca) < weight(cb) ? -1 : 1;
+        const unsigned wa = Weight(a[i].unicode()), wb = Weight(b[i].unicode());
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+int compareUpper(QStringView a, QStringView b) {
+    const int byPrimary = compareBy<primary>(a, b);
+    return byPrimary != 0 ? byPrimary : compareBy<secondary>(a, b);
 }
 
 } // namespace

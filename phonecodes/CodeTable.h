@@ -27,7 +27,7 @@ public:
     int tableRow(int displayRow) const { return m_order[size_t(displayRow)]; }
     int displayRow(int tableRow) const { return m_position[size_t(tableRow)]; }
 
-    // Orders the rows ascending by the field's text without regard to case (Ё after Е);
+    // Orders the rows ascending by the field's text without regard to case (Ё with Е);
     // equal texts keep their order by exact text, then their table order.
     void sortBy(int field);
     int sortField() const { return m_sortField; }

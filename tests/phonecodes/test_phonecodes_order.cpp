@@ -45,11 +45,14 @@ void TestOrder::sortOrder_data() {
                                    << QStringList{"03656", "1242", "213", "495", "7"};
     QTest::newRow("case-blind") << QStringList{"мосты", "Москва", "МОСАЛЬСК", "aachen", "Berlin"}
                                 << QStringList{"aachen", "Berlin", "МОСАЛЬСК", "Москва", "мосты"};
-    QTest::newRow("Ё after Е, before Ж")
-        << QStringList{"Жуков", "Ёлкино", "Елец", "Ейск", "Абакан"}
-        << QStringList{"Абакан", "Ейск", "Елец", "Ёлкино", "Жуков"};
+    QTest::newRow("Ё with Е, before Ж") << QStringList{"Жуков", "Ёлкино", "Елец", "Ейск", "Абакан"}
+                                        << QStringList{"Абакан", "Ейск", "Елец", "Ёлкино", "Жуков"};
     QTest::newRow("ё inside a word") << QStringList{"Березники", "Берёзово", "Бережаны"}
                                      << QStringList{"Бережаны", "Березники", "Берёзово"};
+    QTest::newRow("Ё counts as Е")
+        << QStringList{"Берестовица", "Берёзовка"} << QStringList{"Берёзовка", "Берестовица"};
+    QTest::newRow("Е before Ё when otherwise equal")
+        << QStringList{"берёза", "Берёза", "береза"} << QStringList{"береза", "Берёза", "берёза"};
     QTest::newRow("shorter first") << QStringList{"Москва (центр)", "Москва", "Моск"}
                                    << QStringList{"Моск", "Москва", "Москва (центр)"};
 }

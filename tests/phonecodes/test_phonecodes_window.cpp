@@ -230,14 +230,20 @@ void TestWindow::quickSearch() {
 void TestWindow::hashChangesNothingOnNames_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("city") << 0 << "москв";
-    QTest::newRow("region") << 1 << "герм";
+    QTest::addColumn<QString>("found");
+    // Three place names of the table do begin with a digit.
+    QTest::newRow("city") << 0 << "москв"
+                          << "10th of Ramadan";
+    QTest::newRow("region") << 1 << "герм"
+                            << "";
 }
 
-// No city or region begins with a digit: "#" leaves the selection where it was.
+// "#" stands for a digit: on names it finds the first one that begins with a digit, and where
+// none does the selection stays where it was.
 void TestWindow::hashChangesNothingOnNames() {
     QFETCH(int, option);
     QFETCH(QString, typed);
+    QFETCH(QString, found);
     open();
     auto* list = child<QTreeView>("ListView1");
     auto* box = child<QLineEdit>("Text1");
@@ -249,7 +255,12 @@ void TestWindow::hashChangesNothingOnNames() {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, "#"); // replaces the whole text at once
     QCOMPARE(box->text(), QStringLiteral("#"));
-    QCOMPARE(selectedRow(list), row);
+    if (found.isEmpty()) {
+        QCOMPARE(selectedRow(list), row);
+    } else {
+        QCOMPARE(cell(list, selectedRow(list), 1), found);
+        QVERIFY(!cell(list, selectedRow(list) - 1, 1).at(0).isDigit());
+    }
 }
 
 void TestWindow::clearingTheBoxSelectsFirstRow() {
@@ -357,8 +368,13 @@ void TestWindow::countrySearch() {
     QCOMPARE(markedColumns(list), QList<int>{2});
     QTest::keyClicks(box, "7");
     QCOMPARE(cell(list, selectedRow(list), 2), QStringLiteral("7"));
-    QTest::keyClicks(box, "8");
-    QCOMPARE(cell(list, selectedRow(list), 2).left(2), QStringLiteral("78"));
+    QTest::keyClicks(box, "9"); // no code begins with 79: the selection stays
+    QCOMPARE(cell(list, selectedRow(list), 2), QStringLiteral("7"));
+    clearBox(box);
+    QTest::keyClicks(box, "12");
+    const int row = selectedRow(list);
+    QVERIFY(cell(list, row, 2).startsWith(QStringLiteral("12")));
+    QVERIFY(!cell(list, row - 1, 2).startsWith(QStringLiteral("12")));
 }
 
 void TestWindow::searchBoxesTakeTwentyCharacters_data() {
