@@ -1,9 +1,16 @@
 #include "caresymbols/FormStir.h"
 
+#include <QFont>
+
 FormStir::FormStir(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormStir"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    setFont(font);
 }
 
+// The care-symbol catalogue is not here yet: the frame shows nothing and offers nothing to
+// print, so it leaves the print button disabled.
 void FormStir::Load() {}
 
 void FormStir::ToPrinter(printing::PrintSurface&) {}

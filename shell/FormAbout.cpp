@@ -1,0 +1,187 @@
+#include "shell/FormAbout.h"
+
+#include "BuildInfo.h"
+#include "controls/Colors.h"
+#include "controls/Geometry.h"
+#include "controls/XPButton.h"
+#include "shell/Artwork.h"
+#include "shell/ErrorReport.h"
+#include "shell/LinkLabel.h"
+#include "shell/ShellOpen.h"
+#include "shell/Version.h"
+#include "shell/WindowFont.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+const QColor LinkBlue(0, 0, 255);
+const QColor LinkRed(255, 0, 0);
+
+QLabel* makeLabel(const QString& name, const QString& text, bool bold, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(tahomaFont(8.25, bold));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+    return label;
+}
+
+QWidget* makePanel3d(const QString& name, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(name);
+    return line;
+}
+
+} // namespace
+
+FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormAbout"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("О программе"));
+    setFont(tahomaFont(8.25));
+    setFixedSize(twips::size(6285, 4155));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    // Moving the pointer over the window itself clears the links' hover look.
+    setMouseTracking(true);
+    m_background = artwork::render(QStringLiteral("aboutbackground.svg"), width(), height());
+    // Centred on the screen, not on the main window.
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    createControls();
+    Form_Load();
+}
+
+void FormAbout::createControls() {
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(artwork::render(QStringLiteral("headerbar.svg"), 110, 22));
+    Image1->setScaledContents(true);
+    setTwipsGeometry(Image1, 990, -15, 5475, 345);
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("О программе \"Orvel Marquetrix\""),
+                       true, this);
+    setTwipsGeometry(Label1, 1050, 30, 3870, 255);
+
+    Panel3d2 = makePanel3d(QStringLiteral("Panel3d2"), this);
+    setTwipsGeometry(Panel3d2, 960, 0, 30, 4320);
+    Panel3d5 = makePanel3d(QStringLiteral("Panel3d5"), this);
+    setTwipsGeometry(Panel3d5, 960, 300, 5460, 30);
+
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Версия:"), true, this);
+    setTwipsGeometry(Label2, 1065, 405, 750, 300);
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("X.X.X"), true, this);
+    setTwipsGeometry(Label3, 1845, 405, 2895, 300);
+    Panel3d1 = makePanel3d(QStringLiteral("Panel3d1"), this);
+    setTwipsGeometry(Panel3d1, 1035, 705, 5160, 30);
+
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Автор:"), true, this);
+    setTwipsGeometry(Label4, 1065, 825, 840, 225);
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Автор"), false, this);
+    setTwipsGeometry(Label5, 1065, 1110, 4980, 255);
+    Panel3d3 = makePanel3d(QStringLiteral("Panel3d3"), this);
+    setTwipsGeometry(Panel3d3, 1035, 1485, 5160, 30);
+    Panel3d4 = makePanel3d(QStringLiteral("Panel3d4"), this);
+    setTwipsGeometry(Panel3d4, 1035, 2580, 5160, 30);
+
+    Label7 = makeLabel(QStringLiteral("Label7"),
+                       QStringLiteral("Все материалы предоставлены под редакцией разработчика. "
+                                      "Если Вы имеете исключительные права на представленные в "
+                                      "программе материалы и не желаете их распространения через "
+                                      "наш програмный продукт, свяжитесь с нами через "
+                                      "предоставленный адрес электронной почты."),
+                       false, this);
+    Label7->setFont(tahomaFont(6.75));
+    Label7->setWordWrap(true);
+    setTwipsGeometry(Label7, 1035, 2670, 5205, 705);
+    Panel3d6 = makePanel3d(QStringLiteral("Panel3d6"), this);
+    setTwipsGeometry(Panel3d6, 1035, 3435, 5160, 30);
+
+    // The first letter of "Cайт:" is the Latin C, as the window has always shown it.
+    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("Cайт:"), true, this);
+    setTwipsGeometry(Label11, 1125, 3525, 525, 195);
+    Mail[1] = new LinkLabel(QString::fromUtf8(buildinfo::SiteHost), this);
+    Mail[1]->setObjectName(QStringLiteral("Mail(1)"));
+    Mail[1]->setToolTip(QString::fromUtf8(buildinfo::SiteUrl));
+    setTwipsGeometry(Mail[1], 1830, 3525, 1500, 255);
+    Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("E-mail:"), true, this);
+    setTwipsGeometry(Label12, 1125, 3825, 600, 195);
+    Mail[0] = new LinkLabel(QString::fromUtf8(buildinfo::SupportEmail), this);
+    Mail[0]->setObjectName(QStringLiteral("Mail(0)"));
+    Mail[0]->setToolTip(SupportMailTarget());
+    setTwipsGeometry(Mail[0], 1830, 3825, 1560, 255);
+    for (int i = 0; i < 2; ++i) {
+        Mail[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        connect(Mail[i], &LinkLabel::mouseDown, this, [this, i] { Mail_MouseDown(i); });
+        connect(Mail[i], &LinkLabel::mouseMoved, this, [this, i] { Mail_MouseMove(i); });
+        connect(Mail[i], &LinkLabel::mouseUp, this, [this, i] { Mail_MouseUp(i); });
+    }
+
+    Command2 = new XPButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setButtonFont(tahomaFont(8.25));
+    Command2->setCaption(QStringLiteral("Ok"));
+    Command2->setDrawNoHoverThinLine(true);
+    setTwipsGeometry(Command2, 4695, 3630, 1470, 390);
+    connect(Command2, &XPButton::Click, this, &QDialog::close);
+
+    // The window sees every key before its controls.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void FormAbout::Form_Load() {
+    Label3->setText(GetVersion());
+    Label5->setText(QString::fromUtf8(buildinfo::AuthorLine));
+}
+
+void FormAbout::DisLink() {
+    for (LinkLabel* link : Mail)
+        link->setLook(LinkBlue, false);
+}
+
+void FormAbout::Mail_MouseDown(int Index) {
+    Mail[Index]->setLook(toQColor(syscolor::Highlight), Mail[Index]->underlined());
+    shellopen::open(Mail[Index]->toolTip());
+}
+
+void FormAbout::Mail_MouseMove(int Index) {
+    for (int i = 0; i < int(Mail.size()); ++i) {
+        if (i != Index)
+            Mail[i]->setLook(LinkBlue, false);
+    }
+    Mail[Index]->setLook(LinkRed, true);
+}
+
+void FormAbout::Mail_MouseUp(int) {
+    DisLink();
+}
+
+bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormAbout::mouseMoveEvent(QMouseEvent* event) {
+    DisLink();
+    QDialog::mouseMoveEvent(event);
+}
+
+void FormAbout::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawPixmap(rect(), m_background);
+}

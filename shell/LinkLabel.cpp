@@ -1,0 +1,46 @@
+#include "shell/LinkLabel.h"
+
+#include <QMouseEvent>
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    setLook(QColor(0, 0, 255), true);
+}
+
+void LinkLabel::setLook(const QColor& color, bool underline) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+    QFont f = font();
+    f.setUnderline(underline);
+    setFont(f);
+}
+
+QColor LinkLabel::color() const {
+    return palette().color(QPalette::WindowText);
+}
+
+bool LinkLabel::underlined() const {
+    return font().underline();
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    m_pressed = true;
+    event->accept();
+    Q_EMIT mouseDown();
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT mouseMoved();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    Q_EMIT mouseUp();
+    if (click)
+        Q_EMIT clicked();
+}

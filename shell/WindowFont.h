@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+// Tahoma at a point size given with its fraction (8.25, 6.75), as the windows specify it.
+inline QFont tahomaFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}

@@ -1,0 +1,405 @@
+// The main window driven as a user would: start-up section, the switch, the remembered
+// section, the print and About buttons, the error report.
+#include "BuildInfo.h"
+#include "StoreFixture.h"
+#include "controls/MessageBox.h"
+#include "controls/SectionWindow.h"
+#include "controls/Twips.h"
+#include "controls/XPButton.h"
+#include "shell/Form1.h"
+#include "shell/LinkLabel.h"
+#include "shell/Settings.h"
+#include "shell/ShellOpen.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString App = QStringLiteral("Orvel_Programming");
+const QString Section = QStringLiteral("Marquetrix");
+
+XPButton* button(Form1& form, const QString& name) {
+    auto* b = form.findChild<XPButton*>(name);
+    if (!b)
+        qWarning("no button %s", qPrintable(name));
+    return b;
+}
+
+XPButton* menuButton(Form1& form, int index) {
+    return button(form, QStringLiteral("XPButton1(%1)").arg(index));
+}
+
+QString caption(Form1& form) {
+    return form.findChild<QLabel*>(QStringLiteral("Label2"))->text();
+}
+
+QString activeName(const Form1& form) {
+    return form.activeSection() ? form.activeSection()->objectName() : QString();
+}
+
+std::unique_ptr<Form1> startShown() {
+    auto form = std::make_unique<Form1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("main window not exposed");
+    return form;
+}
+
+QString storedLastMod() {
+    return settings::GetSetting(App, Section, QStringLiteral("LastMod"), QStringLiteral("<none>"));
+}
+
+const char* const SectionNames[] = {"FormE", "FormEAN", "FormStir", "FormPIC", "FormTEL"};
+const char* const Captions[] = {"Пищевые добавки E...", "Штрих-коды", "Значки на одежде",
+                                "Пиктограммы на товарах", "Телефонные коды"};
+
+} // namespace
+
+class TestShellForm1 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        clearStore();
+        msgbox::setHandler([](const msgbox::Request& r) {
+            qWarning("unexpected message box: %s", qPrintable(r.text));
+            return msgbox::Answer::No;
+        });
+        shellopen::setHandler([](const QString& t) {
+            qWarning("unexpected open: %s", qPrintable(t));
+            return false;
+        });
+    }
+    void cleanup() {
+        msgbox::setHandler({});
+        shellopen::setHandler({});
+    }
+
+    void firstStartShowsAdditives() {
+        auto form = startShown();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Orvel Marquetrix 1.3.18 "));
+        QCOMPARE(activeName(*form), QStringLiteral("FormE"));
+        QCOMPARE(caption(*form), QStringLiteral("Пищевые добавки E..."));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(menuButton(*form, i)->IsPressed(), i == 0);
+        XPButton* print = button(*form, QStringLiteral("XPButton3"));
+        QVERIFY(print->isVisible());
+        QVERIFY(!print->isEnabled());
+        QCOMPARE(form->currentSection(), short(0));
+        QCOMPARE(form->lastShownSection(), short(0));
+    }
+
+    void sectionIsEmbeddedFillingContentPane() {
+        auto form = startShown();
+        SectionWindow* s = form->activeSection();
+        QVERIFY(s);
+        QVERIFY(!s->isWindow());
+        QCOMPARE(s->parentWidget(), form->Picture2);
+        QCOMPARE(s->geometry(), form->Picture2->rect());
+        QVERIFY(s->isVisible());
+    }
+
+    // The store holds a number under some spelling of the key; the start opens that section.
+    void startOpensStoredSection_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("section"); // -1: none
+        QTest::newRow("absent") << QByteArray() << 0;
+        QTest::newRow("LastMod=1") << QByteArray("[Marquetrix]\nLastMod=1\n") << 1;
+        QTest::newRow("lastmod=3") << QByteArray("[Marquetrix]\nlastmod=3\n") << 3;
+        QTest::newRow("LASTMOD=2") << QByteArray("[Marquetrix]\nLASTMOD=2\n") << 2;
+        QTest::newRow("4") << QByteArray("[Marquetrix]\nLastMod=4\n") << 4;
+        QTest::newRow("blanks around") << QByteArray("[Marquetrix]\nLastMod=\" 3 \"\n") << 3;
+        QTest::newRow("not a number") << QByteArray("[Marquetrix]\nLastMod=abc\n") << 0;
+        QTest::newRow("fraction") << QByteArray("[Marquetrix]\nLastMod=2.5\n") << 0;
+        QTest::newRow("empty") << QByteArray("[Marquetrix]\nLastMod=\n") << 0;
+        QTest::newRow("beyond 16 bits") << QByteArray("[Marquetrix]\nLastMod=65539\n") << 0;
+        QTest::newRow("7") << QByteArray("[Marquetrix]\nLastMod=7\n") << -1;
+        QTest::newRow("-1") << QByteArray("[Marquetrix]\nLastMod=-1\n") << -1;
+    }
+    void startOpensStoredSection() {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, section);
+        QVERIFY(writeStore(ini));
+        auto form = startShown();
+        XPButton* print = button(*form, QStringLiteral("XPButton3"));
+        QVERIFY(!print->isEnabled());
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(menuButton(*form, i)->IsPressed(), i == section);
+        if (section < 0) {
+            QCOMPARE(form->activeSection(), nullptr);
+            QVERIFY(form->Picture2->findChildren<QWidget*>().isEmpty());
+            QCOMPARE(caption(*form), QString());
+            QCOMPARE(form->lastShownSection(), short(0));
+            return;
+        }
+        QCOMPARE(activeName(*form), QString::fromLatin1(SectionNames[section]));
+        QCOMPARE(caption(*form), QString::fromUtf8(Captions[section]));
+        QCOMPARE(print->isVisible(), section != 4);
+    }
+
+    // From an empty start every menu button works; an exit before that writes 0 back.
+    void emptyStartThenMenuChoice_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("7 then 1") << QByteArray("7") << 1;
+        QTest::newRow("-1 then 0") << QByteArray("-1") << 0;
+        QTest::newRow("7 then 4") << QByteArray("7") << 4;
+        QTest::newRow("-1 then 3") << QByteArray("-1") << 3;
+    }
+    void emptyStartThenMenuChoice() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, choice);
+        QVERIFY(writeStore("[Marquetrix]\nLastMod=" + stored + "\n"));
+        {
+            auto form = startShown();
+            QCOMPARE(form->activeSection(), nullptr);
+            form->close();
+        }
+        QCOMPARE(storedLastMod(), QStringLiteral("0"));
+
+        QVERIFY(writeStore("[Marquetrix]\nLastMod=" + stored + "\n"));
+        auto form = startShown();
+        QTest::mouseClick(menuButton(*form, choice), Qt::LeftButton);
+        QCOMPARE(activeName(*form), QString::fromLatin1(SectionNames[choice]));
+        QCOMPARE(caption(*form), QString::fromUtf8(Captions[choice]));
+        QVERIFY(menuButton(*form, choice)->IsPressed());
+        QCOMPARE(button(*form, QStringLiteral("XPButton3"))->isVisible(), choice != 4);
+        form->close();
+        QCOMPARE(storedLastMod(), QString::number(choice));
+    }
+
+    void telephoneHidesPrintButton_data() {
+        QTest::addColumn<int>("next");
+        for (int i = 0; i < 4; ++i)
+            QTest::newRow(SectionNames[i]) << i;
+    }
+    void telephoneHidesPrintButton() {
+        QFETCH(int, next);
+        QVERIFY(writeStore("[Marquetrix]\nLastMod=4\n"));
+        auto form = startShown();
+        XPButton* print = button(*form, QStringLiteral("XPButton3"));
+        QVERIFY(!print->isVisible());
+        QTest::mouseClick(menuButton(*form, next), Qt::LeftButton);
+        QCOMPARE(activeName(*form), QString::fromLatin1(SectionNames[next]));
+        QVERIFY(print->isVisible());
+        QCOMPARE(print->isEnabled(), false);
+    }
+
+    void choosingShownSectionKeepsIt() {
+        auto form = startShown();
+        QPointer<SectionWindow> shown = form->activeSection();
+        shown->setProperty("typedByUser", true);
+        QTest::mouseClick(menuButton(*form, 0), Qt::LeftButton);
+        QCOMPARE(form->activeSection(), shown.data());
+        QVERIFY(shown->property("typedByUser").toBool());
+        QVERIFY(menuButton(*form, 0)->IsPressed());
+    }
+
+    void sectionLeftAndReopenedIsLoadedAnew() {
+        auto form = startShown();
+        QPointer<SectionWindow> first = form->activeSection();
+        first->setProperty("typedByUser", true);
+        QTest::mouseClick(menuButton(*form, 2), Qt::LeftButton);
+        QVERIFY(first.isNull()); // destroyed with its controls
+        QCOMPARE(form->Picture2->findChildren<SectionWindow*>().size(), 1);
+        QTest::mouseClick(menuButton(*form, 0), Qt::LeftButton);
+        QCOMPARE(activeName(*form), QStringLiteral("FormE"));
+        QVERIFY(!form->activeSection()->property("typedByUser").isValid());
+        QCOMPARE(form->Picture2->findChildren<SectionWindow*>().size(), 1);
+    }
+
+    void closingRemembersSectionForNextStart() {
+        // An older spelling of the key is replaced, not kept beside the new one.
+        QVERIFY(writeStore("[Marquetrix]\nlastmod=1\n"));
+        {
+            auto form = startShown();
+            QCOMPARE(activeName(*form), QStringLiteral("FormEAN"));
+            QTest::mouseClick(menuButton(*form, 3), Qt::LeftButton);
+            QPointer<SectionWindow> shown = form->activeSection();
+            form->close();
+            QVERIFY(shown.isNull());
+        }
+        QCOMPARE(storedKeys(), QStringList{QStringLiteral("LastMod")});
+        QCOMPARE(storedLastMod(), QStringLiteral("3"));
+        auto form = startShown();
+        QCOMPARE(activeName(*form), QStringLiteral("FormPIC"));
+        QVERIFY(menuButton(*form, 3)->IsPressed());
+    }
+
+    // A number that names no section stops the switch half-way: the old section is gone,
+    // nothing else changes, and the pointer is normal again.
+    void numberNamingNoSection_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("5") << 5;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("32767") << 32767;
+    }
+    void numberNamingNoSection() {
+        QFETCH(int, index);
+        auto form = startShown();
+        QTest::mouseClick(menuButton(*form, 1), Qt::LeftButton);
+        form->XPButton1_Click(short(index));
+        QCOMPARE(form->activeSection(), nullptr);
+        QCOMPARE(form->currentSection(), short(index));
+        QCOMPARE(form->lastShownSection(), short(1));
+        QCOMPARE(caption(*form), QStringLiteral("Штрих-коды"));
+        QVERIFY(!button(*form, QStringLiteral("XPButton3"))->isEnabled());
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!menuButton(*form, i)->IsPressed());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        form->close();
+        QCOMPARE(storedLastMod(), QStringLiteral("1"));
+    }
+
+    void hourglassCoversTheLoadOnly() {
+        auto form = startShown();
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QTest::mouseClick(menuButton(*form, 4), Qt::LeftButton);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void sectionEnablesPrintButton() {
+        auto form = startShown();
+        XPButton* print = button(*form, QStringLiteral("XPButton3"));
+        QVERIFY(!print->isEnabled());
+        Q_EMIT form->activeSection()->printAvailable();
+        QVERIFY(print->isEnabled());
+        // Every switch disables it again.
+        QTest::mouseClick(menuButton(*form, 1), Qt::LeftButton);
+        QVERIFY(!print->isEnabled());
+    }
+
+    // The menu stands in the order 0, 1, 3, 2, 4 from the top.
+    void menuButtonsOnScreen_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("0") << 0 << 0 << "Пищевые добавки в системе \"Codex Alimentarius\"";
+        QTest::newRow("1") << 1 << 1 << "Штри-коды типов EAN-13, EAN-8 и UPC-12";
+        QTest::newRow("3") << 3 << 2 << "Значки на товарах и упаковках";
+        QTest::newRow("2") << 2 << 3 << "Уход за одеждой";
+        QTest::newRow("4") << 4 << 4 << "Телефонные коды стран и городов";
+    }
+    void menuButtonsOnScreen() {
+        QFETCH(int, index);
+        QFETCH(int, row);
+        QFETCH(QString, toolTip);
+        auto form = startShown();
+        XPButton* b = menuButton(*form, index);
+        QCOMPARE(b->y(), twips::toPx(405 + 465 * row));
+        QCOMPARE(b->Caption(), QStringLiteral("         ") + QString::fromUtf8(Captions[index]));
+        QCOMPARE(b->toolTip(), toolTip);
+        QCOMPARE(b->PictureAlignH(), 1);
+        QCOMPARE(b->TextAlignH(), 1);
+        QCOMPARE(b->Picture().size(), QSize(24, 24));
+    }
+
+    void windowIsFixedAndNamed() {
+        auto form = startShown();
+        QCOMPARE(form->size(), QSize(673, 461));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(button(*form, QStringLiteral("XPButton3"))->Caption(),
+                 QStringLiteral("     Печать"));
+        QCOMPARE(button(*form, QStringLiteral("XPButton2"))->Caption(),
+                 QStringLiteral("    О программе"));
+        auto* logo = form->findChild<QLabel*>(QStringLiteral("Image3"));
+        QVERIFY(logo && !logo->isVisibleTo(form.get()));
+        QCOMPARE(logo->pixmap().size(), QSize(260, 36));
+    }
+
+    void headerPressFocusesSection_data() {
+        QTest::addColumn<QString>("header");
+        QTest::newRow("Image2") << QStringLiteral("Image2");
+        QTest::newRow("Label2") << QStringLiteral("Label2");
+    }
+    void headerPressFocusesSection() {
+        QFETCH(QString, header);
+        auto form = startShown();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        menuButton(*form, 0)->setFocus();
+        QVERIFY(!form->activeSection()->isAncestorOf(QApplication::focusWidget()));
+        auto* target = form->findChild<QLabel*>(header);
+        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == form->activeSection() || form->activeSection()->isAncestorOf(focus));
+    }
+
+    // A press (not a click) on the About button opens the About window modally.
+    void aboutOpensOnPress() {
+        auto form = startShown();
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        QTest::mousePress(button(*form, QStringLiteral("XPButton2")), Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("FormAbout"));
+        QTest::mouseRelease(button(*form, QStringLiteral("XPButton2")), Qt::LeftButton);
+    }
+
+    void printButtonOpensPrintDialog() {
+        auto form = startShown();
+        XPButton* print = button(*form, QStringLiteral("XPButton3"));
+        Q_EMIT form->activeSection()->printAvailable();
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("PrintDialog"));
+    }
+
+    void errorReport_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No opens nothing") << false;
+        QTest::newRow("Yes opens the mail target") << true;
+    }
+    void errorReport() {
+        QFETCH(bool, yes);
+        auto form = startShown();
+        QList<msgbox::Request> asked;
+        QStringList opened;
+        msgbox::setHandler([&](const msgbox::Request& r) {
+            asked << r;
+            return yes ? msgbox::Answer::Yes : msgbox::Answer::No;
+        });
+        // A desktop without a mail program: the failure is not reported.
+        shellopen::setHandler([&](const QString& t) {
+            opened << t;
+            return false;
+        });
+        auto* link = form->findChild<LinkLabel*>(QStringLiteral("Mail(0)"));
+        QCOMPARE(link->text(), QStringLiteral("Сообщить об ошибке"));
+        QTest::mouseClick(link, Qt::LeftButton);
+
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text,
+                 QStringLiteral(
+                     "Данная опция позволяет сообщить автору об ошибке или несоответствии в "
+                     "справочниках программы.\r\nПожалуйста опишите ошибку детально и "
+                     "грамотно. Если Вы заинтересованы в оперативном исправлении ошибки, то "
+                     "по возможности предоставьте автору правильные данные или ссылки на "
+                     "них.\r\n\r\nСейчас будет запущена Ваша почтовая программа. Продолжить?"));
+        QCOMPARE(asked[0].title, QStringLiteral("Orvel Marquetrix"));
+        QCOMPARE(asked[0].icon, msgbox::Icon::Information);
+        QCOMPARE(asked[0].buttons, msgbox::Buttons::YesNo);
+        const QString target = "mailto:Orvel_Programming<" +
+                               QString::fromUtf8(buildinfo::SupportEmail) +
+                               ">?subject=Ошибка в Orvel Marquetrix 1.3.18 ";
+        QCOMPARE(opened, yes ? QStringList{target} : QStringList{});
+    }
+};
+
+QTEST_MAIN(TestShellForm1)
+#include "test_shell_form1.moc"
