@@ -1,0 +1,186 @@
+#include "FormDriver.h"
+#include "barcodes/BarcodePicture.h"
+#include "barcodes/BmpExport.h"
+#include "barcodes/DrawBarCode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cerrno>
+
+class TestBarcodesExport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dialogRequest_data();
+    void dialogRequest();
+    void cancelWritesNothing();
+    void savedFileIsBmpOfThePicture_data();
+    void savedFileIsBmpOfThePicture();
+    void saveStartsOnMouseDown();
+    void replacesExistingFile();
+    void unwritablePathShowsError_data();
+    void unwritablePathShowsError();
+    void linkIsNotFollowed();
+};
+
+void TestBarcodesExport::dialogRequest_data() {
+    QTest::addColumn<bool>("generationPage");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("decoding") << false << "4601234567893.bmp";
+    QTest::newRow("generation") << true << "2012345678903.bmp";
+}
+
+void TestBarcodesExport::dialogRequest() {
+    QFETCH(bool, generationPage);
+    QFETCH(QString, proposed);
+    LoadedForm f;
+    if (generationPage) {
+        generateCode(*f, "*Kод для внутреннего пользования", "20", "12345", "67890");
+        click(f->XPButton1);
+    } else {
+        decodeCode(*f, "EAN-13", "4601234567893");
+        click(f->XPButton2);
+    }
+    QCOMPARE(f.dialogs.size(), size_t(1));
+    const filedialog::SaveRequest& r = f.dialogs[0];
+    QCOMPARE(r.title, QStringLiteral("Сохранить изображение"));
+    QCOMPARE(r.filter, QStringLiteral("Изображение BMP (*.bmp)"));
+    QCOMPARE(r.defaultSuffix, QStringLiteral("bmp"));
+    QCOMPARE(r.proposedName, proposed);
+    QVERIFY(r.confirmOverwrite);
+}
+
+void TestBarcodesExport::cancelWritesNothing() {
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    LoadedForm f;
+    decodeCode(*f, "EAN-13", "4601234567893");
+    f.dialogAnswer.clear();
+    click(f->XPButton2);
+    QCOMPARE(f.dialogs.size(), size_t(1));
+    QVERIFY(f.messages.empty());
+    QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void TestBarcodesExport::savedFileIsBmpOfThePicture_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("mark");
+    QTest::newRow("EAN-13 with mark") << "EAN-13"
+                                      << "4601234567893" << true;
+    QTest::newRow("EAN-8") << "EAN-8"
+                           << "46012340" << false;
+    QTest::newRow("UPC-12") << "UPC-12"
+                            << "012345678905" << true;
+}
+
+void TestBarcodesExport::savedFileIsBmpOfThePicture() {
+    QFETCH(QString, type);
+    QFETCH(QString, code);
+    QFETCH(bool, mark);
+    QTemporaryDir dir;
+    LoadedForm f;
+    decodeCode(*f, type, code, mark);
+    f.dialogAnswer = dir.filePath(code + ".bmp");
+    click(f->XPButton2);
+    QVERIFY(f.messages.empty());
+
+    QFile file(f.dialogAnswer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(2), QByteArray("BM"));
+    file.close();
+    QImage saved(f.dialogAnswer, "BMP");
+    QCOMPARE(saved.size(), QSize(247, 124));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             f->Picture2->image().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(saved.pixelColor(0, 0), QColor(Qt::white));
+    // The ">" mark sits right of the symbol, below the bars.
+    bool markInk = false;
+    const int markLeft = type == "UPC-12" ? 3400 / 15 : 3300 / 15;
+    for (int x = markLeft; x < 247; ++x)
+        for (int y = 1400 / 15; y < 124; ++y)
+            markInk = markInk || qGray(saved.pixel(x, y)) < 128;
+    QCOMPARE(markInk, mark);
+}
+
+void TestBarcodesExport::saveStartsOnMouseDown() {
+    QTemporaryDir dir;
+    LoadedForm f;
+    decodeCode(*f, "EAN-13", "4601234567893");
+    f.dialogAnswer = dir.filePath("down.bmp");
+    QTest::mousePress(f->XPButton2, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.dialogs.size(), size_t(1));
+    QVERIFY(QFileInfo::exists(f.dialogAnswer));
+    QTest::mouseRelease(f->XPButton2, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.dialogs.size(), size_t(1));
+}
+
+void TestBarcodesExport::replacesExistingFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.bmp");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(200000, 'x'));
+    }
+    LoadedForm f;
+    generateCode(*f, "Россия", "46", "12345", "67890");
+    f.dialogAnswer = path;
+    click(f->XPButton1);
+    QVERIFY(f.messages.empty());
+    QImage saved(path, "BMP");
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             f->Picture3->image().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(QFileInfo(path).size() < 200000);
+}
+
+void TestBarcodesExport::unwritablePathShowsError_data() {
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<int>("error");
+    QTest::newRow("missing folder") << "missing/sub/code.bmp" << ENOENT;
+    QTest::newRow("a folder") << "folder" << EISDIR;
+}
+
+void TestBarcodesExport::unwritablePathShowsError() {
+    QFETCH(QString, relative);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    LoadedForm f;
+    decodeCode(*f, "EAN-13", "4601234567893");
+    const QImage before = f->Picture2->image();
+    f.dialogAnswer = dir.filePath(relative);
+    click(f->XPButton2);
+    QCOMPARE(f.messages.size(), size_t(1));
+    const msgbox::Request& m = f.messages[0];
+    QCOMPARE(m.text, QStringLiteral("Ошибка %1:\r\n").arg(error) + qt_error_string(error));
+    QVERIFY(!qt_error_string(error).isEmpty());
+    QCOMPARE(m.title, QStringLiteral("Orvel Marquetrix"));
+    QCOMPARE(m.icon, msgbox::Icon::Critical);
+    QCOMPARE(m.buttons, msgbox::Buttons::Ok);
+    QCOMPARE(f->Picture2->image(), before);
+    QVERIFY(f->XPButton2->isEnabled());
+}
+
+void TestBarcodesExport::linkIsNotFollowed() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target.txt");
+    {
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("keep");
+    }
+    const QString link = dir.filePath("link.bmp");
+    QVERIFY(QFile::link(target, link));
+    const barcodes::WriteResult r =
+        barcodes::writeBmpFile(barcodes::RenderBarCode("4601234567893", "EAN-13"), link);
+    QCOMPARE(r.error, ELOOP);
+    QFile t(target);
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.readAll(), QByteArray("keep"));
+}
+
+QTEST_MAIN(TestBarcodesExport)
+#include "test_barcodes_export.moc"

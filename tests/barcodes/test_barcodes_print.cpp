@@ -1,0 +1,134 @@
+#include "FormDriver.h"
+#include "barcodes/BarcodePicture.h"
+#include "barcodes/DrawBarCode.h"
+#include "printing/PrintSurface.h"
+
+#include <QLabel>
+
+using printing::PrintOp;
+
+namespace {
+
+struct Printed {
+    printing::RecordingSurface surface;
+    std::vector<PrintOp> texts;
+    std::vector<PrintOp> pictures;
+};
+
+void printForm(FormEAN& f, Printed& out) {
+    out.surface.setCurrentY(1000); // where the page header left off
+    f.ToPrinter(out.surface);
+    out.texts = out.surface.texts();
+    for (const PrintOp& op : out.surface.ops)
+        if (op.kind == PrintOp::Picture)
+            out.pictures.push_back(op);
+}
+
+} // namespace
+
+class TestBarcodesPrint : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void decodingPage_data();
+    void decodingPage();
+    void generationPagePrintsTypeAndPicture();
+    void emptyGenerationPageAfterDecode();
+};
+
+void TestBarcodesPrint::decodingPage_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<int>("verdictColor");
+    QTest::newRow("genuine") << "EAN-13"
+                             << "4601234567893"
+                             << QStringList{"Россия (46)", "01234", "56789", "Подлинный"}
+                             << int(rgbValue(0, 0, 192));
+    QTest::newRow("counterfeit") << "EAN-13"
+                                 << "4600000000003"
+                                 << QStringList{"Россия (46)", "00000", "00000", "Поддельный"}
+                                 << int(rgbValue(192, 0, 0));
+    QTest::newRow("UPC") << "UPC-12"
+                         << "012345678905"
+                         << QStringList{"Не поддерживается", "Не поддерживается", "67890",
+                                        "Подлинный"}
+                         << int(rgbValue(0, 0, 192));
+}
+
+void TestBarcodesPrint::decodingPage() {
+    QFETCH(QString, type);
+    QFETCH(QString, code);
+    QFETCH(QStringList, results);
+    QFETCH(int, verdictColor);
+    LoadedForm f;
+    decodeCode(*f, type, code);
+    Printed p;
+    printForm(*f, p);
+
+    QStringList left{"Тип штрих-кода:",       "Штрих-код:",
+                     "Страна-производитель:", "Код компании-производителя:",
+                     "Код товара:",           "Подлинность кода:"};
+    QStringList right = QStringList{type} + results;
+    QCOMPARE(p.texts.size(), size_t(11));
+    const double line = p.surface.TextHeight();
+    // Order: caption, type, "Штрих-код:", then caption and result for each row.
+    for (size_t i = 0; i < p.texts.size(); ++i) {
+        const PrintOp& op = p.texts[i];
+        const bool isLeft = i == 0 || i == 2 || (i >= 3 && (i - 3) % 2 == 0);
+        QCOMPARE(op.x, isLeft ? 300.0 : 3600.0);
+        QCOMPARE(op.text, isLeft ? left.takeFirst() : right.takeFirst());
+        QCOMPARE(op.fontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(op.fontSize, 12.0);
+        QVERIFY(!op.bold);
+        QCOMPARE(op.color, i == 10 ? OleColor(verdictColor) : OleColor(0));
+    }
+    // Type and caption share a line; an empty line follows; rows are two lines apart and start
+    // six lines below the picture line.
+    QCOMPARE(p.texts[0].y, 1000.0);
+    QCOMPARE(p.texts[1].y, 1000.0);
+    QCOMPARE(p.texts[2].y, 1000.0 + 2 * line);
+    QCOMPARE(p.texts[3].y, p.texts[2].y + 6 * line);
+    for (size_t k = 0; k < 4; ++k) {
+        QCOMPARE(p.texts[3 + 2 * k].y, p.texts[3].y + 2 * line * double(k));
+        QCOMPARE(p.texts[4 + 2 * k].y, p.texts[3 + 2 * k].y);
+    }
+
+    QCOMPARE(p.pictures.size(), size_t(1));
+    const PrintOp& pic = p.pictures[0];
+    QCOMPARE(pic.x, 3400.0);
+    QCOMPARE(pic.y, p.texts[2].y);
+    QCOMPARE(pic.width, 3087.5);
+    QCOMPARE(pic.height, 1550.0);
+    // The same drawing, rendered finer for paper.
+    QCOMPARE(pic.picture, barcodes::RenderBarCode(code + " ", type, 4));
+    QCOMPARE(p.surface.ForeColor(), OleColor(verdictColor));
+}
+
+void TestBarcodesPrint::generationPagePrintsTypeAndPicture() {
+    LoadedForm f;
+    choose(f->Combo1, "EAN-8");
+    generateCode(*f, "Россия", "46", "123", "56");
+    Printed p;
+    printForm(*f, p);
+    QCOMPARE(p.texts.size(), size_t(3));
+    QCOMPARE(p.texts[0].text, QStringLiteral("Тип штрих-кода:"));
+    QCOMPARE(p.texts[1].text, QStringLiteral("EAN-8"));
+    QCOMPARE(p.texts[2].text, QStringLiteral("Штрих-код:"));
+    QCOMPARE(p.pictures.size(), size_t(1));
+    QCOMPARE(p.pictures[0].picture, barcodes::RenderBarCode("46123565", "EAN-8", 4));
+    QCOMPARE(p.surface.ForeColor(), OleColor(0));
+}
+
+void TestBarcodesPrint::emptyGenerationPageAfterDecode() {
+    LoadedForm f;
+    decodeCode(*f, "EAN-13", "4601234567893");
+    press(f->TabButton[1]);
+    Printed p;
+    printForm(*f, p);
+    QCOMPARE(p.texts.size(), size_t(3));
+    QCOMPARE(p.pictures.size(), size_t(1));
+    QCOMPARE(p.pictures[0].picture, barcodes::BlankPicture(4));
+}
+
+QTEST_MAIN(TestBarcodesPrint)
+#include "test_barcodes_print.moc"
