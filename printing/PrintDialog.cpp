@@ -109,8 +109,9 @@ void PrintDialog::buildControls() {
     QFont bold = font();
     bold.setBold(true);
     Label2->setFont(bold);
-    Label2->setAttribute(Qt::WA_TranslucentBackground);
-    Label2->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    QPalette black = Label2->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label2->setPalette(black);
 
     Label1 = makeLabel(this, "Label1", QStringLiteral("Имя:"), 255, 600, 480, 285);
 

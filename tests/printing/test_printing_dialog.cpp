@@ -71,6 +71,7 @@ private slots:
     void cleanup();
     void layout_data();
     void layout();
+    void picturesAreDrawn();
     void opensOnDefaultPrinter();
     void choiceStaysCurrentAfterCancel();
     void pdfRowShowsFile();
@@ -154,6 +155,26 @@ void TestPrintDialog::layout() {
         QVERIFY(button->DrawNoHoverThinLine());
         QCOMPARE(button->PictureAlignH(), 1);
     }
+}
+
+// The two list pictures come from our resources and differ: a printer, and one marked.
+void TestPrintDialog::picturesAreDrawn() {
+    PrintDialog dialog({});
+    QList<QImage> images;
+    for (const QIcon& icon : dialog.ImageList1) {
+        const QImage img = icon.pixmap(16, 16).toImage();
+        QCOMPARE(img.size(), QSize(16, 16));
+        int opaque = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                opaque += qAlpha(img.pixel(x, y)) > 0;
+        QVERIFY(opaque > 40);
+        images << img;
+    }
+    QVERIFY(images[0] != images[1]);
+    QVERIFY(!dialog.Command3->Picture().isNull());
+    const QImage bar = dialog.Image1->pixmap().toImage();
+    QVERIFY(bar.pixelColor(bar.width() / 2, bar.height() / 2).alpha() == 255);
 }
 
 void TestPrintDialog::opensOnDefaultPrinter() {
