@@ -273,10 +273,10 @@ void TestPrintDialog::getPrinterType_data() {
                              << "Ne01:"
                              << "HP"
                              << "\\\\SRV\\";
-    QTest::newRow("network, blanks trimmed") << " \\\\SRV\\HP"
-                                             << "Ne01:"
-                                             << " \\\\SRV\\HP"
-                                             << "Ne01:";
+    QTest::newRow("leading blank: not a network name") << " \\\\SRV\\HP"
+                                                       << "Ne01:"
+                                                       << " \\\\SRV\\HP"
+                                                       << "Ne01:";
     QTest::newRow("network share with blanks") << "\\\\SRV\\ HP 2 "
                                                << ""
                                                << "HP 2"
