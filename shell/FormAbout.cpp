@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
+#include "controls/Panel3d.h"
 #include "controls/XPButton.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorReport.h"
@@ -32,8 +33,8 @@ QLabel* makeLabel(const QString& name, const QString& text, bool bold, QWidget* 
     return label;
 }
 
-QWidget* makePanel3d(const QString& name, QWidget* parent) {
-    auto* line = new QWidget(parent);
+Panel3d* makePanel3d(const QString& name, QWidget* parent) {
+    auto* line = new Panel3d(parent);
     line->setObjectName(name);
     return line;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 class QLabel;
+class Panel3d;
 class LinkLabel;
 class XPButton;
 
@@ -23,17 +24,17 @@ public:
 
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
-    QWidget* Panel3d2 = nullptr;
-    QWidget* Panel3d5 = nullptr;
+    Panel3d* Panel3d2 = nullptr;
+    Panel3d* Panel3d5 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QWidget* Panel3d1 = nullptr;
+    Panel3d* Panel3d1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    QWidget* Panel3d3 = nullptr;
-    QWidget* Panel3d4 = nullptr;
+    Panel3d* Panel3d3 = nullptr;
+    Panel3d* Panel3d4 = nullptr;
     QLabel* Label7 = nullptr;
-    QWidget* Panel3d6 = nullptr;
+    Panel3d* Panel3d6 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Label12 = nullptr;
     std::array<LinkLabel*, 2> Mail{};
