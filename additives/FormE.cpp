@@ -200,6 +200,9 @@ void FormE::buildSecondTab() {
     List1 = new QListWidget(page);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSortingEnabled(true);
+    // The number after the blanks stays out of sight: no sideways scrolling, no ellipsis.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideNone);
     setTwipsGeometry(List1, 60, 300, 3690, 4740);
     connect(List1, &QListWidget::itemSelectionChanged, this, &FormE::showCategory);
 

@@ -56,9 +56,10 @@ struct AdditivesFixture {
         type(text);
         press(get<XPButton>("Command1"));
     }
-    void typeAndEnter(const QString& text) const {
+    void typeAndEnter(const QString& text, Qt::Key key = Qt::Key_Return,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         type(text);
-        QTest::keyClick(combo(), Qt::Key_Return);
+        QTest::keyClick(combo(), key, modifiers);
     }
     // Opens the drop-down list and clicks the item.
     void chooseCode(const QString& code) const {

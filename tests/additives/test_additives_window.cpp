@@ -14,7 +14,24 @@ const QString NoInfo = QStringLiteral("Нет сведений");
 const QColor DarkRed(192, 0, 0);
 const QColor DarkBlue(0, 0, 192);
 
-enum Way { Button, Enter };
+enum Way { Button, Enter, ShiftEnter, KeypadEnter };
+
+void enterCode(const AdditivesFixture& f, const QString& typed, Way way) {
+    switch (way) {
+    case Button:
+        f.typeAndClick(typed);
+        break;
+    case Enter:
+        f.typeAndEnter(typed);
+        break;
+    case ShiftEnter:
+        f.typeAndEnter(typed, Qt::Key_Return, Qt::ShiftModifier);
+        break;
+    case KeypadEnter:
+        f.typeAndEnter(typed, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    }
+}
 
 QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
@@ -175,7 +192,7 @@ private Q_SLOTS:
                                                                QStringLiteral("Нет")}
             << DarkBlue << false;
         QTest::newRow("E100E is E100e")
-            << QStringLiteral("E100E") << Button
+            << QStringLiteral("E100E") << KeypadEnter
             << QStringList{QStringLiteral("E100e"), DyeGroup, DyePurpose, NoInfo, NoInfo,
                            QStringLiteral("E100")}
             << DarkRed << false;
@@ -197,10 +214,7 @@ private Q_SLOTS:
         QFETCH(bool, warning);
 
         AdditivesFixture f;
-        if (way == Button)
-            f.typeAndClick(typed);
-        else
-            f.typeAndEnter(typed);
+        enterCode(f, typed, way);
 
         QCOMPARE(f.messages.size(), size_t(0));
         QCOMPARE(f.combo()->currentText(), typed);
@@ -251,7 +265,7 @@ private Q_SLOTS:
             msgbox::Icon::Critical, inputError);
         row("E700", QStringLiteral("E700"), Button, notFound(QStringLiteral("E700")),
             msgbox::Icon::Exclamation, result);
-        row("E50", QStringLiteral("E50"), Enter, notFound(QStringLiteral("E50")),
+        row("E50", QStringLiteral("E50"), ShiftEnter, notFound(QStringLiteral("E50")),
             msgbox::Icon::Exclamation, result);
         row("E1600", QStringLiteral("E1600"), Button, notFound(QStringLiteral("E1600")),
             msgbox::Icon::Exclamation, result);
@@ -269,10 +283,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(Way, way);
         AdditivesFixture f;
-        if (way == Button)
-            f.typeAndClick(typed);
-        else
-            f.typeAndEnter(typed);
+        enterCode(f, typed, way);
 
         QCOMPARE(f.messages.size(), size_t(1));
         QTEST(f.messages[0].text, "message");
