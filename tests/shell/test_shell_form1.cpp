@@ -92,7 +92,14 @@ private Q_SLOTS:
         QCOMPARE(form->lastShownSection(), short(0));
     }
 
+    void sectionIsEmbeddedFillingContentPane_data() {
+        QTest::addColumn<int>("section");
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(SectionNames[i]) << i;
+    }
     void sectionIsEmbeddedFillingContentPane() {
+        QFETCH(int, section);
+        QVERIFY(writeStore("[Marquetrix]\nLastMod=" + QByteArray::number(section) + "\n"));
         auto form = startShown();
         SectionWindow* s = form->activeSection();
         QVERIFY(s);
