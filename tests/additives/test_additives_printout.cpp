@@ -1,12 +1,11 @@
 #include "AdditivesFixture.h"
 #include "additives/Categories.h"
 #include "additives/PrintLines.h"
+#include "printing/PrintInfo.h"
 #include "printing/PrintSurface.h"
 
 using printing::PrintOp;
 using printing::RecordingSurface;
-
-Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
@@ -171,6 +170,18 @@ private Q_SLOTS:
         QVERIFY(ops[misc + 3].bold);
         // An empty line after each category.
         QCOMPARE(ops[misc + 3].y, ops[misc + 2].y + 2 * lineHeight());
+    }
+
+    // Below the page header, then the document ends.
+    void printsInsideThePageFrame() {
+        AdditivesFixture f;
+        f.typeAndClick(QStringLiteral("E121"));
+        RecordingSurface surface;
+        printing::PrintPageFrame(surface, QImage(), f.form.get());
+        const int caption = find(surface.texts(), QStringLiteral("Пищевая добавка:"));
+        QVERIFY(caption >= 0);
+        QVERIFY(surface.texts()[size_t(caption)].y > 300);
+        QCOMPARE(surface.ops.back().kind, PrintOp::EndDoc);
     }
 
     void printingChangesNothingOnScreen() {
