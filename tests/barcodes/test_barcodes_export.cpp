@@ -54,7 +54,8 @@ void TestBarcodesExport::dialogRequest() {
 
 void TestBarcodesExport::cancelWritesNothing() {
     QTemporaryDir dir;
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path())); // a relative save would land here
     LoadedForm f;
     decodeCode(*f, "EAN-13", "4601234567893");
     f.dialogAnswer.clear();
@@ -62,6 +63,7 @@ void TestBarcodesExport::cancelWritesNothing() {
     QCOMPARE(f.dialogs.size(), size_t(1));
     QVERIFY(f.messages.empty());
     QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    QVERIFY(QDir::setCurrent(previous));
 }
 
 void TestBarcodesExport::savedFileIsBmpOfThePicture_data() {

@@ -2,6 +2,7 @@
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/CheckDigits.h"
 #include "barcodes/DrawBarCode.h"
+#include "controls/Twips.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -33,6 +34,8 @@ class TestBarcodesWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void stateAfterLoad();
+    void controlPlaces_data();
+    void controlPlaces();
     void rangeListOrder();
     void twelveDigitsUnderEan13KeepResults();
     void upcHidesGenerationTab();
@@ -86,6 +89,50 @@ void TestBarcodesWindow::stateAfterLoad() {
     QCOMPARE(f->Text6->text(), QString());
     QCOMPARE(f->Picture3->image(), barcodes::BlankPicture());
     QCOMPARE(f->Picture2->image().size(), QSize(247, 124));
+}
+
+void TestBarcodesWindow::controlPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("twipsRect");
+    QTest::newRow("TabButton(1)") << "TabButton(1)"
+                                  << "FormEAN" << QRect(1995, 60, 1980, 375);
+    QTest::newRow("Combo1") << "Combo1"
+                            << "Picture4" << QRect(1545, 75, 1080, 315);
+    QTest::newRow("Picture1(0)") << "Picture1(0)"
+                                 << "FormEAN" << QRect(120, 600, 6870, 5175);
+    QTest::newRow("Picture1(1)") << "Picture1(1)"
+                                 << "FormEAN" << QRect(120, 555, 6885, 5100);
+    QTest::newRow("Text1") << "Text1"
+                           << "Picture1(0)" << QRect(2520, 75, 1815, 315);
+    QTest::newRow("Picture2") << "Picture2"
+                              << "Picture1(0)" << QRect(105, 615, 3705, 1860);
+    QTest::newRow("XPButton2") << "XPButton2"
+                               << "Picture1(0)" << QRect(4890, 2130, 1875, 375);
+    QTest::newRow("Label3(0)") << "Label3(0)"
+                               << "Picture1(0)" << QRect(2775, 2715, 4095, 495);
+    QTest::newRow("Label3(3)") << "Label3(3)"
+                               << "Picture1(0)" << QRect(2775, 3960, 4095, 300);
+    QTest::newRow("Combo3") << "Combo3"
+                            << "Picture1(1)" << QRect(2580, 120, 3960, 315);
+    QTest::newRow("Picture3") << "Picture3"
+                              << "Picture1(1)" << QRect(105, 1920, 3705, 1860);
+    QTest::newRow("Text6") << "Text6"
+                           << "Picture1(1)" << QRect(4590, 2940, 1890, 345);
+    QTest::newRow("Image2") << "Image2"
+                            << "Picture1(1)" << QRect(-15, 4365, 480, 480);
+}
+
+void TestBarcodesWindow::controlPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, twipsRect);
+    LoadedForm f;
+    auto* w = f->findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(),
+             twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
 }
 
 void TestBarcodesWindow::rangeListOrder() {
