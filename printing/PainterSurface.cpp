@@ -22,6 +22,8 @@ bool PainterSurface::begin() {
         return false;
     const double scale = m_printer.resolution() / TwipsPerInch;
     m_painter.scale(scale, scale);
+    // Barcodes must stay sharp: no JPEG for pictures in PDF files.
+    m_painter.setRenderHint(QPainter::LosslessImageRendering);
     return true;
 }
 

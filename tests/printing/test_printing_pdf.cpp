@@ -67,6 +67,7 @@ private slots:
     void newPageMakesSecondPage();
     void settingsOfTheCurrentPrinterApply();
     void fontsResolveToInstalledTwins();
+    void picturesStayLossless();
     void cancelledFileChoicePrintsNothing();
     void unavailablePrinterIsReported();
 
@@ -209,6 +210,22 @@ void TestPdfPrintout::fontsResolveToInstalledTwins() {
     QVERIFY(!pdf.isEmpty());
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts));
+}
+
+// Bars one pixel wide come back exactly: a barcode printed to PDF must stay readable.
+void TestPdfPrintout::picturesStayLossless() {
+    if (!needTool("pdfimages"))
+        QSKIP("pdfimages missing (poppler-utils); tools/setup installs it");
+    QImage bars(260, 36, QImage::Format_RGB32);
+    for (int x = 0; x < bars.width(); ++x)
+        for (int y = 0; y < bars.height(); ++y)
+            bars.setPixel(x, y, (x * 7 + y) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    QVERIFY(printing::PrintInfo(bars, nullptr, nullptr));
+    const QString prefix = m_dir.filePath(QStringLiteral("extracted"));
+    run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), m_answerPath, prefix});
+    const QImage back(prefix + QStringLiteral("-000.png"));
+    QVERIFY(!back.isNull());
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), bars);
 }
 
 void TestPdfPrintout::cancelledFileChoicePrintsNothing() {
