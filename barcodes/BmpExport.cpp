@@ -27,7 +27,7 @@ WriteResult writeBmpFile(const QImage& picture, const QString& path) {
 
     const QByteArray name = QFile::encodeName(path);
     const int fd =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return failure(errno);
     const char* data = bytes.constData();

@@ -13,8 +13,8 @@ struct WriteResult {
     bool ok() const { return error == 0; }
 };
 
-// Writes the picture as a BMP file, replacing an existing file. An existing symbolic link
-// at the path is refused (ELOOP) rather than followed.
+// Writes the picture as a BMP file, replacing an existing file. The path is the user's own
+// choice from the save dialog, so a link there is written through like any desktop program.
 WriteResult writeBmpFile(const QImage& picture, const QString& path);
 
 // "Сохранить как BMP": asks for a file name (proposing `code` + ".bmp") and writes the

@@ -22,7 +22,7 @@ private Q_SLOTS:
     void replacesExistingFile();
     void unwritablePathShowsError_data();
     void unwritablePathShowsError();
-    void linkIsNotFollowed();
+    void linkChosenByUserIsWrittenThrough();
 };
 
 void TestBarcodesExport::dialogRequest_data() {
@@ -166,22 +166,22 @@ void TestBarcodesExport::unwritablePathShowsError() {
     QVERIFY(f->XPButton2->isEnabled());
 }
 
-void TestBarcodesExport::linkIsNotFollowed() {
+void TestBarcodesExport::linkChosenByUserIsWrittenThrough() {
     QTemporaryDir dir;
-    const QString target = dir.filePath("target.txt");
+    const QString target = dir.filePath("target.bmp");
     {
         QFile t(target);
         QVERIFY(t.open(QIODevice::WriteOnly));
-        t.write("keep");
+        t.write("old");
     }
     const QString link = dir.filePath("link.bmp");
     QVERIFY(QFile::link(target, link));
     const barcodes::WriteResult r =
         barcodes::writeBmpFile(barcodes::RenderBarCode("4601234567893", "EAN-13"), link);
-    QCOMPARE(r.error, ELOOP);
-    QFile t(target);
-    QVERIFY(t.open(QIODevice::ReadOnly));
-    QCOMPARE(t.readAll(), QByteArray("keep"));
+    QVERIFY(r.ok());
+    QVERIFY(QFileInfo(link).isSymLink());
+    const QImage written(target, "BMP");
+    QCOMPARE(written.size(), QSize(247, 124));
 }
 
 QTEST_MAIN(TestBarcodesExport)
