@@ -53,7 +53,7 @@ QVariant CodeListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (column >= 1)
-            return m_table.text(index.row(), column - 1);
+            return m_table.text(index.row(), column - 1).toString();
         break;
     case Qt::DecorationRole:
         if (column == 0)

@@ -13,18 +13,10 @@ namespace {
 // come first. Every other character sorts by its code.
 constexpr char16_t Io = 0x0401, Ie = 0x0415;
 
-inline unsigned primary(char16_t c) {
-    return c == Io ? Ie : c;
-}
-
-inline unsigned secondary(char16_t c) {
-    return c == Io ? Ie * 2u + 1u : c * 2u;
-}
-
-template <unsigned (*Weight)(char16_t)> int compareBy(QStringView a, QStringView b) {
+template <typename Weight> int compareBy(QStringView a, QStringView b, Weight weight) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const unsigned wa = Weight(a[i].unicode()), wb = Weight(b[i].unicode());
+        const unsigned wa = weight(a[i].unicode()), wb = weight(b[i].unicode());
         if (wa != wb)
             return wa < wb ? -1 : 1;
     }
@@ -32,16 +24,28 @@ template <unsigned (*Weight)(char16_t)> int compareBy(QStringView a, QStringView
 }
 
 int compareUpper(QStringView a, QStringView b) {
-    const int byPrimary = compareBy<primary>(a, b);
-    return byPrimary != 0 ? byPrimary : compareBy<secondary>(a, b);
+    const int primary = compareBy(a, b, [](char16_t c) { return c == Io ? Ie : unsigned(c); });
+    if (primary != 0)
+        return primary;
+    return compareBy(a, b, [](char16_t c) { return c == Io ? Ie * 2u + 1u : c * 2u; });
+}
+
+// The first four characters in primary order packed into one number: most comparisons of
+// the sort end here. A shorter text is padded with zeros and so comes first.
+quint64 prefixKey(QStringView upper) {
+    quint64 key = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char16_t c = i < upper.size() ? upper[i].unicode() : 0;
+        key = (key << 16) | (c == Io ? Ie : c);
+    }
+    return key;
 }
 
 } // namespace
 
 CodeTable::CodeTable(Records records) : m_records(std::move(records)) {
-    m_upper.reserve(m_records.values.size());
-    for (const QString& v : m_records.values)
-        m_upper.append(v.toUpper());
+    // One character for one: the upper-cased values lie where the values do.
+    m_upper = UpperCase(m_records.text);
     m_order.resize(size_t(m_records.rowCount()));
     std::iota(m_order.begin(), m_order.end(), 0);
     m_position = m_order;
@@ -51,24 +55,38 @@ void CodeTable::sortBy(int field) {
     if (field < 0 || field >= fieldCount())
         return;
     m_sortField = field;
-    const int fields = fieldCount();
-    std::iota(m_order.begin(), m_order.end(), 0);
-    std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-        const int byUpper = compareUpper(m_upper[a * fields + field], m_upper[b * fields + field]);
+    struct Entry {
+        quint64 prefix;
+        int row;
+    };
+    std::vector<Entry> entries(m_order.size());
+    for (size_t r = 0; r < entries.size(); ++r)
+        entries[r] = {prefixKey(piece(m_upper, int(r), field)), int(r)};
+    // The table row decides last, so the order is total and a plain sort is stable.
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int byUpper =
+            compareUpper(piece(m_upper, a.row, field), piece(m_upper, b.row, field));
         if (byUpper != 0)
             return byUpper < 0;
-        return m_records.value(a, field) < m_records.value(b, field);
+        const QStringView exactA = m_records.value(a.row, field);
+        const QStringView exactB = m_records.value(b.row, field);
+        if (exactA != exactB)
+            return exactA < exactB;
+        return a.row < b.row;
     });
-    for (size_t i = 0; i < m_order.size(); ++i)
-        m_position[size_t(m_order[i])] = int(i);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        m_order[i] = entries[i].row;
+        m_position[size_t(entries[i].row)] = int(i);
+    }
 }
 
 int CodeTable::findFirst(const SearchPattern& pattern, int field) const {
     if (field < 0 || field >= fieldCount())
         return -1;
-    const int fields = fieldCount();
     for (size_t i = 0; i < m_order.size(); ++i) {
-        if (pattern.matches(m_upper[m_order[i] * fields + field]))
+        if (pattern.matches(piece(m_upper, m_order[i], field)))
             return int(i);
     }
     return -1;

@@ -20,7 +20,7 @@ public:
     int rowCount() const { return int(m_order.size()); }
     int fieldCount() const { return m_records.fieldCount; }
     // The text of a field (0-based) of the row shown at displayRow.
-    const QString& text(int displayRow, int field) const {
+    QStringView text(int displayRow, int field) const {
         return m_records.value(m_order[size_t(displayRow)], field);
     }
     // The row's place in the table as read.
@@ -36,8 +36,15 @@ public:
     int findFirst(const SearchPattern& pattern, int field) const;
 
 private:
+    // A value's place in a text laid out like the table's own.
+    QStringView piece(const QString& laidOut, int tableRow, int field) const {
+        const Records::Span s =
+            m_records.spans[size_t(tableRow) * size_t(fieldCount()) + size_t(field)];
+        return QStringView(laidOut).mid(s.offset, s.length);
+    }
+
     Records m_records;
-    QList<QString> m_upper; // row-major like m_records.values
+    QString m_upper; // the table's text upper-cased, laid out like it
     std::vector<int> m_order;
     std::vector<int> m_position; // inverse of m_order
     int m_sortField = -1;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <limits>
 
 namespace phonecodes {
 
@@ -22,7 +23,7 @@ public:
     bool atEnd() const { return m_pos >= m_text.size(); }
 
     // Reads one field; false when the data ends before the field could be read.
-    bool readField(QString& value) {
+    bool readField(Records::Span& value) {
         while (!atEnd() && isBlank(m_text[m_pos]))
             ++m_pos;
         if (atEnd())
@@ -31,7 +32,7 @@ public:
             const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
             if (close < 0)
                 return false;
-            value = m_text.mid(m_pos + 1, close - m_pos - 1).toString();
+            value = {qint32(m_pos + 1), qint32(close - m_pos - 1)};
             m_pos = close + 1;
             while (!atEnd() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
                 ++m_pos;
@@ -44,7 +45,7 @@ public:
         qsizetype end = m_pos;
         while (end > start && isBlank(m_text[end - 1]))
             --end;
-        value = m_text.mid(start, end - start).toString();
+        value = {qint32(start), qint32(end - start)};
         skipSeparator();
         return true;
     }
@@ -70,24 +71,39 @@ QString DecodeCp1251(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
-Records ReadRecords(QStringView text, int fieldCount) {
+Records MakeRecords(int fieldCount, const QStringList& values) {
     Records records;
     records.fieldCount = fieldCount;
+    for (const QString& v : values) {
+        records.spans.push_back({qint32(records.text.size()), qint32(v.size())});
+        records.text += v;
+    }
+    return records;
+}
+
+Records ReadRecords(QString text, int fieldCount) {
+    Records records;
+    records.fieldCount = fieldCount;
+    records.text = std::move(text);
     if (fieldCount <= 0)
         return records;
-    // The tables hold about 45 characters per city row.
-    records.values.reserve(text.size() / 40 * fieldCount);
-    FieldStream stream(text);
-    QString field;
+    if (records.text.size() > std::numeric_limits<qint32>::max()) {
+        records.complete = false;
+        return records;
+    }
+    // The tables hold about 35 characters per city row.
+    records.spans.reserve(size_t(records.text.size() / 30 * fieldCount));
+    FieldStream stream(records.text);
+    Records::Span field{};
     while (!stream.atEnd()) {
-        const qsizetype rowStart = records.values.size();
+        const size_t rowStart = records.spans.size();
         for (int f = 0; f < fieldCount; ++f) {
             if (!stream.readField(field)) {
-                records.values.resize(rowStart);
+                records.spans.resize(rowStart);
                 records.complete = false;
                 return records;
             }
-            records.values.append(std::move(field));
+            records.spans.push_back(field);
         }
     }
     return records;

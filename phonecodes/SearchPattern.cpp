@@ -126,13 +126,39 @@ bool SearchPattern::matches(QStringView text) const {
     return p == m;
 }
 
+namespace {
+
+// QString::toUpper() is slow on long texts; the table is Latin and Cyrillic, so those take a
+// short way and everything else asks the Unicode tables.
+inline char16_t upperChar(char16_t c) {
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c;
+    if (c >= 0x0430 && c <= 0x044F) // а..я
+        return char16_t(c - 0x20);
+    if (c >= 0x0450 && c <= 0x045F) // ѐ..џ, ё among them
+        return char16_t(c - 0x50);
+    const char32_t u = QChar::toUpper(char32_t(c));
+    return u <= 0xFFFF ? char16_t(u) : c;
+}
+
+} // namespace
+
+QString UpperCase(QStringView text) {
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        dst[i] = upperChar(src[i]);
+    return out;
+}
+
 QString QuickSearchPattern(const QString& typed) {
     qsizetype first = 0, last = typed.size();
     while (first < last && typed[first] == u' ')
         ++first;
     while (last > first && typed[last - 1] == u' ')
         --last;
-    return typed.mid(first, last - first).toUpper() + u'*';
+    return UpperCase(QStringView(typed).mid(first, last - first)) + u'*';
 }
 
 } // namespace phonecodes

@@ -42,6 +42,10 @@ private:
     bool m_valid = true;
 };
 
+// Upper case, one character for one (simple case mapping), so that both the table's texts
+// and the typed text fold the same way; Cyrillic ё/Ё included.
+QString UpperCase(QStringView text);
+
 // The pattern the quick search uses for a typed text: blanks trimmed, upper-cased, "*" added.
 QString QuickSearchPattern(const QString& typed);
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
@@ -43,10 +44,16 @@ QString ResourcePath(int id, const QString& type) {
 }
 
 int SaveResToFile(int id, const QString& type, const QString& path) {
-    QFile resource(ResourcePath(id, type));
-    if (!resource.open(QIODevice::ReadOnly))
+    const QString name = ResourcePath(id, type);
+    if (!QFileInfo(name).isFile())
         return ENOENT;
-    const QByteArray bytes = resource.readAll();
+    const QResource resource(name);
+    // The tables are stored uncompressed: their bytes are used where they lie.
+    const QByteArray bytes =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                      qsizetype(resource.size()))
+            : resource.uncompressedData();
 
     // Write a fresh file of our own next to the target and rename it over the target:
     // rename replaces whatever stands there (a link included) instead of following it.

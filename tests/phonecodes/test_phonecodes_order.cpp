@@ -10,17 +10,16 @@ using phonecodes::SearchPattern;
 namespace {
 
 CodeTable tableOf(const QList<QStringList>& rows) {
-    Records r;
-    r.fieldCount = int(rows.value(0).size());
+    QStringList values;
     for (const QStringList& row : rows)
-        r.values += row;
-    return CodeTable(std::move(r));
+        values += row;
+    return CodeTable(phonecodes::MakeRecords(int(rows.value(0).size()), values));
 }
 
 QStringList column(const CodeTable& t, int field) {
     QStringList out;
     for (int i = 0; i < t.rowCount(); ++i)
-        out << t.text(i, field);
+        out << t.text(i, field).toString();
     return out;
 }
 

@@ -1,3 +1,4 @@
+#include "phonecodes/RecordReader.h"
 #include "phonecodes/SearchPattern.h"
 
 #include <QTest>
@@ -14,6 +15,7 @@ private slots:
     void invalidPatterns();
     void quickSearchPattern_data();
     void quickSearchPattern();
+    void upperCaseCoversWindows1251();
 };
 
 void TestPattern::matches_data() {
@@ -183,6 +185,17 @@ void TestPattern::quickSearchPattern() {
     QFETCH(bool, match);
     QCOMPARE(QuickSearchPattern(typed), pattern);
     QCOMPARE(SearchPattern(QuickSearchPattern(typed)).matches(text), match);
+}
+
+// Every character the tables can hold upper-cases as Qt's full case mapping does it.
+void TestPattern::upperCaseCoversWindows1251() {
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all += char(b);
+    const QString text = phonecodes::DecodeCp1251(all);
+    QCOMPARE(text.size(), all.size());
+    QCOMPARE(phonecodes::UpperCase(text), text.toUpper());
+    QCOMPARE(phonecodes::UpperCase(u"ёлки, Ёж, їжак, ђак"), QStringLiteral("ЁЛКИ, ЁЖ, ЇЖАК, ЂАК"));
 }
 
 QTEST_GUILESS_MAIN(TestPattern)

@@ -15,7 +15,7 @@ QList<QStringList> rowsOf(const Records& r) {
     for (int i = 0; i < r.rowCount(); ++i) {
         QStringList row;
         for (int f = 0; f < r.fieldCount; ++f)
-            row << r.value(i, f);
+            row << r.value(i, f).toString();
         rows << row;
     }
     return rows;

@@ -92,13 +92,15 @@ void TestTables::tableContents() {
 
     QList<QStringList> countryRows;
     for (int i = 0; i < countries.rowCount(); ++i)
-        countryRows << QStringList{countries.value(i, 0), countries.value(i, 1)};
+        countryRows << QStringList{countries.value(i, 0).toString(),
+                                   countries.value(i, 1).toString()};
     QVERIFY(countryRows.contains(QStringList{"Россия", "7"}));
     QVERIFY(countryRows.contains(QStringList{"Бонэйр, Синт-Эстатиус и Саба", "599"}));
 
     QList<QStringList> cityRows;
     for (int i = 0; i < cities.rowCount(); ++i)
-        cityRows << QStringList{cities.value(i, 0), cities.value(i, 1), cities.value(i, 2)};
+        cityRows << QStringList{cities.value(i, 0).toString(), cities.value(i, 1).toString(),
+                                cities.value(i, 2).toString()};
     QVERIFY(cityRows.contains(QStringList{"Москва", "Россия", "495"}));
     QVERIFY(cityRows.contains(QStringList{"Берёзово", "Россия", "34674"}));
     QVERIFY(cityRows.contains(QStringList{"Рим", "Италия", "06"}));

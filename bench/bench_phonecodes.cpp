@@ -1,0 +1,149 @@
+// Opening the telephone section and one quick-search keystroke over the full city list.
+#include "phonecodes/CodeTable.h"
+#include "phonecodes/FormTEL.h"
+#include "phonecodes/SearchPattern.h"
+#include "phonecodes/TableFiles.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+
+using namespace phonecodes;
+
+namespace {
+
+phonecodes::CodeTable loadCityTable() {
+    TempFolder temp;
+    temp.save(TableResourceId, CityResourceType, CityTempName);
+    CodeTable table(ReadRecordsFile(temp.path(CityTempName), 3));
+    temp.clear();
+    table.sortBy(0);
+    return table;
+}
+
+// The first opening in a run, once: it also pays for starting the Windows-1251 converter and
+// for the first use of the list view's classes.
+void BM_OpenSectionFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        FormTEL form;
+        form.Load();
+        benchmark::DoNotOptimize(form.ListView1->model()->rowCount());
+    }
+}
+BENCHMARK(BM_OpenSectionFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The whole opening as the main window does it: create the window and load it (extract the
+// city table, read it, build the list, sort it, delete the copy).
+void BM_OpenSection(benchmark::State& state) {
+    for (auto _ : state) {
+        FormTEL form;
+        form.Load();
+        benchmark::DoNotOptimize(form.ListView1->model()->rowCount());
+    }
+}
+BENCHMARK(BM_OpenSection)->Unit(benchmark::kMillisecond);
+
+// The same up to the first painted frame.
+void BM_OpenSectionAndPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        FormTEL form;
+        form.Load();
+        benchmark::DoNotOptimize(form.grab());
+    }
+}
+BENCHMARK(BM_OpenSectionAndPaint)->Unit(benchmark::kMillisecond);
+
+// The table part alone: extract, decode, read 20,039 records, upper-case, sort.
+void BM_LoadCityTable(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadCityTable().rowCount());
+}
+BENCHMARK(BM_LoadCityTable)->Unit(benchmark::kMillisecond);
+
+// Sorting the city table by name and by code (the permutation only).
+void BM_SortCityTable(benchmark::State& state) {
+    static CodeTable table = loadCityTable();
+    int field = 0;
+    for (auto _ : state) {
+        field = field == 0 ? 2 : 0;
+        table.sortBy(field);
+    }
+}
+BENCHMARK(BM_SortCityTable)->Unit(benchmark::kMillisecond);
+
+// The countries page shown for the first time.
+void BM_OpenCountries(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<FormTEL>();
+        form->Load();
+        state.ResumeTiming();
+        form->FPerecl();
+        benchmark::DoNotOptimize(form->ListView2->model()->rowCount());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenCountries)->Unit(benchmark::kMillisecond);
+
+// Re-sorting the city list by code ("По коду города").
+void BM_SortCitiesByCode(benchmark::State& state) {
+    FormTEL form;
+    form.Load();
+    int k = 0;
+    for (auto _ : state) {
+        k = k == 2 ? 0 : 2;
+        form.Option1[size_t(k)]->setChecked(true);
+    }
+}
+BENCHMARK(BM_SortCitiesByCode)->Unit(benchmark::kMillisecond);
+
+// Worst keystrokes: nothing matches, so every row of the city list is compared. Through the
+// window: the box's text changes, the search runs, nothing is selected.
+void BM_KeystrokeNoMatchWindow(benchmark::State& state) {
+    FormTEL form;
+    form.Load();
+    const QString texts[] = {QStringLiteral("ъъъ"), QStringLiteral("ъъъъ")};
+    int i = 0;
+    for (auto _ : state)
+        form.Text1->setText(texts[i++ & 1]);
+    if (!form.ListView1->selectionModel()->selectedRows().isEmpty())
+        state.SkipWithError("a row matched");
+}
+BENCHMARK(BM_KeystrokeNoMatchWindow)->Unit(benchmark::kMicrosecond);
+
+// The same in the table alone, for typed texts of several shapes: a plain prefix that fails
+// at once, one that fails late, a leading "*" that makes every row scan to its end, a list.
+void BM_KeystrokeNoMatchTable(benchmark::State& state) {
+    static const CodeTable table = loadCityTable();
+    static const QString typed[] = {QStringLiteral("ъъъ"), QStringLiteral("москва (я"),
+                                    QStringLiteral("*ъъ"), QStringLiteral("[ъь]")};
+    const QString& text = typed[state.range(0)];
+    state.SetLabel(text.toStdString());
+    for (auto _ : state) {
+        const SearchPattern pattern(QuickSearchPattern(text));
+        const int row = table.findFirst(pattern, 0);
+        if (row >= 0)
+            state.SkipWithError("a row matched");
+        benchmark::DoNotOptimize(row);
+    }
+}
+BENCHMARK(BM_KeystrokeNoMatchTable)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QTemporaryDir programFolder;
+    SetProgramFolder(programFolder.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
