@@ -1,3 +1,4 @@
+#include "controls/MessageBox.h"
 #include "controls/XPButton.h"
 #include "phonecodes/FormTEL.h"
 #include "phonecodes/TableFiles.h"
@@ -91,6 +92,7 @@ private slots:
     void rowsShowInBands();
     void unwritableProgramFolderStillFills_data();
     void unwritableProgramFolderStillFills();
+    void emptyListsIgnoreSearchAndSort();
 
 private:
     void open();
@@ -444,6 +446,26 @@ void TestWindow::unwritableProgramFolderStillFills() {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
     }
+}
+
+// Lists whose table did not arrive: searching and sorting do nothing and report nothing.
+void TestWindow::emptyListsIgnoreSearchAndSort() {
+    int messages = 0;
+    msgbox::setHandler([&](const msgbox::Request&) {
+        ++messages;
+        return msgbox::Answer::Ok;
+    });
+    m_form = std::make_unique<FormTEL>(); // not loaded
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    auto* cities = child<QTreeView>("ListView1");
+    typeText(child<QLineEdit>("Text1"), QStringLiteral("мос"));
+    QTest::keyClicks(child<QLineEdit>("Text1"), "[");
+    QTest::mouseClick(child<QRadioButton>("Option1(2)"), Qt::LeftButton);
+    QCOMPARE(cities->model()->rowCount(), 0);
+    QVERIFY(cities->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(messages, 0);
+    msgbox::setHandler({});
 }
 
 QTEST_MAIN(TestWindow)
