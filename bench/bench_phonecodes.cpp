@@ -25,7 +25,8 @@ phonecodes::CodeTable loadCityTable() {
 }
 
 // The first opening in a run, once: it also pays for starting the Windows-1251 converter and
-// for the first use of the list view's classes.
+// for the section's pictures. The main window has already brought up the widget classes and
+// the font by then (see warmUpLikeTheMainWindow).
 void BM_OpenSectionFirstTime(benchmark::State& state) {
     for (auto _ : state) {
         FormTEL form;
@@ -136,12 +137,27 @@ BENCHMARK(BM_KeystrokeNoMatchTable)->DenseRange(0, 3)->Unit(benchmark::kMicrosec
 
 } // namespace
 
+// What the main window has done before any section opens: fonts found, widgets of the same
+// classes created, polished and painted once.
+void warmUpLikeTheMainWindow() {
+    QWidget shell;
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    shell.setFont(tahoma);
+    new QTreeView(&shell);
+    new QLineEdit(&shell);
+    new QRadioButton(QStringLiteral("Пищевые добавки"), &shell);
+    shell.grab();
+}
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir programFolder;
     SetProgramFolder(programFolder.path());
+    if (!qEnvironmentVariableIsSet("BENCH_PHONECODES_COLD"))
+        warmUpLikeTheMainWindow();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
