@@ -8,6 +8,7 @@
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
+#include "controls/SvgPicture.h"
 #include "controls/XPButton.h"
 
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QSvgRenderer>
 
 using namespace additives;
 
@@ -58,16 +58,6 @@ void setTextColor(QWidget* widget, OleColor color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, toQColor(color));
     widget->setPalette(palette);
-}
-
-QPixmap notePicture() {
-    QSvgRenderer renderer(QStringLiteral(":/additives/Image1.svg"));
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -170,7 +160,7 @@ void FormE::buildFirstTab() {
 
     Image1 = new QLabel(page);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(notePicture());
+    Image1->setPixmap(svgPicture(QStringLiteral(":/additives/Image1.svg"), {32, 32}));
     setTwipsGeometry(Image1, -75, 4470, 480, 480);
 
     Label7 = makeLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 450, 4410,

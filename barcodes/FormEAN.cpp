@@ -7,6 +7,7 @@
 #include "barcodes/PrefixTable.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
+#include "controls/SvgPicture.h"
 #include "controls/XPButton.h"
 #include "printing/PrintSurface.h"
 
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 
 using namespace barcodes;
@@ -26,15 +26,6 @@ namespace {
 
 const OleColor DarkBlue = rgbValue(0, 0, 192);
 const OleColor DarkRed = rgbValue(192, 0, 0);
-
-QPixmap svgPixmap(const QString& path, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    QPainter p(&pixmap);
-    renderer.render(&p);
-    return pixmap;
-}
 
 template <class W> W* make(QWidget* parent, const QString& name, int l, int t, int w, int h) {
     auto* widget = new W(parent);
@@ -80,7 +71,7 @@ QFrame* sunkenFrame(QWidget* parent, const QString& name, int l, int t, int w, i
 XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
     auto* b = make<XPButton>(parent, name, l, t, 1875, 375);
     b->setCaption(QStringLiteral("Сохранить как BMP"));
-    b->setPicture(svgPixmap(QStringLiteral(":/barcodes/save.svg"), 16));
+    b->setPicture(svgPicture(QStringLiteral(":/barcodes/save.svg"), {16, 16}));
     b->setPictureAlignH(1);
     b->setTextAlignH(2);
     b->setDrawNoHoverThinLine(true);
@@ -174,7 +165,7 @@ void FormEAN::createDecodingPage() {
     Label3[0]->setWordWrap(true);
 
     Image1 = make<QLabel>(page, QStringLiteral("Image1"), 15, 4575, 480, 480);
-    Image1->setPixmap(svgPixmap(QStringLiteral(":/barcodes/bulb.svg"), 32));
+    Image1->setPixmap(svgPicture(QStringLiteral(":/barcodes/bulb.svg"), {32, 32}));
     Label5 = label(page, QStringLiteral("Label5"), 570, 4620, 6135, 450,
                    QString(26, u' ') + QStringLiteral("в настоящей версии программы для кода UPC  "
                                                       "доступна только проверка подлинности"));
@@ -219,7 +210,7 @@ void FormEAN::createGenerationPage() {
     connect(XPButton1, &XPButton::MouseDown, this, [this] { XPButton1_MouseDown(); });
 
     Image2 = make<QLabel>(page, QStringLiteral("Image2"), -15, 4365, 480, 480);
-    Image2->setPixmap(svgPixmap(QStringLiteral(":/barcodes/bulb_warning.svg"), 32));
+    Image2->setPixmap(svgPicture(QStringLiteral(":/barcodes/bulb_warning.svg"), {32, 32}));
     Label8 = label(page, QStringLiteral("Label8"), 540, 4050, 6240, 630,
                    QString(43, u' ') +
                        QStringLiteral("Выбрав диапазон \"Код для внутреннего пользования\", Вы "

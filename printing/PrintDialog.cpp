@@ -2,8 +2,8 @@
 
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
+#include "controls/SvgPicture.h"
 #include "controls/XPButton.h"
-#include "printing/Artwork.h"
 #include "printing/PageSetup.h"
 
 #include <QComboBox>
@@ -48,7 +48,7 @@ XPButton* makeButton(QWidget* parent, const char* name, const QString& caption,
     setTwipsGeometry(button, left, top, width, height);
     button->setCaption(caption);
     button->setDrawNoHoverThinLine(true);
-    button->setPicture(printing::svgPicture(picture, QSize(16, 16)));
+    button->setPicture(svgPicture(picture, QSize(16, 16)));
     button->setPictureAlignH(1);
     return button;
 }
@@ -90,9 +90,8 @@ PrintDialog::PrintDialog(std::function<void()> printInfo, QWidget* parent)
 }
 
 void PrintDialog::buildControls() {
-    ImageList1 = {
-        QIcon(printing::svgPicture(QStringLiteral(":/printing/printer.svg"), {16, 16})),
-        QIcon(printing::svgPicture(QStringLiteral(":/printing/printer_current.svg"), {16, 16}))};
+    ImageList1 = {QIcon(svgPicture(QStringLiteral(":/printing/printer.svg"), {16, 16})),
+                  QIcon(svgPicture(QStringLiteral(":/printing/printer_current.svg"), {16, 16}))};
 
     Shape1 = new ShapeOutline(syscolor::InactiveCaption, this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -101,8 +100,7 @@ void PrintDialog::buildControls() {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     setTwipsGeometry(Image1, 105, 105, 5700, 330);
-    Image1->setPixmap(
-        printing::svgPicture(QStringLiteral(":/printing/headerbar.svg"), Image1->size()));
+    Image1->setPixmap(headerBarPicture());
     Image1->setScaledContents(true);
 
     Label2 = makeLabel(this, "Label2", QStringLiteral("Печать"), 255, 165, 2385, 255);

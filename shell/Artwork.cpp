@@ -1,17 +1,11 @@
 #include "shell/Artwork.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "controls/SvgPicture.h"
 
 namespace artwork {
 
 QPixmap render(const QString& name, int width, int height) {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/shell/") + name);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(0, 0, width, height));
-    return pixmap;
+    return svgPicture(QStringLiteral(":/shell/") + name, QSize(width, height));
 }
 
 QIcon windowIcon() {

@@ -6,6 +6,7 @@
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/SectionWindow.h"
+#include "controls/SvgPicture.h"
 #include "controls/XPButton.h"
 #include "phonecodes/FormTEL.h"
 #include "pictograms/FormPIC.h"
@@ -111,7 +112,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 Form1::~Form1() = default;
 
 void Form1::createControls() {
-    const QPixmap headerBar = artwork::render(QStringLiteral("headerbar.svg"), 110, 22);
+    const QPixmap headerBar = headerBarPicture();
     const QPixmap menuPicture = artwork::render(QStringLiteral("menu.svg"), 24, 24);
     const QColor shadow = toQColor(syscolor::ButtonShadow);
 

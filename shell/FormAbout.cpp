@@ -4,6 +4,7 @@
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/Panel3d.h"
+#include "controls/SvgPicture.h"
 #include "controls/XPButton.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorReport.h"
@@ -65,7 +66,7 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
 void FormAbout::createControls() {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(artwork::render(QStringLiteral("headerbar.svg"), 110, 22));
+    Image1->setPixmap(headerBarPicture());
     Image1->setScaledContents(true);
     setTwipsGeometry(Image1, 990, -15, 5475, 345);
     Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("О программе \"Orvel Marquetrix\""),
