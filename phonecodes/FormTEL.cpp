@@ -42,9 +42,10 @@ CodeListModel* model(QTreeView* list) {
     return static_cast<CodeListModel*>(list->model());
 }
 
-// Sort by column: the picture column is not a key; the selected row stays in view.
+// Sort by column: the picture column is not a key, an empty list stays as it is, and the
+// selected row stays in view.
 void SortByColumn(QTreeView* list, int column) {
-    if (column < 1)
+    if (column < 1 || model(list)->rowCount() == 0)
         return;
     model(list)->sortByColumn(column);
     const QModelIndexList selected = list->selectionModel()->selectedRows();

@@ -464,6 +464,7 @@ void TestWindow::emptyListsIgnoreSearchAndSort() {
     QTest::mouseClick(child<QRadioButton>("Option1(2)"), Qt::LeftButton);
     QCOMPARE(cities->model()->rowCount(), 0);
     QVERIFY(cities->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(markedColumns(cities), QList<int>{1});
     QCOMPARE(messages, 0);
     msgbox::setHandler({});
 }
