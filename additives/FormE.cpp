@@ -9,6 +9,7 @@
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
 #include "controls/SvgPicture.h"
+#include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 
 #include <QComboBox>
@@ -33,12 +34,6 @@ constexpr OleColor TabBackground = 14737632; // light grey
 const QString NoInfo = QStringLiteral("Нет сведений");
 const QString InputError = QStringLiteral("Ошибка ввода");
 
-QFont tahoma() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -54,17 +49,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
     return label;
 }
 
-void setTextColor(QWidget* widget, OleColor color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toQColor(color));
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 FormE::FormE(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormE"));
-    setFont(tahoma());
     resize(twips::size(9420, 7140));
 
     // Line1 first, so the tab buttons stand above it.
@@ -113,7 +101,7 @@ void FormE::buildFirstTab() {
 
     Combo1 = new QComboBox(page);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    QFont bold = tahoma();
+    QFont bold = tahomaFont();
     bold.setBold(true);
     Combo1->setFont(bold);
     // The combo's end-of-editing report is bracketed, so that the matching item it then
@@ -165,7 +153,7 @@ void FormE::buildFirstTab() {
 
     Label7 = makeLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 450, 4410,
                        1110, 210);
-    QFont boldNote = tahoma();
+    QFont boldNote = tahomaFont();
     boldNote.setBold(true);
     Label7->setFont(boldNote);
 

@@ -1,6 +1,6 @@
+#include "controls/WindowFont.h"
 #include "shell/AppFonts.h"
 #include "shell/Form1.h"
-#include "shell/WindowFont.h"
 
 #include <QApplication>
 

@@ -43,12 +43,6 @@ QLabel* label(QWidget* parent, const QString& name, int l, int t, int w, int h,
     return lbl;
 }
 
-void setTextColor(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 void makeBold(QWidget* w) {
     QFont f = w->font();
     f.setBold(true);
@@ -83,9 +77,6 @@ XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
 
 FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormEAN"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
     resize(twips::size(7125, 5865));
     m_label3Color.fill(syscolor::ButtonText);
     createFrame();
@@ -223,11 +214,11 @@ void FormEAN::createGenerationPage() {
                                        "стран-производителей представлены в программе  в "
                                        "ознакомительных целях. Вы не можете их использовать! "));
     Label11->setWordWrap(true);
-    setTextColor(Label11, toQColor(DarkRed));
+    setTextColor(Label11, DarkRed);
     Label6 = label(page, QStringLiteral("Label6"), 540, 4050, 1905, 210,
                    QStringLiteral("Важное примечание:"));
     makeBold(Label6);
-    setTextColor(Label6, toQColor(DarkRed));
+    setTextColor(Label6, DarkRed);
 }
 
 void FormEAN::Load() {
@@ -300,7 +291,7 @@ void FormEAN::TabButton_MouseDown(int Index) {
 void FormEAN::setResult(int index, const QString& text, OleColor color) {
     Label3[size_t(index)]->setText(text);
     m_label3Color[size_t(index)] = color;
-    setTextColor(Label3[size_t(index)], toQColor(color));
+    setTextColor(Label3[size_t(index)], color);
 }
 
 void FormEAN::Command1_Click() {

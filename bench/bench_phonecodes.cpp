@@ -1,4 +1,5 @@
 // Opening the telephone section and one quick-search keystroke over the full city list.
+#include "controls/WindowFont.h"
 #include "phonecodes/CodeTable.h"
 #include "phonecodes/FormTEL.h"
 #include "phonecodes/SearchPattern.h"
@@ -141,9 +142,7 @@ BENCHMARK(BM_KeystrokeNoMatchTable)->DenseRange(0, 3)->Unit(benchmark::kMicrosec
 // classes created, polished and painted once.
 void warmUpLikeTheMainWindow() {
     QWidget shell;
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    shell.setFont(tahoma);
+    shell.setFont(tahomaFont());
     new QTreeView(&shell);
     new QLineEdit(&shell);
     new QRadioButton(QStringLiteral("Пищевые добавки"), &shell);

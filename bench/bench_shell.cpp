@@ -1,9 +1,9 @@
 // Start of the main window: built, remembered section opened, shown and painted once.
+#include "controls/WindowFont.h"
 #include "phonecodes/TableFiles.h"
 #include "shell/AppFonts.h"
 #include "shell/Form1.h"
 #include "shell/Settings.h"
-#include "shell/WindowFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,6 @@
 
 FormStir::FormStir(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormStir"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
 }
 
 // The care-symbol catalogue is not here yet: the frame shows nothing and offers nothing to

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 std::uint32_t TranslateColor(OleColor value) {
     if ((value & 0xFF000000u) == 0)
@@ -38,4 +39,10 @@ std::uint32_t TranslateColor(OleColor value) {
 QColor toQColor(OleColor value) {
     const std::uint32_t v = TranslateColor(value);
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+void setTextColor(QWidget* control, OleColor value) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, toQColor(value));
+    control->setPalette(palette);
 }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <cstdint>
 
+class QWidget;
+
 // Colour values as the window definitions give them: &H00BBGGRR& for RGB, or
 // &H80000000& plus a system colour index.
 using OleColor = std::uint32_t;
@@ -29,3 +31,6 @@ QColor toQColor(OleColor value);
 inline OleColor fromQColor(const QColor& c) {
     return rgbValue(c.red(), c.green(), c.blue());
 }
+
+// The text colour of a label or other control, as a window definition gives it.
+void setTextColor(QWidget* control, OleColor value);

@@ -1,9 +1,10 @@
 #include "controls/SectionWindow.h"
 
-#include <QFont>
+#include "controls/WindowFont.h"
 
 SectionWindow::SectionWindow(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
+    setFont(tahomaFont());
 }
 
 void SectionWindow::ToPrinter(printing::PrintSurface&) {}

@@ -91,9 +91,6 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name) {
 
 FormTEL::FormTEL(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormTEL"));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
     resize(twips::size(7125, 5865));
 
     for (int i = 0; i < 2; ++i) {
@@ -112,7 +109,7 @@ FormTEL::FormTEL(QWidget* parent) : SectionWindow(parent) {
         auto* tab = new XPButton(this);
         tab->setObjectName(QStringLiteral("TabButton(%1)").arg(i));
         setTwipsGeometry(tab, i == 0 ? 60 : 2415, 60, 2370, 375);
-        tab->setButtonFont(tahoma);
+        tab->setButtonFont(font());
         tab->setCaption(tabCaptions[i]);
         tab->setHoverColor(rgbValue(255, 128, 0));
         tab->setBackgroundColor(rgbValue(224, 224, 224));

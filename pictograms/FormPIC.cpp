@@ -4,9 +4,6 @@
 
 FormPIC::FormPIC(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormPIC"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
 }
 
 // The pictogram catalogue is not here yet: the frame shows nothing and offers nothing to

@@ -3,6 +3,7 @@
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/SvgPicture.h"
+#include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 #include "printing/PageSetup.h"
 
@@ -78,9 +79,7 @@ PrintDialog::PrintDialog(std::function<void()> printInfo, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(tahomaFont());
     setFixedSize(twips::size(5955, 2550));
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());

@@ -7,6 +7,7 @@
 #include "controls/Geometry.h"
 #include "controls/SectionWindow.h"
 #include "controls/SvgPicture.h"
+#include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 #include "phonecodes/FormTEL.h"
 #include "pictograms/FormPIC.h"
@@ -20,7 +21,6 @@
 #include "shell/ShapeOutline.h"
 #include "shell/Version.h"
 #include "shell/WaitCursor.h"
-#include "shell/WindowFont.h"
 
 #include <QCloseEvent>
 #include <QLabel>

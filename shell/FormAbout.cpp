@@ -5,13 +5,13 @@
 #include "controls/Geometry.h"
 #include "controls/Panel3d.h"
 #include "controls/SvgPicture.h"
+#include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorReport.h"
 #include "shell/LinkLabel.h"
 #include "shell/ShellOpen.h"
 #include "shell/Version.h"
-#include "shell/WindowFont.h"
 
 #include <QKeyEvent>
 #include <QLabel>
