@@ -7,6 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
+
+// CTest gives every test its own XDG_CONFIG_HOME; run by hand, a test makes one of its own,
+// so it never reads or writes the user's real settings.
+inline const bool privateConfigReady = [] {
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+        static QTemporaryDir dir;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    }
+    return true;
+}();
 
 // Writes the settings file as raw INI text, the way another program (or an older version)
 // may have left it.
