@@ -123,6 +123,8 @@ FormTEL::FormTEL(QWidget* parent) : SectionWindow(parent) {
     Line1 = new phonecodes::OutlineShape(syscolor::ButtonShadow, this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setGeometry(0, twips::toPx(420), twips::toPx(7830), 1);
+    // A drawn line lies under every control: the tab buttons' lower edge covers it.
+    Line1->lower();
 
     m_cities = new CodeListModel({{QStringLiteral("Город"), Qt::AlignLeft},
                                   {QStringLiteral("Регион"), Qt::AlignLeft},

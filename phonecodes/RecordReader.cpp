@@ -42,8 +42,9 @@ public:
         const qsizetype start = m_pos;
         while (!atEnd() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
             ++m_pos;
+        // Only blanks come off the end; a tab there stays part of the value.
         qsizetype end = m_pos;
-        while (end > start && isBlank(m_text[end - 1]))
+        while (end > start && m_text[end - 1] == u' ')
             --end;
         value = {qint32(start), qint32(end - start)};
         skipSeparator();

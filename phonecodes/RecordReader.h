@@ -38,8 +38,8 @@ QString DecodeCp1251(QByteArrayView bytes);
 
 // Reads records of fieldCount fields until the end of the text. Line ends count as field
 // separators, a quoted field runs to its closing quote, an unquoted one to the next comma or
-// line end with trailing blanks removed. A record that the data cuts short adds no row and
-// ends reading.
+// line end with trailing blanks (not tabs) removed. A record that the data cuts short adds no row
+// and ends reading.
 Records ReadRecords(QString text, int fieldCount);
 
 // The same over a Windows-1251 file; a file that cannot be opened gives no rows.

@@ -86,8 +86,10 @@ void TestReader::fieldRules_data() {
     QTest::newRow("text after the closing quote is skipped") << "\"a\" xyz,\"b\"junk\r\n"
                                                              << 2 << QList<QStringList>{{"a", "b"}};
     QTest::newRow("unquoted: trailing blanks trimmed, inner kept")
-        << " \tNew  York \t,  1 212  \r\n"
+        << " \tNew  York  ,  1 212  \r\n"
         << 2 << QList<QStringList>{{"New  York", "1 212"}};
+    QTest::newRow("unquoted: a trailing tab stays") << "a\t ,\tb \t\r\n"
+                                                    << 2 << QList<QStringList>{{"a\t", "b \t"}};
     QTest::newRow("empty fields") << ",\"\"\r\n" << 2 << QList<QStringList>{{"", ""}};
     QTest::newRow("last record without line end")
         << "\"a\",7" << 2 << QList<QStringList>{{"a", "7"}};

@@ -138,6 +138,12 @@ void TestWindow::designState() {
     QVERIFY(child<QRadioButton>("Option2(0)")->isChecked());
     QCOMPARE(child<QRadioButton>("Option2(1)")->text(), QStringLiteral("По коду страны"));
     QVERIFY(!child<QLineEdit>("Text3")->isEnabled());
+    // The rule under the tabs passes behind them.
+    const QObjectList stack = m_form->children();
+    QVERIFY(stack.indexOf(child<QWidget>("Line1")) <
+            stack.indexOf(child<XPButton>("TabButton(0)")));
+    QVERIFY(stack.indexOf(child<QWidget>("Line1")) <
+            stack.indexOf(child<XPButton>("TabButton(1)")));
 
     auto* list = child<QTreeView>("ListView1");
     QVERIFY(list->header()->sectionsClickable()); // push-button style until loading
