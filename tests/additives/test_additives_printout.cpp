@@ -58,6 +58,7 @@ private Q_SLOTS:
         QCOMPARE(ops[1].color, Black);
         QCOMPARE(ops[2].color, Red);
         for (const PrintOp& op : ops) {
+            QCOMPARE(op.fontName, QStringLiteral("Times New Roman"));
             QCOMPARE(op.fontSize, 12.0);
             QVERIFY(!op.bold);
         }
@@ -128,8 +129,6 @@ private Q_SLOTS:
         QCOMPARE(ops[0].text, QStringLiteral("Алергенны"));
         QVERIFY(ops[0].bold);
         QCOMPARE(ops[0].x, 300.0);
-        QCOMPARE(ops[0].fontName.isEmpty(), false);
-        QCOMPARE(ops[0].fontSize, 12.0);
 
         // Names in list order, each followed by its text in lines of at most 100 characters.
         QStringList names;
@@ -138,6 +137,8 @@ private Q_SLOTS:
         for (const PrintOp& op : ops) {
             QCOMPARE(op.x, 300.0);
             QCOMPARE(op.color, Black);
+            QCOMPARE(op.fontName, QStringLiteral("Times New Roman"));
+            QCOMPARE(op.fontSize, 12.0);
             if (op.bold) {
                 if (!names.isEmpty())
                     texts.push_back(text);

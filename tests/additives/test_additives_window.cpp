@@ -14,7 +14,7 @@ const QString NoInfo = QStringLiteral("Нет сведений");
 const QColor DarkRed(192, 0, 0);
 const QColor DarkBlue(0, 0, 192);
 
-enum Way { Button, Enter, ShiftEnter, KeypadEnter };
+enum Way { Button, Enter, ShiftEnter, CtrlAltEnter, KeypadEnter };
 
 void enterCode(const AdditivesFixture& f, const QString& typed, Way way) {
     switch (way) {
@@ -26,6 +26,9 @@ void enterCode(const AdditivesFixture& f, const QString& typed, Way way) {
         break;
     case ShiftEnter:
         f.typeAndEnter(typed, Qt::Key_Return, Qt::ShiftModifier);
+        break;
+    case CtrlAltEnter:
+        f.typeAndEnter(typed, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
         break;
     case KeypadEnter:
         f.typeAndEnter(typed, Qt::Key_Enter, Qt::KeypadModifier);
@@ -191,6 +194,15 @@ private Q_SLOTS:
                                                                QStringLiteral("Безопасен"),
                                                                QStringLiteral("Нет")}
             << DarkBlue << false;
+        QTest::newRow("E225 with Ctrl and Alt held")
+            << QStringLiteral("E225") << CtrlAltEnter
+            << QStringList{QStringLiteral("E225"),
+                           QStringLiteral("Консерванты, дезинфектанты"),
+                           QStringLiteral("Повышают срок хранения продуктов"),
+                           NoInfo,
+                           QStringLiteral("Является алергеном (Не завершен комлекс испытаний)"),
+                           QStringLiteral("Нет")}
+            << DarkRed << true;
         QTest::newRow("E100E is E100e")
             << QStringLiteral("E100E") << KeypadEnter
             << QStringList{QStringLiteral("E100e"), DyeGroup, DyePurpose, NoInfo, NoInfo,
