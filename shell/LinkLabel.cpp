@@ -37,7 +37,9 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    // A click is the left button, as everywhere on the desktop; other buttons only press.
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
     Q_EMIT mouseUp();

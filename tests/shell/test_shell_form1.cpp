@@ -406,6 +406,21 @@ private Q_SLOTS:
                                ">?subject=Ошибка в Orvel Marquetrix 1.3.18 ";
         QCOMPARE(opened, yes ? QStringList{target} : QStringList{});
     }
+
+    void errorReportIgnoresOtherButtons() {
+        auto form = startShown();
+        int asked = 0;
+        msgbox::setHandler([&](const msgbox::Request&) {
+            ++asked;
+            return msgbox::Answer::No;
+        });
+        auto* link = form->findChild<LinkLabel*>(QStringLiteral("Mail(0)"));
+        QTest::mouseClick(link, Qt::RightButton);
+        QTest::mouseClick(link, Qt::MiddleButton);
+        QCOMPARE(asked, 0);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(asked, 1);
+    }
 };
 
 QTEST_MAIN(TestShellForm1)
