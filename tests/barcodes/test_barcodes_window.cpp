@@ -4,6 +4,7 @@
 #include "barcodes/DrawBarCode.h"
 #include "controls/Twips.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QListWidget>
 
@@ -22,6 +23,18 @@ QStringList items(const QComboBox* c) {
     for (int i = 0; i < c->count(); ++i)
         out << c->itemText(i);
     return out;
+}
+
+// Opens the drop-down list and clicks the entry, even the one already selected.
+void clickEntry(QComboBox* combo, const QString& text) {
+    const int row = combo->findText(text);
+    QVERIFY2(row >= 0, qPrintable("no entry " + text));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QRect r = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    QTRY_VERIFY(!view->isVisible());
 }
 
 QString codeMessage(int n) {
@@ -175,7 +188,12 @@ void TestBarcodesWindow::upcHidesGenerationTab() {
     QCOMPARE(f->Label1->text(), QStringLiteral("Введите 12 цифр кода UPC-12:"));
     QCOMPARE(f->Text1->maxLength(), 12);
 
-    choose(f->Combo1, "EAN-8");
+    clickEntry(f->Combo1, "UPC-12"); // the same type once more
+    QCOMPARE(f->Combo1->currentText(), QStringLiteral("UPC-12"));
+    QVERIFY(!f->TabButton[1]->isVisible());
+    QVERIFY(f->Picture1[0]->isVisible());
+
+    clickEntry(f->Combo1, "EAN-8");
     QVERIFY(f->TabButton[1]->isVisible());
     QVERIFY(f->Picture1[0]->isVisible());
     QVERIFY(f->TabButton[0]->IsPressed());
