@@ -38,14 +38,11 @@ QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// The result and note labels wrap their texts.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                   int width, int height) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = placeLabel(parent, name, caption, left, top, width, height);
     label->setWordWrap(true);
-    setTwipsGeometry(label, left, top, width, height);
     return label;
 }
 

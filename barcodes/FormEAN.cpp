@@ -27,22 +27,6 @@ namespace {
 const OleColor DarkBlue = rgbValue(0, 0, 192);
 const OleColor DarkRed = rgbValue(192, 0, 0);
 
-template <class W> W* make(QWidget* parent, const QString& name, int l, int t, int w, int h) {
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    setTwipsGeometry(widget, l, t, w, h);
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const QString& name, int l, int t, int w, int h,
-              const QString& text) {
-    auto* lbl = make<QLabel>(parent, name, l, t, w, h);
-    lbl->setTextFormat(Qt::PlainText);
-    lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbl->setText(text);
-    return lbl;
-}
-
 void makeBold(QWidget* w) {
     QFont f = w->font();
     f.setBold(true);
@@ -51,7 +35,7 @@ void makeBold(QWidget* w) {
 
 // A disabled white text field that serves as the sunken frame around a picture.
 QFrame* sunkenFrame(QWidget* parent, const QString& name, int l, int t, int w, int h) {
-    auto* frame = make<QFrame>(parent, name, l, t, w, h);
+    auto* frame = placeControl<QFrame>(parent, name, l, t, w, h);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
     frame->setAutoFillBackground(true);
@@ -63,7 +47,7 @@ QFrame* sunkenFrame(QWidget* parent, const QString& name, int l, int t, int w, i
 }
 
 XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
-    auto* b = make<XPButton>(parent, name, l, t, 1875, 375);
+    auto* b = placeControl<XPButton>(parent, name, l, t, 1875, 375);
     b->setCaption(QStringLiteral("Сохранить как BMP"));
     b->setPicture(svgPicture(QStringLiteral(":/barcodes/save.svg"), {16, 16}));
     b->setPictureAlignH(1);
@@ -91,8 +75,8 @@ void FormEAN::createFrame() {
     const int left[2] = {60, 1995};
     const int width[2] = {1950, 1980};
     for (int i = 0; i < 2; ++i) {
-        auto* b = make<XPButton>(this, QStringLiteral("TabButton(%1)").arg(i), left[i], 60,
-                                 width[i], 375);
+        auto* b = placeControl<XPButton>(this, QStringLiteral("TabButton(%1)").arg(i), left[i], 60,
+                                         width[i], 375);
         b->setCaption(captions[i]);
         b->setIsPressed(i == 0);
         b->setHoverColor(33023);
@@ -102,44 +86,44 @@ void FormEAN::createFrame() {
         TabButton[size_t(i)] = b;
     }
 
-    Picture4 = make<QWidget>(this, QStringLiteral("Picture4"), 3900, 0, 3105, 405);
-    Label4 = label(Picture4, QStringLiteral("Label4"), 195, 135, 1530, 240,
-                   QStringLiteral("Тип штрих-кода:"));
-    Combo1 = make<QComboBox>(Picture4, QStringLiteral("Combo1"), 1545, 75, 1080, 315);
+    Picture4 = placeControl<QWidget>(this, QStringLiteral("Picture4"), 3900, 0, 3105, 405);
+    Label4 = placeLabel(Picture4, QStringLiteral("Label4"), QStringLiteral("Тип штрих-кода:"), 195,
+                        135, 1530, 240);
+    Combo1 = placeControl<QComboBox>(Picture4, QStringLiteral("Combo1"), 1545, 75, 1080, 315);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
-    List1 = make<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255);
+    List1 = placeControl<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255);
     List1->hide();
 
-    Line1 = make<QFrame>(this, QStringLiteral("Line1"), 0, 420, 7830, 15);
+    Line1 = placeControl<QFrame>(this, QStringLiteral("Line1"), 0, 420, 7830, 15);
     Line1->setAutoFillBackground(true);
     QPalette pal = Line1->palette();
     pal.setColor(QPalette::Window, toQColor(syscolor::ButtonShadow));
     Line1->setPalette(pal);
 
-    Picture1[0] = make<QWidget>(this, QStringLiteral("Picture1(0)"), 120, 600, 6870, 5175);
-    Picture1[1] = make<QWidget>(this, QStringLiteral("Picture1(1)"), 120, 555, 6885, 5100);
+    Picture1[0] = placeControl<QWidget>(this, QStringLiteral("Picture1(0)"), 120, 600, 6870, 5175);
+    Picture1[1] = placeControl<QWidget>(this, QStringLiteral("Picture1(1)"), 120, 555, 6885, 5100);
     Picture1[1]->hide();
 }
 
 void FormEAN::createDecodingPage() {
     QWidget* page = Picture1[0];
-    Label1 = label(page, QStringLiteral("Label1"), 90, 120, 2550, 240,
-                   QStringLiteral("Введите 13 цифр кода EAN-13:"));
-    Text1 = make<QLineEdit>(page, QStringLiteral("Text1"), 2520, 75, 1815, 315);
+    Label1 = placeLabel(page, QStringLiteral("Label1"),
+                        QStringLiteral("Введите 13 цифр кода EAN-13:"), 90, 120, 2550, 240);
+    Text1 = placeControl<QLineEdit>(page, QStringLiteral("Text1"), 2520, 75, 1815, 315);
     makeBold(Text1);
     connect(Text1, &QLineEdit::textChanged, this, [this] { limitText1(m_text1Max); });
     Text1->installEventFilter(this);
-    Combo2 = make<QComboBox>(page, QStringLiteral("Combo2"), 4380, 75, 585, 315);
+    Combo2 = placeControl<QComboBox>(page, QStringLiteral("Combo2"), 4380, 75, 585, 315);
     makeBold(Combo2);
     Combo2->installEventFilter(this);
-    Command1 = make<XPButton>(page, QStringLiteral("Command1"), 5070, 60, 1695, 345);
+    Command1 = placeControl<XPButton>(page, QStringLiteral("Command1"), 5070, 60, 1695, 345);
     Command1->setCaption(QStringLiteral("Расшифровать"));
     Command1->setDrawNoHoverThinLine(true);
     connect(Command1, &XPButton::Click, this, [this] { Command1_Click(); });
 
     Text2 = sunkenFrame(page, QStringLiteral("Text2"), 75, 585, 3765, 1920);
-    Picture2 = make<BarcodePicture>(page, QStringLiteral("Picture2"), 105, 615, 3705, 1860);
+    Picture2 = placeControl<BarcodePicture>(page, QStringLiteral("Picture2"), 105, 615, 3705, 1860);
     XPButton2 = saveButton(page, QStringLiteral("XPButton2"), 4890, 2130);
     connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
 
@@ -148,75 +132,83 @@ void FormEAN::createDecodingPage() {
                                QStringLiteral("Код товара:"), QStringLiteral("Подлинность кода:")};
     const int top[4] = {2715, 3135, 3540, 3960};
     for (int k = 0; k < 4; ++k) {
-        Label2[size_t(k)] = label(page, QStringLiteral("Label2(%1)").arg(k), 120, top[k],
-                                  k == 0 ? 1905 : 2490, 285, captions[k]);
-        Label3[size_t(k)] = label(page, QStringLiteral("Label3(%1)").arg(k), 2775, top[k], 4095,
-                                  k == 0 ? 495 : 300, QString());
+        Label2[size_t(k)] = placeLabel(page, QStringLiteral("Label2(%1)").arg(k), captions[k], 120,
+                                       top[k], k == 0 ? 1905 : 2490, 285);
+        Label3[size_t(k)] = placeLabel(page, QStringLiteral("Label3(%1)").arg(k), QString(), 2775,
+                                       top[k], 4095, k == 0 ? 495 : 300);
     }
     Label3[0]->setWordWrap(true);
 
-    Image1 = make<QLabel>(page, QStringLiteral("Image1"), 15, 4575, 480, 480);
+    Image1 = placeControl<QLabel>(page, QStringLiteral("Image1"), 15, 4575, 480, 480);
     Image1->setPixmap(svgPicture(QStringLiteral(":/barcodes/bulb.svg"), {32, 32}));
-    Label5 = label(page, QStringLiteral("Label5"), 570, 4620, 6135, 450,
+    Label5 =
+        placeLabel(page, QStringLiteral("Label5"),
                    QString(26, u' ') + QStringLiteral("в настоящей версии программы для кода UPC  "
-                                                      "доступна только проверка подлинности"));
+                                                      "доступна только проверка подлинности"),
+                   570, 4620, 6135, 450);
     Label5->setWordWrap(true);
-    Label7 =
-        label(page, QStringLiteral("Label7"), 570, 4620, 1110, 210, QStringLiteral("Примечание:"));
+    Label7 = placeLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 570, 4620,
+                        1110, 210);
     makeBold(Label7);
 }
 
 void FormEAN::createGenerationPage() {
     QWidget* page = Picture1[1];
-    Label9 = label(page, QStringLiteral("Label9"), 75, 165, 1005, 255, QStringLiteral("Диапазон:"));
-    Combo3 = make<QComboBox>(page, QStringLiteral("Combo3"), 2580, 120, 3960, 315);
+    Label9 =
+        placeLabel(page, QStringLiteral("Label9"), QStringLiteral("Диапазон:"), 75, 165, 1005, 255);
+    Combo3 = placeControl<QComboBox>(page, QStringLiteral("Combo3"), 2580, 120, 3960, 315);
     connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
-    Label12 = label(page, QStringLiteral("Label12"), 90, 600, 2505, 255,
-                    QStringLiteral("Префикс в данном диапазоне:"));
-    Combo4 = make<QComboBox>(page, QStringLiteral("Combo4"), 2580, 540, 1275, 315);
+    Label12 = placeLabel(page, QStringLiteral("Label12"),
+                         QStringLiteral("Префикс в данном диапазоне:"), 90, 600, 2505, 255);
+    Combo4 = placeControl<QComboBox>(page, QStringLiteral("Combo4"), 2580, 540, 1275, 315);
     connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
-    Label10 = label(page, QStringLiteral("Label10"), 105, 1020, 2445, 255,
-                    QStringLiteral("Код компании-производителя:"));
-    Text4 = make<QLineEdit>(page, QStringLiteral("Text4"), 2580, 960, 1260, 345);
-    Label13 =
-        label(page, QStringLiteral("Label13"), 3900, 1005, 1800, 270, QStringLiteral("( 5 цифр )"));
-    Label15 = label(page, QStringLiteral("Label15"), 105, 1455, 2445, 255,
-                    QStringLiteral("Код продукта:"));
-    Text5 = make<QLineEdit>(page, QStringLiteral("Text5"), 2580, 1410, 1260, 345);
+    Label10 = placeLabel(page, QStringLiteral("Label10"),
+                         QStringLiteral("Код компании-производителя:"), 105, 1020, 2445, 255);
+    Text4 = placeControl<QLineEdit>(page, QStringLiteral("Text4"), 2580, 960, 1260, 345);
+    Label13 = placeLabel(page, QStringLiteral("Label13"), QStringLiteral("( 5 цифр )"), 3900, 1005,
+                         1800, 270);
+    Label15 = placeLabel(page, QStringLiteral("Label15"), QStringLiteral("Код продукта:"), 105,
+                         1455, 2445, 255);
+    Text5 = placeControl<QLineEdit>(page, QStringLiteral("Text5"), 2580, 1410, 1260, 345);
     Text5->setMaxLength(5);
-    Label14 =
-        label(page, QStringLiteral("Label14"), 3900, 1455, 1800, 270, QStringLiteral("( 5 цифр )"));
+    Label14 = placeLabel(page, QStringLiteral("Label14"), QStringLiteral("( 5 цифр )"), 3900, 1455,
+                         1800, 270);
 
     Text3 = sunkenFrame(page, QStringLiteral("Text3"), 75, 1890, 3765, 1920);
-    Picture3 = make<BarcodePicture>(page, QStringLiteral("Picture3"), 105, 1920, 3705, 1860);
-    Command2 = make<XPButton>(page, QStringLiteral("Command2"), 4590, 2475, 1890, 375);
+    Picture3 =
+        placeControl<BarcodePicture>(page, QStringLiteral("Picture3"), 105, 1920, 3705, 1860);
+    Command2 = placeControl<XPButton>(page, QStringLiteral("Command2"), 4590, 2475, 1890, 375);
     Command2->setCaption(QStringLiteral("Генерировать"));
     Command2->setDrawNoHoverThinLine(true);
     connect(Command2, &XPButton::Click, this, [this] { Command2_Click(); });
-    Label16 = label(page, QStringLiteral("Label16"), 4095, 2985, 570, 210, QStringLiteral("Код:"));
-    Text6 = make<QLineEdit>(page, QStringLiteral("Text6"), 4590, 2940, 1890, 345);
+    Label16 =
+        placeLabel(page, QStringLiteral("Label16"), QStringLiteral("Код:"), 4095, 2985, 570, 210);
+    Text6 = placeControl<QLineEdit>(page, QStringLiteral("Text6"), 4590, 2940, 1890, 345);
     Text6->setReadOnly(true);
     makeBold(Text6);
     XPButton1 = saveButton(page, QStringLiteral("XPButton1"), 4605, 3420);
     connect(XPButton1, &XPButton::MouseDown, this, [this] { XPButton1_MouseDown(); });
 
-    Image2 = make<QLabel>(page, QStringLiteral("Image2"), -15, 4365, 480, 480);
+    Image2 = placeControl<QLabel>(page, QStringLiteral("Image2"), -15, 4365, 480, 480);
     Image2->setPixmap(svgPicture(QStringLiteral(":/barcodes/bulb_warning.svg"), {32, 32}));
-    Label8 = label(page, QStringLiteral("Label8"), 540, 4050, 6240, 630,
+    Label8 =
+        placeLabel(page, QStringLiteral("Label8"),
                    QString(43, u' ') +
                        QStringLiteral("Выбрав диапазон \"Код для внутреннего пользования\", Вы "
                                       "можете легально генерировать штрих-коды для "
-                                      "внутримагазинной маркировки. "));
+                                      "внутримагазинной маркировки. "),
+                   540, 4050, 6240, 630);
     Label8->setWordWrap(true);
-    Label11 = label(page, QStringLiteral("Label11"), 540, 4440, 6090, 615,
-                    QString(22, u' ') +
-                        QStringLiteral("Штрих-коды остальных диапазонов с префиксами "
-                                       "стран-производителей представлены в программе  в "
-                                       "ознакомительных целях. Вы не можете их использовать! "));
+    Label11 = placeLabel(
+        page, QStringLiteral("Label11"),
+        QString(22, u' ') + QStringLiteral("Штрих-коды остальных диапазонов с префиксами "
+                                           "стран-производителей представлены в программе  в "
+                                           "ознакомительных целях. Вы не можете их использовать! "),
+        540, 4440, 6090, 615);
     Label11->setWordWrap(true);
     setTextColor(Label11, DarkRed);
-    Label6 = label(page, QStringLiteral("Label6"), 540, 4050, 1905, 210,
-                   QStringLiteral("Важное примечание:"));
+    Label6 = placeLabel(page, QStringLiteral("Label6"), QStringLiteral("Важное примечание:"), 540,
+                        4050, 1905, 210);
     makeBold(Label6);
     setTextColor(Label6, DarkRed);
 }

@@ -2,9 +2,30 @@
 
 #include "controls/Twips.h"
 
+#include <QLabel>
 #include <QWidget>
 
 // Places a control the way the window definitions give it: left, top, width, height in twips.
 inline void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips::rect(left, top, width, height));
+}
+
+// A control of a window definition: created in its parent, named and placed in twips.
+template <class W>
+W* placeControl(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* control = new W(parent);
+    control->setObjectName(name);
+    setTwipsGeometry(control, left, top, width, height);
+    return control;
+}
+
+// A label of a window definition: its text plain (never read as markup) and drawn from the
+// top-left corner.
+inline QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, int left,
+                          int top, int width, int height) {
+    auto* label = placeControl<QLabel>(parent, name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    return label;
 }

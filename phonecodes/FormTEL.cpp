@@ -106,9 +106,8 @@ FormTEL::FormTEL(QWidget* parent) : SectionWindow(parent) {
     const QStringList tabCaptions = {QStringLiteral("Коды городов мира"),
                                      QStringLiteral("Коды стран мира")};
     for (int i = 0; i < 2; ++i) {
-        auto* tab = new XPButton(this);
-        tab->setObjectName(QStringLiteral("TabButton(%1)").arg(i));
-        setTwipsGeometry(tab, i == 0 ? 60 : 2415, 60, 2370, 375);
+        auto* tab = placeControl<XPButton>(this, QStringLiteral("TabButton(%1)").arg(i),
+                                           i == 0 ? 60 : 2415, 60, 2370, 375);
         tab->setButtonFont(font());
         tab->setCaption(tabCaptions[i]);
         tab->setHoverColor(rgbValue(255, 128, 0));

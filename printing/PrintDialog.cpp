@@ -33,20 +33,9 @@ private:
     OleColor m_color;
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    setTwipsGeometry(label, left, top, width, height);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 XPButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                      const QString& picture, int left, int top, int width, int height) {
-    auto* button = new XPButton(parent);
-    button->setObjectName(QLatin1String(name));
-    setTwipsGeometry(button, left, top, width, height);
+    auto* button = placeControl<XPButton>(parent, QLatin1String(name), left, top, width, height);
     button->setCaption(caption);
     button->setDrawNoHoverThinLine(true);
     button->setPicture(svgPicture(picture, QSize(16, 16)));
@@ -96,13 +85,12 @@ void PrintDialog::buildControls() {
     Shape1->setObjectName(QStringLiteral("Shape1"));
     setTwipsGeometry(Shape1, 105, 105, 5715, 1815);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    setTwipsGeometry(Image1, 105, 105, 5700, 330);
+    Image1 = placeControl<QLabel>(this, QStringLiteral("Image1"), 105, 105, 5700, 330);
     Image1->setPixmap(headerBarPicture());
     Image1->setScaledContents(true);
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Печать"), 255, 165, 2385, 255);
+    Label2 =
+        placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Печать"), 255, 165, 2385, 255);
     QFont bold = font();
     bold.setBold(true);
     Label2->setFont(bold);
@@ -110,18 +98,21 @@ void PrintDialog::buildControls() {
     black.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(black);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Имя:"), 255, 600, 480, 285);
+    Label1 = placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Имя:"), 255, 600, 480, 285);
 
-    ImageCombo1 = new QComboBox(this);
-    ImageCombo1->setObjectName(QStringLiteral("ImageCombo1"));
-    setTwipsGeometry(ImageCombo1, 1125, 555, 4515, 330);
+    ImageCombo1 =
+        placeControl<QComboBox>(this, QStringLiteral("ImageCombo1"), 1125, 555, 4515, 330);
     ImageCombo1->setIconSize(QSize(16, 16));
     connect(ImageCombo1, &QComboBox::activated, this, &PrintDialog::ImageCombo1_Click);
 
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Тип:"), 240, 1035, 780, 255);
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Тип"), 1125, 1035, 3675, 270);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Место:"), 255, 1455, 600, 255);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Порт"), 1140, 1455, 2235, 270);
+    Label7 =
+        placeLabel(this, QStringLiteral("Label7"), QStringLiteral("Тип:"), 240, 1035, 780, 255);
+    Label6 =
+        placeLabel(this, QStringLiteral("Label6"), QStringLiteral("Тип"), 1125, 1035, 3675, 270);
+    Label4 =
+        placeLabel(this, QStringLiteral("Label4"), QStringLiteral("Место:"), 255, 1455, 600, 255);
+    Label5 =
+        placeLabel(this, QStringLiteral("Label5"), QStringLiteral("Порт"), 1140, 1455, 2235, 270);
 
     Command3 = makeButton(this, "Command3", QStringLiteral("Настройки страницы"),
                           QStringLiteral(":/printing/pagesetup.svg"), 3720, 1380, 1935, 375);

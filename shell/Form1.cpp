@@ -132,9 +132,7 @@ void Form1::createControls() {
     Image2->installEventFilter(this);
     Label2->installEventFilter(this);
 
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    setTwipsGeometry(Picture1, 90, 630, 2640, 6420);
+    Picture1 = placeControl<QWidget>(this, QStringLiteral("Picture1"), 90, 630, 2640, 6420);
     fillWhite(Picture1);
 
     Image1 = makeImage(QStringLiteral("Image1"), headerBar, Picture1);
@@ -167,9 +165,7 @@ void Form1::createControls() {
     for (int k = 0; k + 1 < 5; ++k)
         setTabOrder(XPButton1[screenOrder[k]], XPButton1[screenOrder[k + 1]]);
 
-    Picture2 = new QWidget(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    setTwipsGeometry(Picture2, 2850, 960, 7125, 5865);
+    Picture2 = placeControl<QWidget>(this, QStringLiteral("Picture2"), 2850, 960, 7125, 5865);
     fillWhite(Picture2);
 
     XPButton3 = makeButton(QStringLiteral("XPButton3"), QStringLiteral("     Печать"), this);
