@@ -26,8 +26,7 @@ WriteResult writeBmpFile(const QImage& picture, const QString& path) {
         return failure(EIO);
 
     const QByteArray name = QFile::encodeName(path);
-    const int fd =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return failure(errno);
     const char* data = bytes.constData();

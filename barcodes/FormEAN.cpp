@@ -3,6 +3,8 @@
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BmpExport.h"
 #include "barcodes/CheckDigits.h"
+#include "barcodes/Compose.h"
+#include "barcodes/Decode.h"
 #include "barcodes/DrawBarCode.h"
 #include "barcodes/PrefixTable.h"
 #include "controls/Geometry.h"
@@ -256,13 +258,7 @@ void FormEAN::Combo1_Click() {
     Label1->setText(QStringLiteral("Введите ") + QString::number(m_text1Max) +
                     QStringLiteral(" цифр кода ") + TypeName(type) + u':');
 
-    if (type == Ean8) {
-        Text5->setMaxLength(2); // cuts the text to its first 2 characters
-        m_makerTotal = 5;
-    } else {
-        Text5->setMaxLength(5);
-        m_makerTotal = 7;
-    }
+    Text5->setMaxLength(ProductLength(type)); // also cuts the text to that length
     Label14->setText(QStringLiteral("( ") + QString::number(Text5->maxLength()) +
                      QStringLiteral(" цифр )"));
 
@@ -289,50 +285,20 @@ void FormEAN::setResult(int index, const QString& text, OleColor color) {
 void FormEAN::Command1_Click() {
     const int type = selectedType();
     limitText1(SetTextMax(type));
-    const int n = m_text1Max;
-    const QString code = TrimSpaces(Text1->text());
-    if (code.size() != n || !IsOnlyNums(code)) {
-        msgbox::show(QStringLiteral("Введите код из ") + QString::number(n) +
-                         QStringLiteral(" цифр, не содержащий пробелов и букв!"),
-                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("Ошибка ввода"),
-                     this);
+    const DecodeResult result = Decode(type, Text1->text(), Combo2->currentIndex() == 1, m_baza);
+    if (!result.valid) {
+        msgbox::show(DecodeInputMessage(result.digits), msgbox::Buttons::Ok,
+                     msgbox::Icon::Exclamation, InputErrorTitle, this);
         return;
     }
 
-    Picture2->draw(code + Combo2->currentText(), TypeName(type));
-
-    const bool licence = Combo2->currentIndex() == 1;
-    QString country, maker, product;
-    int sum = 0;
-    if (type == Upc12) {
-        country = TextNotSupported + (licence ? TextUnderLicence : QString());
-        maker = TextNotSupported;
-        product = GetProduct13(u'0' + code);
-        sum = ControlSum13(u'0' + code);
-    } else {
-        const int value = GetCountry13(m_baza, code);
-        if (value < 0)
-            country = TextNoInformation;
-        else
-            country = GetCountryName13(m_baza, value) + QStringLiteral(" (") +
-                      TwoDigit(QString::number(value)) + u')' +
-                      (licence ? TextUnderLicence : QString());
-        const bool ean8 = type == Ean8;
-        maker = ean8 ? GetProductor8(m_baza, code) : GetProductor13(m_baza, code);
-        product = ean8 ? GetProduct8(code) : GetProduct13(code);
-        sum = ean8 ? ControlSum8(code) : ControlSum13(code);
-    }
-    if (maker.isEmpty())
-        maker = TextNoInformation;
-    if (product.isEmpty())
-        product = TextNoInformation;
-    const QString verdict = sum == 0 ? TextGenuine : TextCounterfeit;
+    Picture2->draw(result.code + Combo2->currentText(), TypeName(type));
 
     const OleColor grey = fromQColor(palette().color(QPalette::Disabled, QPalette::WindowText));
-    const QString texts[3] = {country, maker, product};
+    const QString texts[3] = {result.country, result.maker, result.product};
     for (int k = 0; k < 3; ++k)
         setResult(k, texts[k], texts[k] == TextNotSupported ? grey : syscolor::ButtonText);
-    setResult(3, verdict, verdict == TextGenuine ? DarkBlue : DarkRed);
+    setResult(3, result.verdict, result.genuine ? DarkBlue : DarkRed);
 
     enablePrint();
     XPButton2->setEnabled(true);
@@ -355,46 +321,28 @@ void FormEAN::Combo3_Click() {
 
 void FormEAN::ZapolnPrefix(int row) {
     Combo4->clear();
-    if (row >= 0 && row < m_baza.size()) {
-        QStringList prefixes = RowPrefixes(m_baza[row]);
-        prefixes.sort();
-        Combo4->addItems(prefixes);
-    }
+    Combo4->addItems(RangePrefixes(m_baza, row));
     Combo4->setCurrentIndex(0);
     Combo4_Click();
 }
 
 void FormEAN::Combo4_Click() {
-    const int makerLength = m_makerTotal - int(Combo4->currentText().size());
+    const int makerLength = MakerLength(selectedType(), Combo4->currentText());
     Text4->setMaxLength(makerLength); // also cuts the text to that length
     Label13->setText(QStringLiteral("( ") + QString::number(makerLength) +
                      QStringLiteral(" цифр )"));
 }
 
 void FormEAN::Command2_Click() {
-    const auto message = [this](const QString& field, int length) {
-        msgbox::show(
-            QStringLiteral("Введите в поле ''") + field + QStringLiteral("'' код из ") +
-                QString::number(length) + QStringLiteral(" цифр, не содержащий пробелов и букв!"),
-            msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("Ошибка ввода"), this);
-    };
-    if (Text4->text().size() != Text4->maxLength() || !IsOnlyNums(Text4->text())) {
-        message(QStringLiteral("Код компании-производителя"), Text4->maxLength());
-        return;
-    }
-    if (Text5->text().size() != Text5->maxLength() || !IsOnlyNums(Text5->text())) {
-        message(QStringLiteral("Код продукта"), Text5->maxLength());
-        return;
-    }
-
-    QString a = Combo4->currentText() + Text4->text() + Text5->text();
     const int type = selectedType();
-    if (type == Ean8)
-        a = a.left(7) + GetContrNumEan8(a);
-    else
-        a = a.left(12) + GetContrNumEan13(a);
-    Text6->setText(a);
-    Picture3->draw(a, TypeName(type));
+    const ComposeResult result = Compose(type, Combo4->currentText(), Text4->text(), Text5->text());
+    if (!result.ok()) {
+        msgbox::show(ComposeInputMessage(result.error, result.length), msgbox::Buttons::Ok,
+                     msgbox::Icon::Exclamation, InputErrorTitle, this);
+        return;
+    }
+    Text6->setText(result.code);
+    Picture3->draw(result.code, TypeName(type));
 
     enablePrint();
     XPButton1->setEnabled(true);

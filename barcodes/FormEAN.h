@@ -104,6 +104,5 @@ private:
 
     QStringList m_baza;
     int m_text1Max = 0;
-    int m_makerTotal = 7; // digits of prefix and maker code together (the Tag of Text4)
     std::array<OleColor, 4> m_label3Color{};
 };

@@ -155,6 +155,14 @@ QStringList RowPrefixes(const QString& row) {
     return out;
 }
 
+QStringList RangePrefixes(const QStringList& baza, int row) {
+    if (row < 0 || row >= baza.size())
+        return {};
+    QStringList prefixes = RowPrefixes(baza[row]);
+    prefixes.sort();
+    return prefixes;
+}
+
 namespace {
 
 // Sort key of one character: class first (others, digits, Latin, Cyrillic), then the place

@@ -44,6 +44,10 @@ int RangeRow(const QString& entry);
 // The prefixes of a row as written there, up to its first "-".
 QStringList RowPrefixes(const QString& row);
 
+// The prefix list of the generation page: the prefixes of row `row` sorted as texts (one
+// row's prefixes have one length, so this is numeric order); empty for a row not in the table.
+QStringList RangePrefixes(const QStringList& baza, int row);
+
 // Sort order of the range list: case-blind, punctuation and digits before letters, Latin
 // before Cyrillic, Cyrillic in Russian alphabetical order.
 bool RussianLess(const QString& a, const QString& b);

@@ -1,6 +1,7 @@
-// Decoding a code and drawing its barcode; the budget is under 1 ms.
-#include "barcodes/BarcodePicture.h"
+// Decoding and composing codes, and drawing their barcodes; the budget is under 1 ms.
 #include "barcodes/CheckDigits.h"
+#include "barcodes/Compose.h"
+#include "barcodes/Decode.h"
 #include "barcodes/DrawBarCode.h"
 #include "barcodes/FormEAN.h"
 #include "barcodes/PrefixTable.h"
@@ -15,36 +16,81 @@ using namespace barcodes;
 
 namespace {
 
+// One code of each type, in type order, with its prefix table built once as the window does.
 const char* const Codes[] = {"4601234567893", "46012340", "012345678905"};
 
-// The reference work of one decoding: checks, lookups, check sum and the drawing.
+void BM_Decode(benchmark::State& state) {
+    const int type = int(state.range(0));
+    const QStringList baza = Baza(type);
+    const QString code = QString::fromLatin1(Codes[type]);
+    for (auto _ : state) {
+        const DecodeResult result = Decode(type, code, true, baza);
+        benchmark::DoNotOptimize(result.verdict.size());
+    }
+}
+BENCHMARK(BM_Decode)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// Decoding with the table built per call, as a one-shot caller does.
+void BM_DecodeFreshTable(benchmark::State& state) {
+    const QString code = QString::fromLatin1(Codes[Ean13]);
+    for (auto _ : state) {
+        const DecodeResult result = Decode(Ean13, code, false);
+        benchmark::DoNotOptimize(result.verdict.size());
+    }
+}
+BENCHMARK(BM_DecodeFreshTable)->Unit(benchmark::kMicrosecond);
+
+// The reference work of one decoding as the window does it: decode, then draw.
 void BM_DecodeAndDraw(benchmark::State& state) {
     const int type = int(state.range(0));
     const QStringList baza = Baza(type);
     const QString code = QString::fromLatin1(Codes[type]);
     for (auto _ : state) {
-        const bool ok = code.size() == SetTextMax(type) && IsOnlyNums(code);
-        const int country = GetCountry13(baza, code);
-        const QString name = country < 0 ? QString() : GetCountryName13(baza, country);
-        const QString maker = GetProductor13(baza, code);
-        const int sum = ControlSum13(code);
-        const QImage picture = RenderBarCode(code + u'>', TypeName(type));
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(name.size() + maker.size() + sum);
+        const DecodeResult result = Decode(type, code, true, baza);
+        const QImage picture = RenderBarCode(result.code + u'>', TypeName(type));
+        benchmark::DoNotOptimize(result.verdict.size());
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
 BENCHMARK(BM_DecodeAndDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
+// Composing an EAN-13 (type 0) and an EAN-8 (type 1) code from the first range's first prefix.
+void BM_Compose(benchmark::State& state) {
+    const int type = int(state.range(0));
+    const QString prefix = RangePrefixes(Baza(type), 1).value(0);
+    const QString maker = QStringLiteral("12345").left(MakerLength(type, prefix));
+    const QString product = QStringLiteral("67890").left(ProductLength(type));
+    for (auto _ : state) {
+        const ComposeResult result = Compose(type, prefix, maker, product);
+        benchmark::DoNotOptimize(result.code.size());
+    }
+}
+BENCHMARK(BM_Compose)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeAndDraw(benchmark::State& state) {
+    const int type = int(state.range(0));
+    const QString prefix = RangePrefixes(Baza(type), 1).value(0);
+    const QString maker = QStringLiteral("12345").left(MakerLength(type, prefix));
+    const QString product = QStringLiteral("67890").left(ProductLength(type));
+    for (auto _ : state) {
+        const ComposeResult result = Compose(type, prefix, maker, product);
+        const QImage picture = RenderBarCode(result.code, TypeName(type));
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_ComposeAndDraw)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
 // The same through the window: the decode button's handler fills the four result labels and
-// redraws the picture.
+// redraws the picture. Controls are found by name, as a user-level test finds them.
 void BM_WindowDecode(benchmark::State& state) {
     FormEAN form;
     form.Load();
-    form.Text1->setText(QStringLiteral("4601234567893"));
+    form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("4601234567893"));
+    auto* button = form.findChild<XPButton*>(QStringLiteral("Command1"));
+    const auto* verdict = form.findChild<QLabel*>(QStringLiteral("Label3(3)"));
     for (auto _ : state) {
-        Q_EMIT form.Command1->Click();
-        benchmark::DoNotOptimize(form.Label3[3]->text().size());
+        Q_EMIT button->Click();
+        benchmark::DoNotOptimize(verdict->text().size());
     }
 }
 BENCHMARK(BM_WindowDecode)->Unit(benchmark::kMicrosecond);

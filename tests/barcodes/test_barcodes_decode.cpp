@@ -1,0 +1,315 @@
+#include "barcodes/CheckDigits.h"
+#include "barcodes/Compose.h"
+#include "barcodes/Decode.h"
+#include "barcodes/PrefixTable.h"
+
+#include <QTest>
+
+using namespace barcodes;
+
+namespace {
+const QString Licence = QStringLiteral(" (изготовлен по лицензии)");
+} // namespace
+
+class TestBarcodesDecode : public QObject {
+    Q_OBJECT
+private slots:
+    void decode_data();
+    void decode();
+    void decodeRefuses_data();
+    void decodeRefuses();
+    void decodeInputMessage();
+    void makerLength_data();
+    void makerLength();
+    void rangePrefixes();
+    void compose_data();
+    void compose();
+    void composeRefuses_data();
+    void composeRefuses();
+    void composeInputMessage();
+    void everyComposedCodeDecodesGenuine_data();
+    void everyComposedCodeDecodesGenuine();
+};
+
+void TestBarcodesDecode::decode_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("licence");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<bool>("genuine");
+
+    QTest::newRow("EAN-13 Россия") << int(Ean13) << "4601234567893" << false << "Россия (46)"
+                                   << "01234"
+                                   << "56789" << true;
+    QTest::newRow("EAN-13 under licence") << int(Ean13) << "4601234567893" << true
+                                          << QStringLiteral("Россия (46)") + Licence << "01234"
+                                          << "56789" << true;
+    QTest::newRow("EAN-13 spaces around")
+        << int(Ean13) << "  4601234567893 " << false << "Россия (46)"
+        << "01234"
+        << "56789" << true;
+    QTest::newRow("EAN-13 three-digit prefix")
+        << int(Ean13) << "4823456789012" << false << "Украина (482)"
+        << "3456"
+        << "78901" << false;
+    QTest::newRow("EAN-13 prefix 00")
+        << int(Ean13) << "0012345678905" << false << "США, Канада (00)"
+        << "12345"
+        << "67890" << true;
+    // No country to qualify, so no licence mark either.
+    QTest::newRow("EAN-13 unknown prefix")
+        << int(Ean13) << "4701234567890" << true << "Нет сведений"
+        << "Нет сведений"
+        << "56789" << true;
+    QTest::newRow("EAN-13 counterfeit") << int(Ean13) << "4600000000003" << false << "Россия (46)"
+                                        << "00000"
+                                        << "00000" << false;
+    // EAN-8 has its own maker and product lengths, check sum and table variant.
+    QTest::newRow("EAN-8 Россия") << int(Ean8) << "46012340" << false << "Россия (46)"
+                                  << "012"
+                                  << "34" << true;
+    QTest::newRow("EAN-8 01") << int(Ean8) << "01234565" << true
+                              << QStringLiteral("США, Канада (01)") + Licence << "234"
+                              << "56" << true;
+    QTest::newRow("EAN-8 00 unknown") << int(Ean8) << "00123457" << false << "Нет сведений"
+                                      << "Нет сведений"
+                                      << "45" << true;
+    QTest::newRow("EAN-8 counterfeit") << int(Ean8) << "46012347" << false << "Россия (46)"
+                                       << "012"
+                                       << "34" << false;
+    QTest::newRow("UPC-12 under licence")
+        << int(Upc12) << "012345678905" << true << QStringLiteral("Не поддерживается") + Licence
+        << "Не поддерживается"
+        << "67890" << true;
+    QTest::newRow("UPC-12 counterfeit")
+        << int(Upc12) << "012345678906" << false << "Не поддерживается"
+        << "Не поддерживается"
+        << "67890" << false;
+}
+
+void TestBarcodesDecode::decode() {
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(bool, licence);
+    QFETCH(QString, country);
+    QFETCH(QString, maker);
+    QFETCH(QString, product);
+    QFETCH(bool, genuine);
+
+    const DecodeResult r = Decode(type, typed, licence);
+    QVERIFY(r.valid);
+    QCOMPARE(r.digits, SetTextMax(type));
+    QCOMPARE(r.code, typed.trimmed());
+    QCOMPARE(r.country, country);
+    QCOMPARE(r.maker, maker);
+    QCOMPARE(r.product, product);
+    QCOMPARE(r.genuine, genuine);
+    QCOMPARE(r.verdict, genuine ? QStringLiteral("Подлинный") : QStringLiteral("Поддельный"));
+
+    // The window passes the table it keeps for the type: the same answer.
+    const DecodeResult withTable = Decode(type, typed, licence, Baza(type));
+    QCOMPARE(withTable.country, r.country);
+    QCOMPARE(withTable.maker, r.maker);
+}
+
+void TestBarcodesDecode::decodeRefuses_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("12 digits for EAN-13") << int(Ean13) << "460123456789" << 13;
+    QTest::newRow("14 digits for EAN-13") << int(Ean13) << "46012345678931" << 13;
+    QTest::newRow("13 digits for EAN-8") << int(Ean8) << "4601234567893" << 8;
+    QTest::newRow("13 digits for UPC-12") << int(Upc12) << "0123456789050" << 12;
+    QTest::newRow("letter") << int(Ean13) << "46012345678a3" << 13;
+    QTest::newRow("inner space") << int(Ean8) << "4601 234" << 8;
+    QTest::newRow("tab is no space") << int(Ean8) << "\t46012340" << 8;
+    QTest::newRow("empty") << int(Ean13) << "" << 13;
+    QTest::newRow("spaces only") << int(Upc12) << "            " << 12;
+}
+
+void TestBarcodesDecode::decodeRefuses() {
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(int, digits);
+    const DecodeResult r = Decode(type, typed, true);
+    QVERIFY(!r.valid);
+    QCOMPARE(r.digits, digits);
+    QVERIFY(r.country.isEmpty());
+    QVERIFY(r.verdict.isEmpty());
+}
+
+void TestBarcodesDecode::decodeInputMessage() {
+    QCOMPARE(DecodeInputMessage(13),
+             QStringLiteral("Введите код из 13 цифр, не содержащий пробелов и букв!"));
+    QCOMPARE(InputErrorTitle, QStringLiteral("Ошибка ввода"));
+}
+
+void TestBarcodesDecode::makerLength_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("maker");
+    QTest::addColumn<int>("product");
+    QTest::newRow("EAN-13, 2-digit prefix") << int(Ean13) << "46" << 5 << 5;
+    QTest::newRow("EAN-13, 3-digit prefix") << int(Ean13) << "380" << 4 << 5;
+    QTest::newRow("EAN-8, internal-use 0") << int(Ean8) << "0" << 4 << 2;
+    QTest::newRow("EAN-8, 2-digit prefix") << int(Ean8) << "46" << 3 << 2;
+    QTest::newRow("EAN-8, 3-digit prefix") << int(Ean8) << "380" << 2 << 2;
+    QTest::newRow("UPC-12 as EAN-13") << int(Upc12) << "20" << 5 << 5;
+}
+
+void TestBarcodesDecode::makerLength() {
+    QFETCH(int, type);
+    QFETCH(QString, prefix);
+    QFETCH(int, maker);
+    QFETCH(int, product);
+    QCOMPARE(MakerLength(type, prefix), maker);
+    QCOMPARE(ProductLength(type), product);
+    QCOMPARE(MakerTotal(type), int(prefix.size()) + maker);
+}
+
+void TestBarcodesDecode::rangePrefixes() {
+    const QStringList ean13 = Baza(Ean13);
+    QCOMPARE(RangePrefixes(ean13, 0).size(), 14);
+    QCOMPARE(RangePrefixes(ean13, 0).first(), QStringLiteral("00"));
+    QCOMPARE(RangePrefixes(ean13, 0).last(), QStringLiteral("13"));
+    QCOMPARE(RangePrefixes(ean13, 1).first(), QStringLiteral("20"));
+    QCOMPARE(RangePrefixes(ean13, 8), (QStringList{"45", "49"}));
+    QCOMPARE(RangePrefixes(ean13, 38), (QStringList{"600", "601"}));
+    QCOMPARE(RangePrefixes(Baza(Ean8), 1), QStringList{"0"});
+    QVERIFY(RangePrefixes(ean13, -1).isEmpty());
+    QVERIFY(RangePrefixes(ean13, int(ean13.size())).isEmpty());
+}
+
+void TestBarcodesDecode::compose_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("internal use") << int(Ean13) << "20"
+                                  << "12345"
+                                  << "67890"
+                                  << "2012345678903";
+    QTest::newRow("США, Канада 05") << int(Ean13) << "05"
+                                    << "12345"
+                                    << "67890"
+                                    << "0512345678900";
+    QTest::newRow("Болгария 380") << int(Ean13) << "380"
+                                  << "1234"
+                                  << "56789"
+                                  << "3801234567898";
+    QTest::newRow("EAN-8 internal use") << int(Ean8) << "0"
+                                        << "1234"
+                                        << "56"
+                                        << "01234565";
+    QTest::newRow("EAN-8 Россия") << int(Ean8) << "46"
+                                  << "123"
+                                  << "56"
+                                  << "46123565";
+}
+
+void TestBarcodesDecode::compose() {
+    QFETCH(int, type);
+    QFETCH(QString, prefix);
+    QFETCH(QString, maker);
+    QFETCH(QString, product);
+    QFETCH(QString, code);
+    const ComposeResult r = Compose(type, prefix, maker, product);
+    QVERIFY(r.ok());
+    QCOMPARE(r.code, code);
+}
+
+void TestBarcodesDecode::composeRefuses_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("length");
+    const int maker = int(ComposeError::Maker);
+    const int product = int(ComposeError::Product);
+    QTest::newRow("empty maker") << int(Ean13) << "20"
+                                 << ""
+                                 << "67890" << maker << 5;
+    QTest::newRow("letter in maker") << int(Ean13) << "20"
+                                     << "12a45"
+                                     << "67890" << maker << 5;
+    QTest::newRow("space in maker") << int(Ean13) << "20"
+                                    << "1234 "
+                                    << "67890" << maker << 5;
+    QTest::newRow("maker too long for 380") << int(Ean13) << "380"
+                                            << "12345"
+                                            << "67890" << maker << 4;
+    QTest::newRow("maker checked first") << int(Ean13) << "20"
+                                         << "1"
+                                         << "" << maker << 5;
+    QTest::newRow("short product") << int(Ean13) << "20"
+                                   << "12345"
+                                   << "678" << product << 5;
+    QTest::newRow("EAN-8 product too long") << int(Ean8) << "46"
+                                            << "123"
+                                            << "567" << product << 2;
+    QTest::newRow("EAN-8 letter in product") << int(Ean8) << "0"
+                                             << "1234"
+                                             << "5x" << product << 2;
+}
+
+void TestBarcodesDecode::composeRefuses() {
+    QFETCH(int, type);
+    QFETCH(QString, prefix);
+    QFETCH(QString, maker);
+    QFETCH(QString, product);
+    QFETCH(int, error);
+    QFETCH(int, length);
+    const ComposeResult r = Compose(type, prefix, maker, product);
+    QVERIFY(!r.ok());
+    QCOMPARE(int(r.error), error);
+    QCOMPARE(r.length, length);
+    QVERIFY(r.code.isEmpty());
+}
+
+void TestBarcodesDecode::composeInputMessage() {
+    QCOMPARE(ComposeInputMessage(ComposeError::Maker, 5),
+             QStringLiteral("Введите в поле ''Код компании-производителя'' код из 5 цифр, не "
+                            "содержащий пробелов и букв!"));
+    QCOMPARE(ComposeInputMessage(ComposeError::Product, 2),
+             QStringLiteral("Введите в поле ''Код продукта'' код из 2 цифр, не содержащий "
+                            "пробелов и букв!"));
+    QVERIFY(ComposeInputMessage(ComposeError::None, 0).isEmpty());
+}
+
+void TestBarcodesDecode::everyComposedCodeDecodesGenuine_data() {
+    QTest::addColumn<int>("type");
+    QTest::newRow("EAN-13") << int(Ean13);
+    QTest::newRow("EAN-8") << int(Ean8);
+}
+
+// Composing and decoding agree on every prefix of the table: the code is genuine, from the
+// range's country, and its maker and product come back as typed. The one exception is the
+// one-digit internal-use prefix "0" of EAN-8, which decoding reads as two digits (row 0); the
+// "EAN-8 01" row of decode shows that case.
+void TestBarcodesDecode::everyComposedCodeDecodesGenuine() {
+    QFETCH(int, type);
+    const QStringList baza = Baza(type);
+    for (int row = 0; row < baza.size(); ++row) {
+        for (const QString& prefix : RangePrefixes(baza, row)) {
+            const QString maker = QStringLiteral("98765").left(MakerLength(type, prefix));
+            const QString product = QStringLiteral("43210").left(ProductLength(type));
+            const ComposeResult composed = Compose(type, prefix, maker, product);
+            QVERIFY2(composed.ok(), qPrintable(prefix));
+            const DecodeResult decoded = Decode(type, composed.code, false, baza);
+            QVERIFY2(decoded.valid && decoded.genuine, qPrintable(composed.code));
+            if (prefix.size() == 1)
+                continue;
+            QVERIFY2(decoded.country.startsWith(RowName(baza[row]) + QStringLiteral(" (")),
+                     qPrintable(decoded.country));
+            QCOMPARE(decoded.maker, maker);
+            QCOMPARE(decoded.product, product);
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestBarcodesDecode)
+#include "test_barcodes_decode.moc"
