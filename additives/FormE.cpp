@@ -1,10 +1,8 @@
 #include "additives/FormE.h"
 
 #include "additives/AdditiveData.h"
-#include "additives/AdditiveTable.h"
 #include "additives/Categories.h"
-#include "additives/ENumber.h"
-#include "additives/Opis.h"
+#include "additives/Lookup.h"
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
@@ -30,9 +28,6 @@ constexpr OleColor DarkRed = rgbValue(192, 0, 0);
 constexpr OleColor DarkBlue = rgbValue(0, 0, 192);
 constexpr OleColor TabHover = 33023;         // orange
 constexpr OleColor TabBackground = 14737632; // light grey
-
-const QString NoInfo = QStringLiteral("Нет сведений");
-const QString InputError = QStringLiteral("Ошибка ввода");
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -137,9 +132,7 @@ void FormE::buildFirstTab() {
     }
     setTextColor(Label3[4], DarkRed);
 
-    Label4 = makeLabel(page, QStringLiteral("Label4"),
-                       QStringLiteral("Запрещен или не разрешен в России / Украине"), 2835, 720,
-                       4050, 240);
+    Label4 = makeLabel(page, QStringLiteral("Label4"), RestrictedWarning, 2835, 720, 4050, 240);
     setTextColor(Label4, DarkRed);
     Label4->hide();
 
@@ -192,13 +185,8 @@ void FormE::buildSecondTab() {
 }
 
 void FormE::Load() {
-    QStringList codes;
-    for (const QString& entry : scanEntries())
-        codes.append(OnlyE(entry));
-    codes.sort();
-    codes.removeDuplicates();
     Combo1->clear();
-    Combo1->addItems(codes);
+    Combo1->addItems(CodeList());
     Combo1->setEditText(QString());
     ZapolnSpisok();
 }
@@ -229,38 +217,18 @@ void FormE::showDecoded(const QString& typed) {
         label->clear();
     Label4->hide();
 
-    if (typed.trimmed().isEmpty()) {
-        msgbox::show(QStringLiteral("Ничего не введено!\r\nВведите или выберите код пищевой "
-                                    "добавки."),
-                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation, InputError, this);
-        return;
-    }
-    // No value at all means more digits than any code has: certainly not in the base.
-    const std::optional<CodeValue> value = ENumber(typed);
-    if (value && *value < CodeValue::of(1)) {
-        msgbox::show(QStringLiteral("Строка '") + typed +
-                         QStringLiteral("' не может быть обработана!"),
-                     msgbox::Buttons::Ok, msgbox::Icon::Critical, InputError, this);
-        return;
-    }
-    const Opis opis = value ? GetOpis(*value) : Opis{};
-    if (opis.group.isEmpty()) {
-        msgbox::show(QStringLiteral("Пищевая добавка с кодом '") + typed +
-                         QStringLiteral("' не найдена в базе программы!"),
-                     msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QStringLiteral("Результат"),
+    const LookupResult result = Lookup(typed);
+    if (!result.ok()) {
+        const LookupMessage m = LookupErrorMessage(result.error, typed);
+        msgbox::show(m.text, msgbox::Buttons::Ok,
+                     m.critical ? msgbox::Icon::Critical : msgbox::Icon::Exclamation, m.title,
                      this);
         return;
     }
-
-    Label3[0]->setText(NormalName(*value));
-    Label3[1]->setText(opis.group);
-    Label3[2]->setText(opis.purpose.isEmpty() ? NoInfo : opis.purpose);
-    Label3[3]->setText(opis.action.isEmpty() ? NoInfo : opis.action);
-    Label3[4]->setText(opis.danger.isEmpty() ? NoInfo : opis.danger);
-    setTextColor(Label3[4], opis.danger == QStringLiteral("Безопасен") ? DarkBlue : DarkRed);
-    Label4->setVisible(opis.restricted);
-    const QString brothers = findBrothers(*value);
-    Label3[5]->setText(brothers.isEmpty() ? QStringLiteral("Нет") : brothers);
+    for (int i = 0; i < 6; ++i)
+        Label3[i]->setText(result.texts[size_t(i)]);
+    setTextColor(Label3[DangerField], result.safe ? DarkBlue : DarkRed);
+    Label4->setVisible(result.restricted);
     enablePrint();
 }
 
