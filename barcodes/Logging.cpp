@@ -1,0 +1,3 @@
+#include "barcodes/Logging.h"
+
+Q_LOGGING_CATEGORY(lcBarcodes, "marquetrix.barcodes", QtWarningMsg)
