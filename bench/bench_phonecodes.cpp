@@ -2,7 +2,7 @@
 #include "controls/WindowFont.h"
 #include "phonecodes/CodeTable.h"
 #include "phonecodes/FormTEL.h"
-#include "phonecodes/SearchPattern.h"
+#include "phonecodes/QuickSearch.h"
 #include "phonecodes/TableFiles.h"
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 using namespace phonecodes;
 
@@ -18,11 +19,16 @@ namespace {
 
 phonecodes::CodeTable loadCityTable() {
     TempFolder temp;
-    temp.save(TableResourceId, CityResourceType, CityTempName);
-    CodeTable table(ReadRecordsFile(temp.path(CityTempName), 3));
+    if (temp.save(TableResourceId, CityResourceType, CityTempName) != 0)
+        std::fputs("no temporary copy written: the table is read from memory\n", stderr);
+    CodeTable table(temp.read(TableResourceId, CityResourceType, CityTempName, CityFieldCount));
     temp.clear();
     table.sortBy(0);
     return table;
+}
+
+template <typename T> T* child(const QWidget& form, const char* name) {
+    return form.findChild<T*>(QString::fromLatin1(name));
 }
 
 // The first opening in a run, once: it also pays for starting the Windows-1251 converter and
@@ -32,7 +38,7 @@ void BM_OpenSectionFirstTime(benchmark::State& state) {
     for (auto _ : state) {
         FormTEL form;
         form.Load();
-        benchmark::DoNotOptimize(form.ListView1->model()->rowCount());
+        benchmark::DoNotOptimize(child<QTreeView>(form, "ListView1")->model()->rowCount());
     }
 }
 BENCHMARK(BM_OpenSectionFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -43,7 +49,7 @@ void BM_OpenSection(benchmark::State& state) {
     for (auto _ : state) {
         FormTEL form;
         form.Load();
-        benchmark::DoNotOptimize(form.ListView1->model()->rowCount());
+        benchmark::DoNotOptimize(child<QTreeView>(form, "ListView1")->model()->rowCount());
     }
 }
 BENCHMARK(BM_OpenSection)->Unit(benchmark::kMillisecond);
@@ -65,6 +71,16 @@ void BM_LoadCityTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCityTable)->Unit(benchmark::kMillisecond);
 
+// The same read straight from the embedded bytes, as when no copy can be written.
+void BM_LoadCityTableFromMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        CodeTable table(ReadResourceRecords(TableResourceId, CityResourceType, CityFieldCount));
+        table.sortBy(0);
+        benchmark::DoNotOptimize(table.rowCount());
+    }
+}
+BENCHMARK(BM_LoadCityTableFromMemory)->Unit(benchmark::kMillisecond);
+
 // Sorting the city table by name and by code (the permutation only).
 void BM_SortCityTable(benchmark::State& state) {
     static CodeTable table = loadCityTable();
@@ -84,7 +100,7 @@ void BM_OpenCountries(benchmark::State& state) {
         form->Load();
         state.ResumeTiming();
         form->FPerecl();
-        benchmark::DoNotOptimize(form->ListView2->model()->rowCount());
+        benchmark::DoNotOptimize(child<QTreeView>(*form, "ListView2")->model()->rowCount());
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();
@@ -99,7 +115,7 @@ void BM_SortCitiesByCode(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         k = k == 2 ? 0 : 2;
-        form.Option1[size_t(k)]->setChecked(true);
+        child<QRadioButton>(form, k == 0 ? "Option1(0)" : "Option1(2)")->setChecked(true);
     }
 }
 BENCHMARK(BM_SortCitiesByCode)->Unit(benchmark::kMillisecond);
@@ -111,9 +127,10 @@ void BM_KeystrokeNoMatchWindow(benchmark::State& state) {
     form.Load();
     const QString texts[] = {QStringLiteral("ъъъ"), QStringLiteral("ъъъъ")};
     int i = 0;
+    auto* box = child<QLineEdit>(form, "Text1");
     for (auto _ : state)
-        form.Text1->setText(texts[i++ & 1]);
-    if (!form.ListView1->selectionModel()->selectedRows().isEmpty())
+        box->setText(texts[i++ & 1]);
+    if (!child<QTreeView>(form, "ListView1")->selectionModel()->selectedRows().isEmpty())
         state.SkipWithError("a row matched");
 }
 BENCHMARK(BM_KeystrokeNoMatchWindow)->Unit(benchmark::kMicrosecond);
@@ -127,8 +144,7 @@ void BM_KeystrokeNoMatchTable(benchmark::State& state) {
     const QString& text = typed[state.range(0)];
     state.SetLabel(text.toStdString());
     for (auto _ : state) {
-        const SearchPattern pattern(QuickSearchPattern(text));
-        const int row = table.findFirst(pattern, 0);
+        const int row = QuickFind(table, text, 0);
         if (row >= 0)
             state.SkipWithError("a row matched");
         benchmark::DoNotOptimize(row);

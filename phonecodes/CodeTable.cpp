@@ -92,4 +92,15 @@ int CodeTable::findFirst(const SearchPattern& pattern, int field) const {
     return -1;
 }
 
+QList<int> CodeTable::findAll(const SearchPattern& pattern, int field) const {
+    QList<int> rows;
+    if (field < 0 || field >= fieldCount())
+        return rows;
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        if (pattern.matches(piece(m_upper, m_order[i], field)))
+            rows.append(int(i));
+    }
+    return rows;
+}
+
 } // namespace phonecodes

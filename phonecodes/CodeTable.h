@@ -2,6 +2,7 @@
 
 #include "phonecodes/RecordReader.h"
 
+#include <QList>
 #include <vector>
 
 namespace phonecodes {
@@ -34,6 +35,8 @@ public:
 
     // The first row in display order whose upper-cased field matches, or -1.
     int findFirst(const SearchPattern& pattern, int field) const;
+    // Every row in display order whose upper-cased field matches.
+    QList<int> findAll(const SearchPattern& pattern, int field) const;
 
 private:
     // A value's place in a text laid out like the table's own.

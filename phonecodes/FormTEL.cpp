@@ -4,8 +4,9 @@
 #include "controls/XPButton.h"
 #include "phonecodes/BandedListView.h"
 #include "phonecodes/CodeListModel.h"
+#include "phonecodes/Logging.h"
 #include "phonecodes/OutlineShape.h"
-#include "phonecodes/SearchPattern.h"
+#include "phonecodes/QuickSearch.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -54,18 +55,24 @@ void SortByColumn(QTreeView* list, int column) {
 }
 
 void QuickSearch(QTreeView* list, const QString& typed, int searchColumn) {
-    const phonecodes::CodeTable& table = model(list)->table();
-    if (table.rowCount() == 0)
-        return;
-    const phonecodes::SearchPattern pattern(phonecodes::QuickSearchPattern(typed));
-    // A text that forms no valid pattern goes to the first row.
-    const int row = pattern.isValid() ? table.findFirst(pattern, searchColumn - 1) : 0;
+    const int row = phonecodes::QuickFind(model(list)->table(), typed, searchColumn - 1);
     if (row < 0)
         return;
     const QModelIndex found = model(list)->index(row, 1);
     list->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
     list->scrollTo(found);
+}
+
+// Saves the temporary copy of a table; one that cannot be written is no reason for an empty
+// list, since the table is then read from memory.
+void SaveCopy(phonecodes::TempFolder& temp, const QString& type, const QString& fileName) {
+    const int error = temp.save(phonecodes::TableResourceId, type, fileName);
+    if (error != 0)
+        qCWarning(lcPhonecodes,
+                  "No temporary copy %s could be written (%s); reading the table "
+                  "from memory",
+                  qUtf8Printable(fileName), qUtf8Printable(qt_error_string(error)));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text) {
@@ -231,16 +238,14 @@ QTreeView* FormTEL::makeListView(QWidget* page, CodeListModel* listModel,
 void FormTEL::Load() {
     state().countriesLoaded = false;
     FlattenHeader(ListView1);
-    m_temp.save(phonecodes::TableResourceId, phonecodes::CityResourceType,
-                phonecodes::CityTempName);
+    SaveCopy(m_temp, phonecodes::CityResourceType, phonecodes::CityTempName);
     LoadCityCodes();
     state().citySearchColumn = 1;
     TempClear();
 }
 
 void FormTEL::FPerecl() {
-    m_temp.save(phonecodes::TableResourceId, phonecodes::CountryResourceType,
-                phonecodes::CountryTempName);
+    SaveCopy(m_temp, phonecodes::CountryResourceType, phonecodes::CountryTempName);
     FlattenHeader(ListView2);
     LoadCntrCodes();
     state().countrySearchColumn = 1;
@@ -249,13 +254,15 @@ void FormTEL::FPerecl() {
 }
 
 void FormTEL::LoadCityCodes() {
-    m_cities->setTable(phonecodes::CodeTable(
-        phonecodes::ReadRecordsFile(m_temp.path(phonecodes::CityTempName), 3)));
+    m_cities->setTable(
+        phonecodes::CodeTable(m_temp.read(phonecodes::TableResourceId, phonecodes::CityResourceType,
+                                          phonecodes::CityTempName, phonecodes::CityFieldCount)));
 }
 
 void FormTEL::LoadCntrCodes() {
     m_countries->setTable(phonecodes::CodeTable(
-        phonecodes::ReadRecordsFile(m_temp.path(phonecodes::CountryTempName), 2)));
+        m_temp.read(phonecodes::TableResourceId, phonecodes::CountryResourceType,
+                    phonecodes::CountryTempName, phonecodes::CountryFieldCount)));
 }
 
 void FormTEL::TempClear() {

@@ -1,5 +1,8 @@
 #include "phonecodes/TableFiles.h"
 
+#include "controls/FileWrite.h"
+#include "phonecodes/Logging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,10 +10,6 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace phonecodes {
 
@@ -21,56 +20,34 @@ QString& programFolderOverride() {
     return folder;
 }
 
-int writeAll(int fd, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += n;
-        left -= n;
-    }
-    return 0;
-}
-
 } // namespace
 
 QString ResourcePath(int id, const QString& type) {
     return QStringLiteral(":/phonecodes/%1/%2").arg(type).arg(id);
 }
 
-int SaveResToFile(int id, const QString& type, const QString& path) {
+QByteArray ResourceBytes(int id, const QString& type) {
     const QString name = ResourcePath(id, type);
     if (!QFileInfo(name).isFile())
-        return ENOENT;
+        return {};
     const QResource resource(name);
     // The tables are stored uncompressed: their bytes are used where they lie.
-    const QByteArray bytes =
-        resource.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                      qsizetype(resource.size()))
-            : resource.uncompressedData();
+    return resource.compressionAlgorithm() == QResource::NoCompression
+               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                         qsizetype(resource.size()))
+               : resource.uncompressedData();
+}
 
-    // Write a fresh file of our own next to the target and rename it over the target:
-    // rename replaces whatever stands there (a link included) instead of following it.
-    const QFileInfo target(path);
-    QByteArray scratch = QFile::encodeName(target.absolutePath() + u'/' + u'.' + target.fileName() +
-                                           QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(scratch.data(), O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = writeAll(fd, bytes);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && std::rename(scratch.constData(), QFile::encodeName(path).constData()) != 0)
-        error = errno;
-    if (error != 0)
-        ::unlink(scratch.constData());
-    return error;
+Records ReadResourceRecords(int id, const QString& type, int fieldCount) {
+    return ReadRecords(DecodeCp1251(ResourceBytes(id, type)), fieldCount);
+}
+
+int SaveResToFile(int id, const QString& type, const QString& path) {
+    if (!QFileInfo(ResourcePath(id, type)).isFile())
+        return ENOENT;
+    // A fresh file of our own renamed over the target replaces whatever stands there (a link
+    // included) instead of following it.
+    return fileio::replaceFile(path, ResourceBytes(id, type));
 }
 
 void TempClear(const QString& folder) {
@@ -94,24 +71,44 @@ TempFolder::~TempFolder() = default;
 int TempFolder::save(int id, const QString& type, const QString& fileName) {
     if (!m_private) {
         const int error = SaveResToFile(id, type, m_programFolder + u'/' + fileName);
-        if (error == 0)
+        if (error == 0) {
+            m_saved.append(fileName);
             return 0;
+        }
+        qCDebug(lcPhonecodes, "Cannot write %s into the program folder %s: %s",
+                qUtf8Printable(fileName), qUtf8Printable(m_programFolder),
+                qUtf8Printable(qt_error_string(error)));
+        // A temporary folder that does not exist gives an empty path: not "/" instead.
+        const QString tempFolder = QDir::tempPath();
+        if (tempFolder.isEmpty())
+            return error;
         // QTemporaryDir creates the folder with mode 0700 under a name nobody can foresee.
-        m_private = std::make_unique<QTemporaryDir>(QDir::tempPath() +
-                                                    QStringLiteral("/marquetrix-XXXXXX"));
+        m_private =
+            std::make_unique<QTemporaryDir>(tempFolder + QStringLiteral("/marquetrix-XXXXXX"));
         if (!m_private->isValid()) {
             m_private.reset();
             return error;
         }
     }
-    return SaveResToFile(id, type, m_private->filePath(fileName));
+    const int error = SaveResToFile(id, type, m_private->filePath(fileName));
+    if (error == 0)
+        m_saved.append(fileName);
+    return error;
 }
 
 QString TempFolder::path(const QString& fileName) const {
     return m_private ? m_private->filePath(fileName) : m_programFolder + u'/' + fileName;
 }
 
+Records TempFolder::read(int id, const QString& type, const QString& fileName,
+                         int fieldCount) const {
+    if (m_saved.contains(fileName))
+        return ReadRecordsFile(path(fileName), fieldCount);
+    return ReadResourceRecords(id, type, fieldCount);
+}
+
 void TempFolder::clear() {
+    m_saved.clear();
     TempClear(m_programFolder);
     if (m_private) {
         TempClear(m_private->path());

@@ -37,6 +37,10 @@ private slots:
     void tempClearIgnoresMissingFiles();
     void unwritableProgramFolderUsesPrivateFolder_data();
     void unwritableProgramFolderUsesPrivateFolder();
+    void memoryAndCopyReadAlike_data();
+    void memoryAndCopyReadAlike();
+    void noFolderWritableReadsFromMemory_data();
+    void noFolderWritableReadsFromMemory();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -184,6 +188,76 @@ void TestTables::unwritableProgramFolderUsesPrivateFolder() {
     qputenv("TMPDIR", oldTmp);
 
     QVERIFY(entries(tmp.path()).isEmpty()); // the private folder went with its files
+}
+
+void TestTables::memoryAndCopyReadAlike_data() {
+    embeddedTablesLoadCompletely_data();
+}
+
+void TestTables::memoryAndCopyReadAlike() {
+    QFETCH(QString, type);
+    QFETCH(QString, fileName);
+    QFETCH(int, fields);
+    QFETCH(int, rows);
+    QFETCH(int, bytes);
+
+    QCOMPARE(ResourceBytes(TableResourceId, type).size(), bytes);
+    TempFolder temp;
+    QCOMPARE(temp.save(TableResourceId, type, fileName), 0);
+    const Records copied = temp.read(TableResourceId, type, fileName, fields);
+    temp.clear();
+    const Records direct = ReadResourceRecords(TableResourceId, type, fields);
+    QCOMPARE(direct.rowCount(), rows);
+    QCOMPARE(direct.text, copied.text);
+    QCOMPARE(direct.complete, copied.complete);
+    for (int r = 0; r < rows; r += 97)
+        for (int f = 0; f < fields; ++f)
+            QCOMPARE(direct.value(r, f), copied.value(r, f));
+}
+
+void TestTables::noFolderWritableReadsFromMemory_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("tmp");
+    QTest::newRow("cities, temporary folder is a file")
+        << CityResourceType << CityTempName << 3 << 20039 << "file";
+    QTest::newRow("countries, temporary folder is a file")
+        << CountryResourceType << CountryTempName << 2 << 249 << "file";
+    // Qt gives an empty temporary path for a missing folder; no copy goes to "/" instead.
+    QTest::newRow("cities, temporary folder missing")
+        << CityResourceType << CityTempName << 3 << 20039 << "missing";
+}
+
+// Neither the program folder nor the temporary folder takes a copy (the program folder lies
+// below a regular file, which stops root too): the table still arrives whole, and nothing is
+// left anywhere.
+void TestTables::noFolderWritableReadsFromMemory() {
+    QFETCH(QString, type);
+    QFETCH(QString, fileName);
+    QFETCH(int, fields);
+    QFETCH(int, rows);
+    QFETCH(QString, tmp);
+    {
+        QFile f(m_dir->filePath("file"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    SetProgramFolder(m_dir->filePath("file/bin"));
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_dir->filePath(tmp)));
+    const QStringList rootBefore = entries(QStringLiteral("/"));
+
+    TempFolder temp;
+    const int error = temp.save(TableResourceId, type, fileName);
+    const Records records = temp.read(TableResourceId, type, fileName, fields);
+    temp.clear();
+    qputenv("TMPDIR", oldTmp);
+
+    QVERIFY(error != 0);
+    QCOMPARE(records.rowCount(), rows);
+    QCOMPARE(entries(m_dir->path()), QStringList{"file"});
+    QCOMPARE(entries(QStringLiteral("/")), rootBefore);
 }
 
 QTEST_GUILESS_MAIN(TestTables)

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -92,6 +93,7 @@ private slots:
     void rowsShowInBands();
     void unwritableProgramFolderStillFills_data();
     void unwritableProgramFolderStillFills();
+    void noWritableFolderStillFills();
     void emptyListsIgnoreSearchAndSort();
 
 private:
@@ -452,6 +454,33 @@ void TestWindow::unwritableProgramFolderStillFills() {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
     }
+}
+
+// Neither the program folder nor the temporary folder takes a copy (the one lies below a
+// regular file, the other is one; root cannot write there either): both lists fill from the
+// tables in memory, and each missing copy is logged.
+void TestWindow::noWritableFolderStillFills() {
+    const QString file = m_programDir->filePath("file");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    SetProgramFolder(file + QStringLiteral("/bin"));
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(file));
+    for (const char* name : {"CityCode", "CntrCode"})
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^No temporary copy %1\\.tmp could "
+                                                               "be written .*from memory$")
+                                                    .arg(QLatin1String(name))));
+
+    open();
+    QTest::mouseClick(child<XPButton>("TabButton(1)"), Qt::LeftButton);
+    qputenv("TMPDIR", oldTmp);
+
+    QCOMPARE(child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
+    QCOMPARE(child<QTreeView>("ListView2")->model()->rowCount(), CountryRows);
+    QCOMPARE(entries(m_programDir->path()), QStringList{"file"});
 }
 
 // Lists whose table did not arrive: searching and sorting do nothing and report nothing.

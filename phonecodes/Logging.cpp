@@ -1,0 +1,3 @@
+#include "phonecodes/Logging.h"
+
+Q_LOGGING_CATEGORY(lcPhonecodes, "marquetrix.phonecodes", QtWarningMsg)
