@@ -2,6 +2,7 @@
 
 #include "additives/AdditiveData.h"
 #include "additives/AdditiveTable.h"
+#include "additives/Logging.h"
 #include "additives/Opis.h"
 
 namespace additives {
@@ -68,7 +69,11 @@ QString categoryName(const QString& entry) {
 }
 
 QString SpisokE(const QString& entry) {
-    return categoryText(categoryNumber(entry));
+    const QString text = categoryText(categoryNumber(entry));
+    if (text.isEmpty())
+        qCWarning(lcAdditives, "No category text for the list entry \"%s\"",
+                  qUtf8Printable(categoryName(entry)));
+    return text;
 }
 
 QString categoryText(int number) {
