@@ -54,14 +54,22 @@ void BM_DecodeAndDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// Composing an EAN-13 (type 0) and an EAN-8 (type 1) code from the first range's first prefix.
+// The generation page's fields for the internal-use range (row 1) and its first prefix.
+struct ComposeInput {
+    QString prefix, maker, product;
+};
+ComposeInput internalUse(int type) {
+    const QString prefix = RangePrefixes(Baza(type), 1).value(0);
+    return {prefix, QStringLiteral("12345").left(MakerLength(type, prefix)),
+            QStringLiteral("67890").left(ProductLength(type))};
+}
+
+// Composing an EAN-13 (type 0) and an EAN-8 (type 1) code.
 void BM_Compose(benchmark::State& state) {
     const int type = int(state.range(0));
-    const QString prefix = RangePrefixes(Baza(type), 1).value(0);
-    const QString maker = QStringLiteral("12345").left(MakerLength(type, prefix));
-    const QString product = QStringLiteral("67890").left(ProductLength(type));
+    const ComposeInput in = internalUse(type);
     for (auto _ : state) {
-        const ComposeResult result = Compose(type, prefix, maker, product);
+        const ComposeResult result = Compose(type, in.prefix, in.maker, in.product);
         benchmark::DoNotOptimize(result.code.size());
     }
 }
@@ -69,11 +77,9 @@ BENCHMARK(BM_Compose)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeAndDraw(benchmark::State& state) {
     const int type = int(state.range(0));
-    const QString prefix = RangePrefixes(Baza(type), 1).value(0);
-    const QString maker = QStringLiteral("12345").left(MakerLength(type, prefix));
-    const QString product = QStringLiteral("67890").left(ProductLength(type));
+    const ComposeInput in = internalUse(type);
     for (auto _ : state) {
-        const ComposeResult result = Compose(type, prefix, maker, product);
+        const ComposeResult result = Compose(type, in.prefix, in.maker, in.product);
         const QImage picture = RenderBarCode(result.code, TypeName(type));
         benchmark::DoNotOptimize(picture.constBits());
     }
