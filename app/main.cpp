@@ -1,16 +1,28 @@
 #include "controls/WindowFont.h"
 #include "shell/AppFonts.h"
+#include "shell/Artwork.h"
 #include "shell/Form1.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+
+// Quiet unless asked for: QT_LOGGING_RULES="marquetrix.app.debug=true".
+Q_LOGGING_CATEGORY(lcApp, "marquetrix.app", QtInfoMsg)
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvel Marquetrix"));
     QApplication::setOrganizationName(QStringLiteral("Orvel_Programming"));
+    // The installed desktop entry and icon carry this id; desktops match the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MARQUETRIX_APP_ID));
+    QApplication::setWindowIcon(artwork::windowIcon());
     registerWineTahoma();
     QApplication::setFont(tahomaFont(8.25));
     Form1 window;
     window.show();
+    // Logged from the running event loop, so a start check knows the window is up.
+    QMetaObject::invokeMethod(
+        &window, [&window] { qCDebug(lcApp) << "main window shown:" << window.windowTitle(); },
+        Qt::QueuedConnection);
     return app.exec();
 }
