@@ -1,0 +1,153 @@
+#!/bin/sh
+# check_install.sh tree|package|nofonts <build dir> <source dir> <cmake> <cpack>
+#   tree:    cmake --install into a temporary prefix installs exactly the expected files,
+#            and the desktop entry and AppStream metadata validate.
+#   package: cpack -G DEB builds the package; its control fields and contents are right;
+#            the program extracted from it starts headless and shows its main window.
+#   nofonts: the program starts with the recommended fonts hidden (a private mount
+#            namespace); skipped (77) where one cannot be made.
+set -eu
+mode=$1 build=$2 source=$3 cmake=$4 cpack=$5
+
+id=test.orvel.marquetrix
+version=1.3.18
+title="Orvel Marquetrix $version"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+need() {
+    command -v "$1" >/dev/null 2>&1 || fail "$1 is missing (tools/setup installs it)"
+}
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/marquetrix-install.XXXXXX")
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT INT TERM
+
+# Every file relative to the prefix, sorted.
+cat >"$tmp/expected" <<LIST
+bin/marquetrix
+share/applications/$id.desktop
+share/doc/marquetrix/copyright
+share/icons/hicolor/scalable/apps/$id.svg
+share/metainfo/$id.metainfo.xml
+LIST
+
+check_tree() {
+    prefix=$tmp/prefix
+    "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" ||
+        { cat "$tmp/install.log"; fail "cmake --install"; }
+    (cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$tmp/installed"
+    diff -u "$tmp/expected" "$tmp/installed" || fail "installed files differ from the list"
+
+    [ -x "$prefix/bin/marquetrix" ] || fail "bin/marquetrix is not executable"
+    cmp "$source/resources/shell/icon.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
+        fail "the installed icon is not the program's icon"
+
+    need desktop-file-validate
+    desktop-file-validate "$prefix/share/applications/$id.desktop" ||
+        fail "desktop-file-validate"
+    grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "Icon= is not $id"
+    grep -qx "Exec=marquetrix" "$prefix/share/applications/$id.desktop" ||
+        fail "Exec= is not the installed program"
+
+    need appstreamcli
+    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
+        fail "appstreamcli validate"
+    grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+        fail "the metadata names no release $version"
+    # The whole tree: the metadata, its desktop entry and icon belong together.
+    appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
+}
+
+check_package() {
+    need dpkg-deb
+    need dpkg-shlibdeps
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1 ||
+        { cat "$tmp/cpack.log"; fail "cpack -G DEB"; }
+    deb=$tmp/deb/marquetrix_${version}_$(dpkg --print-architecture).deb
+    [ -f "$deb" ] || { ls "$tmp/deb"; fail "no package $deb"; }
+
+    dpkg-deb --info "$deb" >"$tmp/info"
+    cat "$tmp/info"
+    for line in "Package: marquetrix" "Version: $version" "Section: utils" \
+        "Recommends: fonts-wine, fonts-liberation2"; do
+        grep -qx " $line" "$tmp/info" || fail "control field \"$line\" missing"
+    done
+    grep -q "^ Maintainer: ." "$tmp/info" || fail "no maintainer"
+    grep -q "^ Description: ." "$tmp/info" || fail "no description"
+    # Computed from the program's libraries by dpkg-shlibdeps.
+    depends=$(sed -n 's/^ Depends: //p' "$tmp/info")
+    for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+        case ", $depends" in
+        *", $lib "* | *", $lib,"* | *", $lib") ;;
+        *) fail "Depends lacks $lib: $depends" ;;
+        esac
+    done
+    case "$depends" in
+    *fonts-*) fail "the fonts are recommended, not required: $depends" ;;
+    esac
+
+    dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' |
+        LC_ALL=C sort >"$tmp/packaged"
+    diff -u "$tmp/expected" "$tmp/packaged" || fail "packaged files differ from the list"
+
+    dpkg-deb -x "$deb" "$tmp/root"
+    check_start "$tmp/root/usr/bin/marquetrix"
+}
+
+# Starts the program (with an optional wrapper command in front) headless, with folders of
+# its own; the program logs once its event loop runs with the main window shown. It must
+# still run a second later; then it is stopped.
+check_start() {
+    mkdir -m 700 "$tmp/config" "$tmp/cache" "$tmp/runtime"
+    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache \
+        XDG_RUNTIME_DIR=$tmp/runtime QT_LOGGING_RULES="marquetrix.app.debug=true" \
+        "$@" >"$tmp/start.log" 2>&1 &
+    pid=$!
+    waited=0
+    until grep -q "main window shown: \"$title" "$tmp/start.log"; do
+        kill -0 "$pid" 2>/dev/null || { cat "$tmp/start.log"; fail "the program ended at start"; }
+        [ "$waited" -lt 600 ] || { cat "$tmp/start.log"; fail "no main window after 60 s"; }
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || { cat "$tmp/start.log"; fail "the program ended after start"; }
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=""
+    cat "$tmp/start.log"
+}
+
+# fonts-wine's Tahoma and fonts-liberation2 covered by empty folders, seen by this process
+# only; the program falls back to fontconfig's fonts.
+check_start_without_fonts() {
+    mkdir "$tmp/empty"
+    if ! unshare -m mount --bind "$tmp/empty" "$tmp/empty" 2>/dev/null; then
+        echo "SKIP: no private mount namespace here (needs root)"
+        exit 77
+    fi
+    hide=""
+    for dir in /usr/share/wine/fonts /usr/share/fonts/truetype/liberation2; do
+        if [ -d "$dir" ]; then
+            hide="$hide mount --bind '$tmp/empty' '$dir' &&"
+        fi
+    done
+    check_start unshare -m sh -c "$hide [ ! -e /usr/share/wine/fonts/tahoma.ttf ] &&
+        exec '$build/app/marquetrix'"
+}
+
+case "$mode" in
+tree) check_tree ;;
+package) check_package ;;
+nofonts) check_start_without_fonts ;;
+*) fail "unknown check $mode" ;;
+esac
+echo "PASS: install $mode"
