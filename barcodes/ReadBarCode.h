@@ -1,0 +1,31 @@
+#pragma once
+
+#include "barcodes/CheckDigits.h"
+
+#include <QString>
+#include <optional>
+
+class QImage;
+
+namespace barcodes {
+
+// A code read from a picture: its type (Ean13, Ean8 or Upc12) and all its digits.
+struct FoundCode {
+    int type = NoType;
+    QString digits;
+    bool operator==(const FoundCode&) const = default;
+};
+
+// Pictures with more pixels than this are first read shrunk to at most this size: a product
+// code on a photo stays readable, and a 24-megapixel photo reads in a fraction of a second.
+inline constexpr qint64 ReadingPixels = 3'000'000;
+// When that finds nothing, a large picture is read once more at up to this size, for codes
+// that are small on it.
+inline constexpr qint64 FineReadingPixels = 12'000'000;
+
+// Finds an EAN-13, EAN-8 or UPC-A barcode on the picture, upright, turned or tilted; of several
+// the largest. Nothing when there is none or its check digit is wrong. An EAN-13 symbol that
+// begins with 0 is the UPC-A symbol of the other 12 digits and comes back as UPC-12.
+std::optional<FoundCode> ReadBarCode(const QImage& picture);
+
+} // namespace barcodes

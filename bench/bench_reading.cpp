@@ -1,0 +1,77 @@
+// Reading a barcode from a photo: a whole 12- or 24-megapixel photo (shrunk first, as the
+// program does), one without a code, a small crop around the code, and a JPEG file opened and
+// read as a drop does.
+#include "barcodes/LoadPicture.h"
+#include "barcodes/ReadBarCode.h"
+#include "tests/barcodes/CodePictures.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+using namespace codepictures;
+
+namespace {
+
+// A shelf photo with an EAN-13 code about a quarter of the width, slightly tilted.
+QImage shelfPhoto(QSize size) {
+    QImage picture = photo(size);
+    placeCode(picture, drawn("EAN-13", "4601234567893 ", 4),
+              {size.width() * 0.55, size.height() * 0.45}, size.width() * 0.25, 6);
+    return picture;
+}
+
+void expectCode(benchmark::State& state, const QImage& picture) {
+    const auto code = barcodes::ReadBarCode(picture);
+    if (!code || code->digits != QLatin1String("4601234567893"))
+        state.SkipWithError("the code was not read");
+}
+
+QSize photoSize(int megapixels) {
+    return megapixels == 24 ? QSize(6000, 4000) : QSize(4000, 3000);
+}
+
+void BM_ReadPhoto(benchmark::State& state) {
+    const QImage picture = shelfPhoto(photoSize(int(state.range(0))));
+    expectCode(state, picture);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(picture));
+}
+BENCHMARK(BM_ReadPhoto)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+
+// The longest case: no code anywhere, so the photo is also read the second, finer time.
+void BM_ReadPhotoWithoutCode(benchmark::State& state) {
+    const QImage picture = photo(photoSize(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(picture));
+}
+BENCHMARK(BM_ReadPhotoWithoutCode)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+
+// A 1200 x 800 crop of the 12-megapixel photo around the code: under the scaling threshold.
+void BM_ReadCrop(benchmark::State& state) {
+    const QImage picture = shelfPhoto({4000, 3000}).copy(QRect(2200 - 600, 1350 - 400, 1200, 800));
+    expectCode(state, picture);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(picture));
+}
+BENCHMARK(BM_ReadCrop)->Unit(benchmark::kMillisecond);
+
+// A JPEG photo as bytes: decoded, shrunk and read, as a dropped file is.
+void BM_LoadAndReadJpeg(benchmark::State& state) {
+    const QByteArray jpeg = encoded(shelfPhoto(photoSize(int(state.range(0)))), "JPG", 90);
+    expectCode(state, barcodes::LoadPicture(jpeg));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(barcodes::LoadPicture(jpeg)));
+}
+BENCHMARK(BM_LoadAndReadJpeg)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
