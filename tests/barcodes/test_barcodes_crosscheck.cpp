@@ -1,8 +1,10 @@
-// Checks our encodings and saved pictures against two independent programs: zint encodes the
-// same codes, zbarimg reads our exported bitmaps back.
+// Checks our encodings and saved pictures against independent programs: zint encodes the
+// same codes; zbarimg and the ZXing-C++ library read our exported bitmaps back.
 
 #include "FormDriver.h"
 #include "barcodes/BarPattern.h"
+#include "barcodes/LoadPicture.h"
+#include "barcodes/ReadBarCode.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -54,13 +56,14 @@ class TestBarcodesCrosscheck : public QObject {
 private Q_SLOTS:
     void modulesMatchZint_data() { addCodes(); }
     void modulesMatchZint();
-    void exportReadsBackWithZbar_data() { addCodes(); }
-    void exportReadsBackWithZbar();
+    void exportReadsBack_data() { addCodes(); }
+    void exportReadsBack();
     void generatedCodeReadsBack_data();
     void generatedCodeReadsBack();
 
 private:
     static QString zbar(const QString& path);
+    static QString zxing(const QString& path);
 };
 
 void TestBarcodesCrosscheck::modulesMatchZint() {
@@ -84,11 +87,15 @@ QString TestBarcodesCrosscheck::zbar(const QString& path) {
     return run(QStandardPaths::findExecutable("zbarimg"), {"--quiet", path});
 }
 
-void TestBarcodesCrosscheck::exportReadsBackWithZbar() {
+// The type and digits ZXing finds on the saved file, written as zbarimg writes them.
+QString TestBarcodesCrosscheck::zxing(const QString& path) {
+    const auto code = barcodes::ReadBarCode(barcodes::LoadPicture(path));
+    return code ? barcodes::TypeName(code->type) + u':' + code->digits : QString();
+}
+
+void TestBarcodesCrosscheck::exportReadsBack() {
     QFETCH(QString, type);
     QFETCH(QString, code);
-    if (QStandardPaths::findExecutable("zbarimg").isEmpty())
-        QSKIP("zbarimg is not installed: the saved pictures are not read back");
 
     QTemporaryDir dir;
     LoadedForm f;
@@ -97,6 +104,13 @@ void TestBarcodesCrosscheck::exportReadsBackWithZbar() {
     f.dialogAnswer = dir.filePath("code.bmp");
     click(f->XPButton2);
     QVERIFY(f.messages.empty());
+
+    // An EAN-13 symbol that begins with 0 has the bars of the UPC-A symbol of the rest.
+    const bool upcBars = type == "UPC-12" || (type == "EAN-13" && code.startsWith(u'0'));
+    QCOMPARE(zxing(f.dialogAnswer), upcBars ? "UPC-12:" + code.right(12) : type + ":" + code);
+
+    if (QStandardPaths::findExecutable("zbarimg").isEmpty())
+        QSKIP("zbarimg is not installed: the saved pictures are not read back by it");
     // zbar reports a UPC-A symbol as the EAN-13 code with a leading 0.
     const QString expected = type == "UPC-12" ? "EAN-13:0" + code : type + ":" + code;
     QCOMPARE(zbar(f.dialogAnswer), expected);
@@ -130,8 +144,6 @@ void TestBarcodesCrosscheck::generatedCodeReadsBack() {
     QFETCH(QString, maker);
     QFETCH(QString, product);
     QFETCH(QString, expected);
-    if (QStandardPaths::findExecutable("zbarimg").isEmpty())
-        QSKIP("zbarimg is not installed: the saved pictures are not read back");
 
     QTemporaryDir dir;
     LoadedForm f;
@@ -140,6 +152,10 @@ void TestBarcodesCrosscheck::generatedCodeReadsBack() {
     f.dialogAnswer = dir.filePath("generated.bmp");
     click(f->XPButton1);
     QVERIFY(f.messages.empty());
+    QCOMPARE(zxing(f.dialogAnswer), expected);
+
+    if (QStandardPaths::findExecutable("zbarimg").isEmpty())
+        QSKIP("zbarimg is not installed: the saved pictures are not read back by it");
     QCOMPARE(zbar(f.dialogAnswer), expected);
 }
 
