@@ -52,8 +52,8 @@ XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
     auto* b = placeControl<XPButton>(parent, name, l, t, 1875, 375);
     b->setCaption(QStringLiteral("Сохранить как BMP"));
     b->setPicture(svgPicture(QStringLiteral(":/barcodes/save.svg"), {16, 16}));
-    b->setPictureAlignH(1);
-    b->setTextAlignH(2);
+    b->setPictureAlignH(XPButton::AlignLeft);
+    b->setTextAlignH(XPButton::AlignRight);
     b->setDrawNoHoverThinLine(true);
     b->setEnabled(false);
     return b;

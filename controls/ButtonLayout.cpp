@@ -74,4 +74,17 @@ std::optional<QChar> ScanAccessKey(const QString& caption) {
     }
 }
 
+QString CaptionAsShown(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&x" shows x, "&&" shows "&", a last "&" shows nothing.
+        if (caption.at(i) == QLatin1Char('&'))
+            ++i;
+        if (i < caption.size())
+            shown += caption.at(i);
+    }
+    return shown;
+}
+
 } // namespace controls

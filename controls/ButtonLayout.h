@@ -51,4 +51,7 @@ QPoint PicturePlace(int widthTw, int heightTw, QSize normalPicturePx, int alignH
 // is not the caption's last character; "&&" stands for a plain "&".
 std::optional<QChar> ScanAccessKey(const QString& caption);
 
+// The caption as the button shows it: every single "&" left out, "&&" as one "&".
+QString CaptionAsShown(const QString& caption);
+
 } // namespace controls

@@ -65,6 +65,17 @@ void copyPicture(QPainter& p, const ButtonFace& f, QPoint atTw, const QColor& bo
     p.drawImage(px, box);
 }
 
+// A dotted frame inside the ring, in the caption's colour, where the keyboard focus is.
+void paintFocusMark(QPainter& p, const QSize& px, const QColor& c) {
+    if (px.width() < 6 || px.height() < 6)
+        return;
+    QPen pen(c, 1);
+    pen.setDashPattern({1, 1});
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(2, 2, px.width() - 5, px.height() - 5));
+}
+
 } // namespace
 
 void paintButton(QImage& surface, const ButtonFace& f) {
@@ -94,6 +105,8 @@ void paintButton(QImage& surface, const ButtonFace& f) {
         copyPicture(p, f, f.pictureTw + oneDown, tint);
         paintRing(p, px, toQColor(f.hoverColor));
         drawCaption(p, f, boxes.b, text);
+        if (f.focusMark)
+            paintFocusMark(p, px, text);
         return;
     }
     const bool hover = f.look == Look::Hover;
@@ -102,6 +115,8 @@ void paintButton(QImage& surface, const ButtonFace& f) {
     copyPicture(p, f, f.pictureTw, face);
     drawCaption(p, f, boxes.a, text);
     paintRing(p, px, hover ? toQColor(f.hoverColor) : (f.thinLine ? shadow : back));
+    if (f.focusMark)
+        paintFocusMark(p, px, text);
 }
 
 } // namespace controls

@@ -28,9 +28,10 @@ struct ButtonFace {
     bool thinLine = false;
     int textAlignH = 0;
     int textAlignV = 0;
-    QPixmap picture;   // the one to draw in this look; null for none
-    QSize pictureSize; // its recorded size in pixels
-    QPoint pictureTw;  // its place in twips
+    QPixmap picture;        // the one to draw in this look; null for none
+    QSize pictureSize;      // its recorded size in pixels
+    QPoint pictureTw;       // its place in twips
+    bool focusMark = false; // the keyboard focus is on the button
 };
 
 // Paints the whole button onto its surface, over what is there (nothing is cleared first).

@@ -3,9 +3,12 @@
 #include "controls/ButtonLayout.h"
 #include "controls/ButtonPaint.h"
 #include "controls/Twips.h"
+#include "controls/XPButtonAccessible.h"
 #include "controls/XPButtonState.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +34,11 @@ int shiftCode(Qt::KeyboardModifiers m) {
 } // namespace
 
 XPButton::XPButton(QWidget* parent) : QWidget(parent), d(std::make_unique<State>()) {
+    static const bool accessible = (XPButtonAccessible::install(), true);
+    Q_UNUSED(accessible);
     setMouseTracking(true);
+    // Tab reaches the button; a click leaves the focus where it was, so a field keeps it.
+    setFocusPolicy(Qt::TabFocus);
     // The surface covers the whole widget; nothing underneath needs drawing.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -42,11 +49,16 @@ QString XPButton::Caption() const {
     return d->caption;
 }
 void XPButton::setCaption(const QString& c) {
+    const bool renamed = c != d->caption;
     d->caption = c;
     // A caption without an access key leaves the earlier one in force.
     if (const auto key = controls::ScanAccessKey(c)) {
         d->accessKey = key;
         grabAccessKey();
+    }
+    if (renamed) {
+        QAccessibleEvent e(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
     }
     Refresh();
 }
@@ -64,6 +76,9 @@ std::optional<QChar> XPButton::accessKey() const {
     return d->accessKey;
 }
 
+bool XPButton::Enabled() const {
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
 void XPButton::setEnabledState(bool on) {
     const bool before = isEnabled();
     setEnabled(on);
@@ -156,38 +171,41 @@ bool XPButton::IsPressed() const {
     return d->isPressed;
 }
 void XPButton::setIsPressed(bool on) {
+    const bool was = d->isPressed;
     d->isPressed = on;
+    if (was != on)
+        pressedStateChanged();
     Refresh();
 }
 
-int XPButton::TextAlignH() const {
+XPButton::AlignH XPButton::TextAlignH() const {
     return d->textH;
 }
-void XPButton::setTextAlignH(int a) {
+void XPButton::setTextAlignH(AlignH a) {
     d->textH = a;
     Refresh();
 }
 
-int XPButton::TextAlignV() const {
+XPButton::AlignV XPButton::TextAlignV() const {
     return d->textV;
 }
-void XPButton::setTextAlignV(int a) {
+void XPButton::setTextAlignV(AlignV a) {
     d->textV = a;
     Refresh();
 }
 
-int XPButton::PictureAlignH() const {
+XPButton::AlignH XPButton::PictureAlignH() const {
     return d->picH;
 }
-void XPButton::setPictureAlignH(int a) {
+void XPButton::setPictureAlignH(AlignH a) {
     d->picH = a;
     Refresh();
 }
 
-int XPButton::PictureAlignV() const {
+XPButton::AlignV XPButton::PictureAlignV() const {
     return d->picV;
 }
-void XPButton::setPictureAlignV(int a) {
+void XPButton::setPictureAlignV(AlignV a) {
     d->picV = a;
     Refresh();
 }
@@ -252,6 +270,7 @@ void XPButton::Refresh() {
     f.thinLine = d->thinLine;
     f.textAlignH = d->textH;
     f.textAlignV = d->textV;
+    f.focusMark = d->focusMark && hasFocus();
 
     if (pressed && !d->picturePressed.isNull()) {
         f.picture = d->picturePressed;
@@ -270,38 +289,6 @@ void XPButton::Refresh() {
     controls::paintButton(d->surface, f);
     ++d->refreshCount;
     update();
-}
-
-XPButton* XPButton::copyOf(const XPButton& model, QWidget* parent) {
-    auto* b = new XPButton(parent);
-    b->setVisible(false);
-    b->setGeometry(model.geometry());
-    b->setFont(model.font());
-    b->setToolTip(model.toolTip());
-    b->setEnabled(!model.testAttribute(Qt::WA_ForceDisabled));
-
-    State& s = *b->d;
-    const State& m = *model.d;
-    s.caption = m.caption;
-    s.textColor = m.textColor;
-    s.hoverColor = m.hoverColor;
-    s.backColor = m.backColor;
-    s.picture = m.picture;
-    s.pictureHover = m.pictureHover;
-    s.picturePressed = m.picturePressed;
-    s.pictureSize = m.pictureSize;
-    s.pictureHoverSize = m.pictureHoverSize;
-    s.picturePressedSize = m.picturePressedSize;
-    s.thinLine = m.thinLine;
-    s.noDown = m.noDown;
-    s.isPressed = m.isPressed;
-    s.textH = m.textH;
-    s.textV = m.textV;
-    s.picH = m.picH;
-    s.picV = m.picV;
-    s.accessKey = m.accessKey;
-    b->grabAccessKey();
-    return b;
 }
 
 void XPButton::paintEvent(QPaintEvent*) {
@@ -429,4 +416,107 @@ bool XPButton::event(QEvent* e) {
         }
     }
     return QWidget::event(e);
+}
+
+QPointF XPButton::centreTw() const {
+    return {width() * twips::PerPixel / 2.0, height() * twips::PerPixel / 2.0};
+}
+
+void XPButton::press() {
+    if (!isEnabled())
+        return;
+    const QPointF at = centreTw();
+    QPointer<XPButton> self(this);
+    Q_EMIT MouseDown(1, 0, float(at.x()), float(at.y()));
+    if (!self)
+        return;
+    Q_EMIT MouseUp(1, 0, float(at.x()), float(at.y()));
+    if (self && !d->noDown)
+        Q_EMIT Click();
+}
+
+namespace {
+bool isPressKey(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Space &&
+           (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+}
+} // namespace
+
+// Space is a left click at the button's centre: down on the press, up and Click on the release.
+void XPButton::keyPressEvent(QKeyEvent* e) {
+    if (!isPressKey(e)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat() || d->keyDown)
+        return;
+    d->keyDown = true;
+    d->focusMark = true;
+    const bool hadFocus = hasFocus();
+    const QPointF at = centreTw();
+    QPointer<XPButton> self(this);
+    Q_EMIT MouseDown(1, shiftCode(e->modifiers()), float(at.x()), float(at.y()));
+    if (!self)
+        return;
+    // A handler that opened a modal window has taken the focus, and the release with it.
+    if (hadFocus && !hasFocus()) {
+        d->keyDown = false;
+        return;
+    }
+    if (!d->noDown) {
+        d->held = true;
+        Refresh();
+    }
+}
+
+void XPButton::keyReleaseEvent(QKeyEvent* e) {
+    if (!isPressKey(e) && !(e->key() == Qt::Key_Space && d->keyDown)) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat() || !d->keyDown)
+        return;
+    d->keyDown = false;
+    const QPointF at = centreTw();
+    QPointer<XPButton> self(this);
+    Q_EMIT MouseUp(1, shiftCode(e->modifiers()), float(at.x()), float(at.y()));
+    if (!self || d->noDown)
+        return;
+    const bool was = d->held;
+    d->held = false;
+    Refresh();
+    if (was)
+        Q_EMIT Click();
+}
+
+// The focus mark shows once the keyboard brought the focus or was used on the button, and
+// comes back with the window.
+void XPButton::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        d->focusMark = true;
+    else if (e->reason() != Qt::ActiveWindowFocusReason)
+        d->focusMark = false;
+    Refresh();
+}
+
+void XPButton::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        d->focusMark = false;
+    // A Space press whose release will never come here.
+    if (d->keyDown) {
+        d->keyDown = false;
+        d->held = false;
+    }
+    Refresh();
+}
+
+void XPButton::pressedStateChanged() {
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent e(this, changed);
+    QAccessible::updateAccessibility(&e);
 }

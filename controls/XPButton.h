@@ -5,26 +5,58 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 class PropertyBag;
+class QMetaProperty;
 
 // The program's one push button: flat face, hover and pressed tints, optional pictures, a
 // one-line caption with an access key. It paints onto its own persistent surface and raises
 // its own mouse events and Click.
 class XPButton : public QWidget {
     Q_OBJECT
+    // The saved properties, under their saved names and in the order a definition writes them.
+    Q_PROPERTY(QFont Font READ Font WRITE setButtonFont)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabledState)
+    Q_PROPERTY(OleColor TextColor READ TextColor WRITE setTextColor)
+    Q_PROPERTY(OleColor HoverColor READ HoverColor WRITE setHoverColor)
+    Q_PROPERTY(OleColor BackgroundColor READ BackgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(QPixmap PictureHover READ PictureHover WRITE setPictureHover)
+    Q_PROPERTY(QPixmap PicturePressed READ PicturePressed WRITE setPicturePressed)
+    Q_PROPERTY(bool DrawNoHoverThinLine READ DrawNoHoverThinLine WRITE setDrawNoHoverThinLine)
+    Q_PROPERTY(bool NoDown READ NoDown WRITE setNoDown)
+    Q_PROPERTY(bool IsPressed READ IsPressed WRITE setIsPressed)
+    Q_PROPERTY(AlignH TextAlignH READ TextAlignH WRITE setTextAlignH)
+    Q_PROPERTY(AlignV TextAlignV READ TextAlignV WRITE setTextAlignV)
+    Q_PROPERTY(AlignH PictureAlignH READ PictureAlignH WRITE setPictureAlignH)
+    Q_PROPERTY(AlignV PictureAlignV READ PictureAlignV WRITE setPictureAlignV)
+    // Not saved.
+    Q_PROPERTY(bool NoRefresh READ NoRefresh WRITE setNoRefresh STORED false)
+
 public:
+    // Across (TextAlignH, PictureAlignH). Other values are kept as they are and drawn as a left
+    // caption, or a picture against the left edge.
+    enum AlignH : int { AlignCenter = 0, AlignLeft = 1, AlignRight = 2 };
+    Q_ENUM(AlignH)
+    // Down (TextAlignV, PictureAlignV). Other values: top caption, picture against the top edge.
+    enum AlignV : int { AlignMiddle = 0, AlignTop = 1, AlignBottom = 2 };
+    Q_ENUM(AlignV)
+
     explicit XPButton(QWidget* parent = nullptr);
     ~XPButton() override;
 
-    // Properties. Getters carry the saved name; every setter but NoRefresh repaints.
+    // Every setter but NoRefresh repaints.
     QString Caption() const;
     void setCaption(const QString& caption);
-    bool Enabled() const { return isEnabled(); }
+    // The button's own setting: a button inside a disabled window still reads true.
+    bool Enabled() const;
     void setEnabledState(bool on); // same as QWidget::setEnabled, which also repaints
     QFont Font() const;
     void setButtonFont(const QFont& font);
@@ -46,19 +78,23 @@ public:
     void setNoDown(bool on);
     bool IsPressed() const;
     void setIsPressed(bool on);
-    int TextAlignH() const;
-    void setTextAlignH(int a);
-    int TextAlignV() const;
-    void setTextAlignV(int a);
-    int PictureAlignH() const;
-    void setPictureAlignH(int a);
-    int PictureAlignV() const;
-    void setPictureAlignV(int a);
+    AlignH TextAlignH() const;
+    void setTextAlignH(AlignH a);
+    AlignV TextAlignV() const;
+    void setTextAlignV(AlignV a);
+    AlignH PictureAlignH() const;
+    void setPictureAlignH(AlignH a);
+    AlignV PictureAlignV() const;
+    void setPictureAlignV(AlignV a);
     bool NoRefresh() const;
     void setNoRefresh(bool on);
 
     // Repaints now unless NoRefresh is set.
     void Refresh();
+
+    // A left click at the button's centre, as the keyboard and assistive tools give it:
+    // MouseDown, MouseUp and, unless NoDown, Click. Nothing when disabled.
+    void press();
 
     // Window definitions: reads the saved properties (names case-blind; a missing value takes
     // its default, an unreadable one is skipped) and writes those that differ from defaults.
@@ -102,12 +138,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void ensureSurface();
     void setHovered(bool inside);
     void grabAccessKey();
+    QPointF centreTw() const;
+    void pressedStateChanged();
+    QVariant defaultValue(const QMetaProperty& property, const XPButton& fresh) const;
 
     struct State;
     std::unique_ptr<State> d;

@@ -1,10 +1,12 @@
-// Reading and writing the push button's saved properties (window definitions).
+// The push button's saved properties (window definitions) and copies of a button, both through
+// the meta-object: every property is declared once, in the class.
 #include "controls/PropertyBag.h"
 #include "controls/XPButton.h"
 #include "controls/XPButtonState.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMetaProperty>
 #include <limits>
 
 namespace {
@@ -119,92 +121,99 @@ std::optional<QPixmap> readPicture(const QVariant& v) {
     }
 }
 
-// Looks the name up: the default when left out, the read value, or nothing when unreadable.
-template <typename T, typename Reader>
-std::optional<T> lookup(const PropertyBag& bag, const char* name, const T& fallback, Reader read) {
-    const auto v = bag.value(QString::fromLatin1(name));
-    if (!v)
-        return fallback;
-    return read(*v);
+template <typename T> QVariant wrap(const std::optional<T>& value) {
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+// A saved value as the property's own type, or an invalid QVariant when it cannot be read.
+QVariant readAs(const QMetaProperty& p, const QVariant& saved) {
+    if (p.isEnumType())
+        return wrap(readInt(saved));
+    switch (p.metaType().id()) {
+    case QMetaType::Bool:
+        return wrap(readBool(saved));
+    case QMetaType::UInt:
+        return wrap(readColor(saved));
+    case QMetaType::QString:
+        return wrap(readText(saved));
+    case QMetaType::QFont:
+        return wrap(readFont(saved));
+    case QMetaType::QPixmap:
+        return wrap(readPicture(saved));
+    default:
+        return {};
+    }
+}
+
+// The form a definition keeps: alignments as plain numbers, colours as 32-bit values.
+QVariant savedForm(const QMetaProperty& p, const QVariant& value) {
+    if (p.isEnumType())
+        return value.toInt();
+    return value;
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    // Pictures are shared references: the same picture or both none.
+    if (a.typeId() == QMetaType::QPixmap)
+        return a.value<QPixmap>().cacheKey() == b.value<QPixmap>().cacheKey();
+    return a == b;
+}
+
+// The saved properties: XPButton's own, except those marked as not stored.
+QList<QMetaProperty> savedProperties() {
+    QList<QMetaProperty> out;
+    const QMetaObject& mo = XPButton::staticMetaObject;
+    for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
+        if (mo.property(i).isStored())
+            out << mo.property(i);
+    return out;
 }
 
 } // namespace
 
+// What a brand-new button in this container has: its font and display name from the container,
+// everything else as a new button starts.
+QVariant XPButton::defaultValue(const QMetaProperty& p, const XPButton& fresh) const {
+    if (qstrcmp(p.name(), "Caption") == 0)
+        return objectName();
+    if (qstrcmp(p.name(), "Font") == 0)
+        return parentWidget() ? parentWidget()->font() : QApplication::font();
+    return p.read(&fresh);
+}
+
 void XPButton::ReadProperties(const PropertyBag& bag) {
-    // Font: an empty QFont inherits everything from the container.
-    if (const auto f = lookup<QFont>(bag, "Font", QFont(), readFont))
-        setFont(*f);
-    if (const auto c = lookup<QString>(bag, "Caption", objectName(), readText))
-        setCaption(*c);
-    if (const auto e = lookup<bool>(bag, "Enabled", true, readBool))
-        setEnabledState(*e);
-    if (const auto c = lookup<OleColor>(bag, "TextColor", syscolor::ButtonText, readColor))
-        d->textColor = *c;
-    if (const auto c = lookup<OleColor>(bag, "HoverColor", syscolor::Highlight, readColor))
-        d->hoverColor = *c;
-    if (const auto c = lookup<OleColor>(bag, "BackgroundColor", syscolor::ButtonFace, readColor))
-        setBackgroundColor(*c);
-    if (const auto b = lookup<bool>(bag, "DrawNoHoverThinLine", false, readBool))
-        d->thinLine = *b;
-    if (const auto b = lookup<bool>(bag, "NoDown", false, readBool))
-        d->noDown = *b;
-    if (const auto b = lookup<bool>(bag, "IsPressed", false, readBool))
-        d->isPressed = *b;
-    if (const auto p = lookup<QPixmap>(bag, "Picture", QPixmap(), readPicture))
-        setPicture(*p);
-    if (const auto p = lookup<QPixmap>(bag, "PictureHover", QPixmap(), readPicture))
-        setPictureHover(*p);
-    if (const auto p = lookup<QPixmap>(bag, "PicturePressed", QPixmap(), readPicture))
-        setPicturePressed(*p);
-    if (const auto a = lookup<int>(bag, "TextAlignH", 0, readInt))
-        d->textH = *a;
-    if (const auto a = lookup<int>(bag, "TextAlignV", 0, readInt))
-        d->textV = *a;
-    if (const auto a = lookup<int>(bag, "PictureAlignH", 0, readInt))
-        d->picH = *a;
-    if (const auto a = lookup<int>(bag, "PictureAlignV", 0, readInt))
-        d->picV = *a;
+    // Nothing paints while loading, so the order of reading makes no difference.
+    const bool keep = d->noRefresh;
+    d->noRefresh = true;
+    const XPButton fresh;
+    for (const QMetaProperty& p : savedProperties()) {
+        const auto saved = bag.value(QString::fromLatin1(p.name()));
+        const QVariant value = saved ? readAs(p, *saved) : defaultValue(p, fresh);
+        if (value.isValid())
+            p.write(this, value);
+    }
+    d->noRefresh = keep;
+    Refresh();
 }
 
 void XPButton::WriteProperties(PropertyBag& bag) const {
-    const QFont containerFont = parentWidget() ? parentWidget()->font() : QApplication::font();
-    if (font() != containerFont)
-        bag.write(QStringLiteral("Font"), font());
-    if (d->caption != objectName())
-        bag.write(QStringLiteral("Caption"), d->caption);
-    if (testAttribute(Qt::WA_ForceDisabled))
-        bag.write(QStringLiteral("Enabled"), false);
+    const XPButton fresh;
+    for (const QMetaProperty& p : savedProperties()) {
+        const QVariant value = p.read(this);
+        if (!sameValue(value, defaultValue(p, fresh)))
+            bag.write(QString::fromLatin1(p.name()), savedForm(p, value));
+    }
+}
 
-    const auto color = [&bag](const char* name, OleColor value, OleColor fallback) {
-        if (value != fallback)
-            bag.write(QString::fromLatin1(name), QVariant::fromValue(quint32(value)));
-    };
-    color("TextColor", d->textColor, syscolor::ButtonText);
-    color("HoverColor", d->hoverColor, syscolor::Highlight);
-    color("BackgroundColor", d->backColor, syscolor::ButtonFace);
-
-    const auto picture = [&bag](const char* name, const QPixmap& p) {
-        if (!p.isNull())
-            bag.write(QString::fromLatin1(name), p);
-    };
-    picture("Picture", d->picture);
-    picture("PictureHover", d->pictureHover);
-    picture("PicturePressed", d->picturePressed);
-
-    const auto flag = [&bag](const char* name, bool on) {
-        if (on)
-            bag.write(QString::fromLatin1(name), true);
-    };
-    flag("DrawNoHoverThinLine", d->thinLine);
-    flag("NoDown", d->noDown);
-    flag("IsPressed", d->isPressed);
-
-    const auto align = [&bag](const char* name, int value) {
-        if (value != 0)
-            bag.write(QString::fromLatin1(name), value);
-    };
-    align("TextAlignH", d->textH);
-    align("TextAlignV", d->textV);
-    align("PictureAlignH", d->picH);
-    align("PictureAlignV", d->picV);
+XPButton* XPButton::copyOf(const XPButton& model, QWidget* parent) {
+    auto* b = new XPButton(parent);
+    b->setVisible(false);
+    b->setGeometry(model.geometry());
+    b->setToolTip(model.toolTip());
+    for (const QMetaProperty& p : savedProperties())
+        p.write(b, p.read(&model));
+    // A caption without an access key may follow one that set it.
+    b->d->accessKey = model.d->accessKey;
+    b->grabAccessKey();
+    return b;
 }

@@ -15,12 +15,15 @@ struct XPButton::State {
     bool thinLine = false;
     bool noDown = false;
     bool isPressed = false;
-    int textH = 0, textV = 0, picH = 0, picV = 0;
+    XPButton::AlignH textH = XPButton::AlignCenter, picH = XPButton::AlignCenter;
+    XPButton::AlignV textV = XPButton::AlignMiddle, picV = XPButton::AlignMiddle;
 
     // Nothing paints until the button is first shown.
     bool noRefresh = true;
     bool hovered = false;
     bool held = false;
+    bool keyDown = false;   // Space went down on the button and has not come up
+    bool focusMark = false; // the keyboard brought the focus here
 
     std::optional<QChar> accessKey;
     int shortcutId = 0;

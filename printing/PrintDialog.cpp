@@ -39,7 +39,7 @@ XPButton* makeButton(QWidget* parent, const char* name, const QString& caption,
     button->setCaption(caption);
     button->setDrawNoHoverThinLine(true);
     button->setPicture(svgPicture(picture, QSize(16, 16)));
-    button->setPictureAlignH(1);
+    button->setPictureAlignH(XPButton::AlignLeft);
     return button;
 }
 

@@ -78,7 +78,7 @@ XPButton* makeButton(const QString& name, const QString& caption, QWidget* paren
     button->setObjectName(name);
     button->setButtonFont(tahomaFont(8.25));
     button->setCaption(caption);
-    button->setPictureAlignH(1);
+    button->setPictureAlignH(XPButton::AlignLeft);
     return button;
 }
 
@@ -132,6 +132,21 @@ void Form1::createControls() {
     Image2->installEventFilter(this);
     Label2->installEventFilter(this);
 
+    // Tab follows the screen and the order of making: the print and About buttons at the top,
+    // then the menu pane, then the section shown, made last.
+    XPButton3 = makeButton(QStringLiteral("XPButton3"), QStringLiteral("     Печать"), this);
+    setTwipsGeometry(XPButton3, 7230, 75, 1125, 375);
+    XPButton3->setPicture(artwork::render(QStringLiteral("print.svg"), 16, 16));
+    // Disabled from the start: a stored -1 equals the initial section number, so that switch
+    // stops before it disables the button, and there is nothing to print.
+    XPButton3->setEnabled(false);
+    connect(XPButton3, &XPButton::Click, this, &Form1::XPButton3_Click);
+
+    XPButton2 = makeButton(QStringLiteral("XPButton2"), QStringLiteral("    О программе"), this);
+    setTwipsGeometry(XPButton2, 8445, 75, 1530, 375);
+    XPButton2->setPicture(artwork::render(QStringLiteral("about.svg"), 16, 16));
+    connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
+
     Picture1 = placeControl<QWidget>(this, QStringLiteral("Picture1"), 90, 630, 2640, 6420);
     fillWhite(Picture1);
 
@@ -155,31 +170,18 @@ void Form1::createControls() {
                                  QString::fromUtf8(m.caption), Picture1);
         setTwipsGeometry(b, 90, m.top, 2460, 435);
         b->setToolTip(QString::fromUtf8(m.toolTip));
-        b->setTextAlignH(1);
+        b->setTextAlignH(XPButton::AlignLeft);
         b->setPicture(menuPicture);
         connect(b, &XPButton::Click, this, [this, i] { XPButton1_Click(short(i)); });
         XPButton1[i] = b;
     }
-    // Tab order follows the screen.
+    // The menu buttons stand in the order 0, 1, 3, 2, 4 from top to bottom.
     const int screenOrder[] = {0, 1, 3, 2, 4};
     for (int k = 0; k + 1 < 5; ++k)
         setTabOrder(XPButton1[screenOrder[k]], XPButton1[screenOrder[k + 1]]);
 
     Picture2 = placeControl<QWidget>(this, QStringLiteral("Picture2"), 2850, 960, 7125, 5865);
     fillWhite(Picture2);
-
-    XPButton3 = makeButton(QStringLiteral("XPButton3"), QStringLiteral("     Печать"), this);
-    setTwipsGeometry(XPButton3, 7230, 75, 1125, 375);
-    XPButton3->setPicture(artwork::render(QStringLiteral("print.svg"), 16, 16));
-    // Disabled from the start: a stored -1 equals the initial section number, so that switch
-    // stops before it disables the button, and there is nothing to print.
-    XPButton3->setEnabled(false);
-    connect(XPButton3, &XPButton::Click, this, &Form1::XPButton3_Click);
-
-    XPButton2 = makeButton(QStringLiteral("XPButton2"), QStringLiteral("    О программе"), this);
-    setTwipsGeometry(XPButton2, 8445, 75, 1530, 375);
-    XPButton2->setPicture(artwork::render(QStringLiteral("about.svg"), 16, 16));
-    connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
 }
 
 void Form1::Form_Load() {
@@ -266,31 +268,43 @@ void Form1::XPButton1_Click(short Index) {
 
     if (isVisible())
         activateWindow();
+    // The focus left with the old section, or the window is not shown yet: it goes to the
+    // section's first field, as it did before buttons took the focus from the keyboard.
+    if (!focusWidget())
+        focusActiveSection(Qt::OtherFocusReason);
     hourglass.restore();
     m_lastShownSection = Index;
 }
 
-void Form1::focusActiveSection() {
+void Form1::focusActiveSection(Qt::FocusReason reason) {
     if (!m_activeSection)
         return;
     QWidget* target = m_activeSection->focusWidget();
     if (!target) {
-        // The first control of the section that takes focus from the keyboard.
+        // The first field of the section that takes focus from the keyboard; a button only
+        // when the section has no field.
+        QWidget* firstButton = nullptr;
         for (QWidget* w = m_activeSection->nextInFocusChain(); w && w != m_activeSection;
              w = w->nextInFocusChain()) {
             if (m_activeSection->isAncestorOf(w) && w->isVisibleTo(m_activeSection) &&
                 w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-                target = w;
-                break;
+                if (!qobject_cast<XPButton*>(w)) {
+                    target = w;
+                    break;
+                }
+                if (!firstButton)
+                    firstButton = w;
             }
         }
+        if (!target)
+            target = firstButton;
     }
-    (target ? target : m_activeSection.data())->setFocus(Qt::MouseFocusReason);
+    (target ? target : m_activeSection.data())->setFocus(reason);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && (watched == Image2 || watched == Label2))
-        focusActiveSection();
+        focusActiveSection(Qt::MouseFocusReason);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -63,7 +63,7 @@ private:
     void Form_Unload();
     SectionWindow* createSection(short Index);
     void unloadActiveSection();
-    void focusActiveSection();
+    void focusActiveSection(Qt::FocusReason reason);
     void XPButton2_MouseDown();
     void XPButton3_Click();
     void Mail_Click();

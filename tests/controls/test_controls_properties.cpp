@@ -3,7 +3,9 @@
 #include "controls/PropertyBag.h"
 #include "controls/XPButton.h"
 
+#include <QMetaEnum>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -28,18 +30,92 @@ struct Form {
     }
 };
 
+// Pictures are compared by what they show.
+QVariant comparable(const QVariant& v) {
+    if (v.typeId() == QMetaType::QPixmap)
+        return v.value<QPixmap>().toImage();
+    return v;
+}
+
 } // namespace
 
 class TestXPButtonProperties : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void everySavedProperty_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("saved");
+        const auto row = [](const char* name, const QVariant& value, const QVariant& saved) {
+            QTest::newRow(name) << QByteArray(name) << value << saved;
+        };
+        const QPixmap red = filled(4, 4, Qt::red);
+        row("Font", QFont("Tahoma", 11), QFont("Tahoma", 11));
+        row("Caption", "Со&хранить", "Со&хранить");
+        row("Enabled", false, false);
+        row("TextColor", QVariant::fromValue(rgbValue(1, 2, 3)), 0x030201u);
+        row("HoverColor", QVariant::fromValue(OleColor(33023)), 33023u);
+        row("BackgroundColor", QVariant::fromValue(OleColor(14737632)), 14737632u);
+        row("Picture", red, red);
+        row("PictureHover", red, red);
+        row("PicturePressed", red, red);
+        row("DrawNoHoverThinLine", true, true);
+        row("NoDown", true, true);
+        row("IsPressed", true, true);
+        row("TextAlignH", QVariant::fromValue(XPButton::AlignRight), 2);
+        row("TextAlignV", QVariant::fromValue(XPButton::AlignBottom), 2);
+        row("PictureAlignH", QVariant::fromValue(XPButton::AlignLeft), 1);
+        row("PictureAlignV", QVariant::fromValue(XPButton::AlignV(7)), 7);
+    }
+    void everySavedProperty() {
+        QFETCH(QByteArray, name);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, saved);
+        Form form;
+        // A brand-new button: captioned with its name, everything else at its default.
+        XPButton* b = form.button("XPButton1");
+        b->setCaption(b->objectName());
+        QVERIFY(b->setProperty(name, value));
+        QCOMPARE(comparable(b->property(name)), comparable(value));
+
+        // Saved alone (everything else is at its default), in the saved form.
+        PropertyBag bag;
+        b->WriteProperties(bag);
+        QCOMPARE(bag.names(), QStringList{QString::fromLatin1(name)});
+        QCOMPARE(comparable(*bag.value(QString::fromLatin1(name))), comparable(saved));
+
+        // Read back under the lower-case name a stored definition uses.
+        XPButton* twin = form.button("XPButton1");
+        twin->ReadProperties(PropertyBag{{QString::fromLatin1(name).toLower(), saved}});
+        QCOMPARE(comparable(twin->property(name)), comparable(value));
+
+        std::unique_ptr<XPButton> copy(XPButton::copyOf(*b, &form.window));
+        QCOMPARE(comparable(copy->property(name)), comparable(value));
+    }
+
+    void theSavedPropertiesAreTheClassProperties() {
+        // Declared once, in the class; the saved ones in the order a definition writes them.
+        const QMetaObject& mo = XPButton::staticMetaObject;
+        QStringList saved, unsaved;
+        for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
+            (mo.property(i).isStored() ? saved : unsaved) << mo.property(i).name();
+        QCOMPARE(saved, (QStringList{"Font", "Caption", "Enabled", "TextColor", "HoverColor",
+                                     "BackgroundColor", "Picture", "PictureHover", "PicturePressed",
+                                     "DrawNoHoverThinLine", "NoDown", "IsPressed", "TextAlignH",
+                                     "TextAlignV", "PictureAlignH", "PictureAlignV"}));
+        QCOMPARE(unsaved, QStringList{"NoRefresh"});
+        QVERIFY(mo.property(mo.indexOfProperty("TextAlignH")).isEnumType());
+        QCOMPARE(QMetaEnum::fromType<XPButton::AlignV>().valueToKey(XPButton::AlignBottom),
+                 "AlignBottom");
+    }
+
     void readsNamesCaseBlindAndDefaultsTheRest() {
         Form form;
         XPButton* b = form.button("TabButton(0)");
         // Values from an earlier state that the definition does not give return to defaults.
         b->setTextColor(rgbValue(1, 2, 3));
         b->setNoDown(true);
-        b->setPictureAlignV(2);
+        b->setPictureAlignV(XPButton::AlignBottom);
         b->setPicture(filled(8, 8, Qt::red));
         b->ReadProperties(PropertyBag{{"caption", "Расшифровка &кода"},
                                       {"hovercolor", 33023},
@@ -53,10 +129,10 @@ private Q_SLOTS:
         QCOMPARE(b->BackgroundColor(), rgbValue(224, 224, 224));
         QVERIFY(b->DrawNoHoverThinLine());
         QVERIFY(b->IsPressed());
-        QCOMPARE(b->TextAlignH(), 1);
+        QCOMPARE(b->TextAlignH(), XPButton::AlignLeft);
         QCOMPARE(b->TextColor(), syscolor::ButtonText);
         QVERIFY(!b->NoDown());
-        QCOMPARE(b->PictureAlignV(), 0);
+        QCOMPARE(b->PictureAlignV(), XPButton::AlignMiddle);
         QVERIFY(b->Picture().isNull());
         QVERIFY(b->Enabled());
         QCOMPARE(b->Font(), form.window.font());
@@ -97,8 +173,8 @@ private Q_SLOTS:
         b->setCaption("Прежний");
         b->setEnabledState(false);
         b->setHoverColor(rgbValue(9, 9, 9));
-        b->setTextAlignH(2);
-        b->setPictureAlignV(2);
+        b->setTextAlignH(XPButton::AlignRight);
+        b->setPictureAlignV(XPButton::AlignBottom);
         b->setNoDown(true);
         b->setPicture(filled(16, 16, Qt::red));
 
@@ -112,8 +188,8 @@ private Q_SLOTS:
         QCOMPARE(b->Caption(), QStringLiteral("Прежний"));
         QVERIFY(!b->Enabled());
         QCOMPARE(b->HoverColor(), rgbValue(9, 9, 9));
-        QCOMPARE(b->TextAlignH(), 2);
-        QCOMPARE(b->PictureAlignV(), 2);
+        QCOMPARE(b->TextAlignH(), XPButton::AlignRight);
+        QCOMPARE(b->PictureAlignV(), XPButton::AlignBottom);
         QVERIFY(b->NoDown());
         QCOMPARE(b->Picture().size(), QSize(16, 16));
     }
@@ -174,10 +250,10 @@ private Q_SLOTS:
         Form form;
         XPButton* b = form.button("TabButton(1)");
         // Set in another order than the save order.
-        b->setPictureAlignV(1);
-        b->setPictureAlignH(2);
-        b->setTextAlignV(2);
-        b->setTextAlignH(1);
+        b->setPictureAlignV(XPButton::AlignTop);
+        b->setPictureAlignH(XPButton::AlignRight);
+        b->setTextAlignV(XPButton::AlignBottom);
+        b->setTextAlignH(XPButton::AlignLeft);
         b->setIsPressed(true);
         b->setNoDown(true);
         b->setDrawNoHoverThinLine(true);
@@ -208,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(!twin->Enabled());
         QCOMPARE(twin->TextColor(), rgbValue(0, 0, 0));
         QCOMPARE(twin->PicturePressed().toImage(), b->PicturePressed().toImage());
-        QCOMPARE(twin->PictureAlignV(), 1);
+        QCOMPARE(twin->PictureAlignV(), XPButton::AlignTop);
     }
 
     void defaultsAreNotWritten() {
@@ -220,7 +296,7 @@ private Q_SLOTS:
         PropertyBag bag;
         b->WriteProperties(bag);
         QVERIFY2(bag.isEmpty(), qPrintable(bag.names().join(',')));
-        b->setTextAlignH(5);
+        b->setTextAlignH(XPButton::AlignH(5));
         b->setCaption("");
         b->WriteProperties(bag);
         QCOMPARE(bag.names(), (QStringList{"Caption", "TextAlignH"}));

@@ -2,6 +2,7 @@
 #include "controls/Geometry.h"
 #include "controls/XPButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -204,7 +205,7 @@ private Q_SLOTS:
         QObject::connect(f.b, &XPButton::MouseEnter, f.b, [&f] {
             QVERIFY(f.b->NoRefresh());
             f.b->setCaption("Новый");
-            f.b->setTextAlignH(1);
+            f.b->setTextAlignH(XPButton::AlignLeft);
         });
         const int before = f.b->refreshCount();
         f.hover();
@@ -438,7 +439,7 @@ private Q_SLOTS:
         QCOMPARE(step(), 1);
         f.b->setEnabledState(false);
         QCOMPARE(step(), 1);
-        f.b->setPictureAlignV(2);
+        f.b->setPictureAlignV(XPButton::AlignBottom);
         QCOMPARE(step(), 1);
         f.b->setNoDown(true);
         QCOMPARE(step(), 1);
@@ -496,7 +497,7 @@ private Q_SLOTS:
         Fixture f;
         f.b->setCaption("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
         f.b->setPicture(filled(16, 16, Qt::red));
-        f.b->setPictureAlignH(alignH);
+        f.b->setPictureAlignH(XPButton::AlignH(alignH));
         if (state == "hover")
             f.hover();
         if (state == "pressed")
@@ -514,7 +515,7 @@ private Q_SLOTS:
         Fixture f;
         f.b->setPicture(filled(16, 16, Qt::red));
         f.b->setPictureHover(filled(20, 20, Qt::blue));
-        f.b->setPictureAlignH(1);
+        f.b->setPictureAlignH(XPButton::AlignLeft);
         f.hover();
         QCOMPARE(f.at(1, 5), QColor(Qt::blue));
         QCOMPARE(f.at(20, 23), QColor(Qt::blue));
@@ -541,8 +542,8 @@ private Q_SLOTS:
     void pictureAlignedOutOfRangeSitsAtTheLeftEdge() {
         Fixture f;
         f.b->setPicture(filled(16, 16, Qt::red));
-        f.b->setPictureAlignH(5);
-        f.b->setPictureAlignV(5);
+        f.b->setPictureAlignH(XPButton::AlignH(5));
+        f.b->setPictureAlignV(XPButton::AlignV(5));
         // Its first column and row lie under the ring, painted after it.
         QCOMPARE(f.at(0, 0), GreyC);
         QCOMPARE(f.at(1, 1), QColor(Qt::red));
@@ -559,7 +560,7 @@ private Q_SLOTS:
             p.fillRect(0, 0, 8, 16, Qt::red);
         }
         f.b->setPicture(half);
-        f.b->setPictureAlignH(1);
+        f.b->setPictureAlignH(XPButton::AlignLeft);
         QCOMPARE(f.at(12, 10), GreyC);
         f.hover();
         QCOMPARE(f.at(12, 10), HoverFace);
@@ -592,8 +593,8 @@ private Q_SLOTS:
         QFETCH(int, alignV);
         Fixture f;
         f.b->setCaption("Ok");
-        f.b->setTextAlignH(alignH);
-        f.b->setTextAlignV(alignV);
+        f.b->setTextAlignH(XPButton::AlignH(alignH));
+        f.b->setTextAlignV(XPButton::AlignV(alignV));
         const QRect ink = inkBox(f.b->surface(), GreyC);
         QVERIFY(ink.isValid());
         const int left = ink.left() - 1, right = 155 - ink.right();
@@ -656,10 +657,10 @@ private Q_SLOTS:
         f.b->setDrawNoHoverThinLine(true);
         f.b->setNoDown(true);
         f.b->setIsPressed(true);
-        f.b->setTextAlignH(1);
-        f.b->setTextAlignV(2);
-        f.b->setPictureAlignH(2);
-        f.b->setPictureAlignV(1);
+        f.b->setTextAlignH(XPButton::AlignLeft);
+        f.b->setTextAlignV(XPButton::AlignBottom);
+        f.b->setPictureAlignH(XPButton::AlignRight);
+        f.b->setPictureAlignV(XPButton::AlignTop);
         f.b->setTextColor(rgbValue(1, 2, 3));
         f.b->setToolTip("подсказка");
         f.hover();
@@ -678,10 +679,10 @@ private Q_SLOTS:
         QCOMPARE(c->PictureHover().toImage(), f.b->PictureHover().toImage());
         QCOMPARE(c->PicturePressed().toImage(), f.b->PicturePressed().toImage());
         QVERIFY(c->DrawNoHoverThinLine() && c->NoDown() && c->IsPressed());
-        QCOMPARE(c->TextAlignH(), 1);
-        QCOMPARE(c->TextAlignV(), 2);
-        QCOMPARE(c->PictureAlignH(), 2);
-        QCOMPARE(c->PictureAlignV(), 1);
+        QCOMPARE(c->TextAlignH(), XPButton::AlignLeft);
+        QCOMPARE(c->TextAlignV(), XPButton::AlignBottom);
+        QCOMPARE(c->PictureAlignH(), XPButton::AlignRight);
+        QCOMPARE(c->PictureAlignV(), XPButton::AlignTop);
         QCOMPARE(c->toolTip(), QStringLiteral("подсказка"));
         QVERIFY(c->NoRefresh());
         QVERIFY(!c->isHovered());
@@ -697,6 +698,122 @@ private Q_SLOTS:
         f.b->setEnabledState(false);
         std::unique_ptr<XPButton> c(XPButton::copyOf(*f.b, &f.window));
         QVERIFY(!c->Enabled());
+    }
+
+    void accessibleNameIsTheCaptionAsShown_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accelerator");
+        QTest::newRow("access key") << "Со&хранить"
+                                    << "Сохранить"
+                                    << "Alt+Х";
+        QTest::newRow("&& is one &") << "A&&B"
+                                     << "A&B"
+                                     << "";
+        QTest::newRow("last &") << "Печать&"
+                                << "Печать"
+                                << "";
+        QTest::newRow("menu blanks") << "         Штрих-коды"
+                                     << "Штрих-коды"
+                                     << "";
+        QTest::newRow("&& then key") << "&&A &B"
+                                     << "&A B"
+                                     << "Alt+B";
+    }
+    void accessibleNameIsTheCaptionAsShown() {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(QString, accelerator);
+        Fixture f;
+        f.b->setCaption(caption);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.b);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QCOMPARE(a->text(QAccessible::Accelerator), accelerator);
+    }
+
+    void accessiblePressClicksOnce() {
+        Fixture f;
+        f.b->setCaption("&Ok");
+        QAccessibleActionInterface* action =
+            QAccessible::queryAccessibleInterface(f.b)->actionInterface();
+        QVERIFY(action);
+        QCOMPARE(action->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        QCOMPARE(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{"Alt+O"});
+        action->doAction(QAccessibleActionInterface::pressAction());
+        // A click at the centre: windows that act on MouseDown work too.
+        QCOMPARE(f.events,
+                 (QStringList{"MouseDown 1 0 1185 187.5", "MouseUp 1 0 1185 187.5", "Click"}));
+        f.events.clear();
+        f.b->setEnabledState(false);
+        QVERIFY(!action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(f.events.isEmpty());
+    }
+
+    void accessiblePressedStateFollowsIsPressed() {
+        Fixture f;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.b);
+        QVERIFY(!a->state().pressed);
+        f.b->setIsPressed(true);
+        QVERIFY(a->state().pressed);
+        f.b->setIsPressed(false);
+        QVERIFY(!a->state().pressed);
+    }
+
+    void spacePressesLikeALeftClick_data() {
+        QTest::addColumn<bool>("noDown");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("click") << false << QStringList{"MouseDown", "MouseUp", "Click"};
+        QTest::newRow("NoDown") << true << QStringList{"MouseDown", "MouseUp"};
+    }
+    void spacePressesLikeALeftClick() {
+        QFETCH(bool, noDown);
+        QFETCH(QStringList, expected);
+        Fixture f;
+        f.b->setNoDown(noDown);
+        QApplication::setActiveWindow(&f.window);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.b->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(f.b, Qt::Key_Space);
+        QCOMPARE(f.names(), expected.mid(0, 1));
+        QCOMPARE(f.interior(), noDown ? GreyC : PressedFace);
+        QTest::keyRelease(f.b, Qt::Key_Space);
+        QCOMPARE(f.names(), expected);
+        QCOMPARE(f.interior(), GreyC);
+    }
+
+    void focusMarkShowsForTheKeyboardOnly() {
+        Fixture f;
+        auto* other = new XPButton(&f.window);
+        setTwipsGeometry(other, 60, 600, 2370, 375);
+        other->show();
+        QApplication::setActiveWindow(&f.window);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        const QColor text(0, 0, 0);
+        // Given by the program (as on a mouse press elsewhere): no mark.
+        f.b->setFocus(Qt::OtherFocusReason);
+        QVERIFY(f.b->hasFocus());
+        QCOMPARE(f.at(3, 2), GreyC);
+        // Reached with Tab: a dotted frame inside the ring, in the caption colour.
+        other->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&f.window, Qt::Key_Backtab);
+        QVERIFY(f.b->hasFocus());
+        QCOMPARE(f.at(3, 2), text);
+        QCOMPARE(f.at(4, 2), GreyC);
+        QCOMPARE(f.at(5, 2), text);
+        QCOMPARE(f.at(2, 3), text);
+        int right = 0;
+        for (int y = 3; y < 22; ++y)
+            right += f.at(155, y) == text ? 1 : 0;
+        QCOMPARE(right, 9); // every other pixel
+        QCOMPARE(f.ring(), GreyC);
+        // Gone with the focus.
+        QTest::keyClick(&f.window, Qt::Key_Tab);
+        QVERIFY(other->hasFocus());
+        QCOMPARE(f.at(3, 2), GreyC);
     }
 };
 

@@ -153,7 +153,7 @@ void TestPrintDialog::layout() {
     if (auto* button = qobject_cast<XPButton*>(w)) {
         QCOMPARE(button->Caption(), text);
         QVERIFY(button->DrawNoHoverThinLine());
-        QCOMPARE(button->PictureAlignH(), 1);
+        QCOMPARE(button->PictureAlignH(), XPButton::AlignLeft);
     }
 }
 

@@ -299,8 +299,8 @@ private Q_SLOTS:
         QCOMPARE(b->y(), twips::toPx(405 + 465 * row));
         QCOMPARE(b->Caption(), QStringLiteral("         ") + QString::fromUtf8(Captions[index]));
         QCOMPARE(b->toolTip(), toolTip);
-        QCOMPARE(b->PictureAlignH(), 1);
-        QCOMPARE(b->TextAlignH(), 1);
+        QCOMPARE(b->PictureAlignH(), XPButton::AlignLeft);
+        QCOMPARE(b->TextAlignH(), XPButton::AlignLeft);
         QCOMPARE(b->Picture().size(), QSize(24, 24));
     }
 
@@ -335,6 +335,42 @@ private Q_SLOTS:
         QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus == form->activeSection() || form->activeSection()->isAncestorOf(focus));
+    }
+
+    // Tab goes round the window in screen order: the top buttons, the menu from top to bottom,
+    // then the section; the section's first field has the focus at start.
+    void tabReachesTheButtonsInScreenOrder() {
+        auto form = startShown();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first && !qobject_cast<XPButton*>(first));
+        QVERIFY(form->activeSection()->isAncestorOf(first));
+        QStringList order;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            if (w == first)
+                break;
+            if (qobject_cast<XPButton*>(w) && !form->activeSection()->isAncestorOf(w))
+                order << w->objectName();
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(order, (QStringList{"XPButton2", "XPButton1(0)", "XPButton1(1)", "XPButton1(3)",
+                                     "XPButton1(2)", "XPButton1(4)"}));
+    }
+
+    // Space on a menu button reached from the keyboard switches; the focus stays on it.
+    void spaceOnAMenuButtonSwitches() {
+        auto form = startShown();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        XPButton* barcodes = menuButton(*form, 1);
+        barcodes->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(barcodes, Qt::Key_Space);
+        QCOMPARE(activeName(*form), QStringLiteral("FormEAN"));
+        QVERIFY(barcodes->hasFocus());
+        QVERIFY(barcodes->IsPressed());
     }
 
     // A press (not a click) on the About button opens the About window modally.
