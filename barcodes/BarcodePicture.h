@@ -23,7 +23,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The drawing at the screen's pixel density, made when first shown there.
+    const QImage& screenImage();
+
     QImage m_image;
+    QImage m_screen;
     QString m_text;
     QString m_typeName;
     bool m_drawn = false;

@@ -80,14 +80,14 @@ void DrawBarCode(QPainter& p, const QString& text, const QString& typeName) {
     p.restore();
 }
 
-QImage BlankPicture(int scale) {
-    QImage image(PictureWidthTwips / 15 * scale, PictureHeightTwips / 15 * scale,
+QImage BlankPicture(qreal scale) {
+    QImage image(qRound(PictureWidthTwips / 15 * scale), qRound(PictureHeightTwips / 15 * scale),
                  QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
-QImage RenderBarCode(const QString& text, const QString& typeName, int scale) {
+QImage RenderBarCode(const QString& text, const QString& typeName, qreal scale) {
     QImage image = BlankPicture(scale);
     QPainter p(&image);
     p.scale(scale / 15.0, scale / 15.0);

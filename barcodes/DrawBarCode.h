@@ -17,10 +17,10 @@ inline constexpr int PictureHeightTwips = 1860;
 void DrawBarCode(QPainter& painter, const QString& text, const QString& typeName);
 
 // The drawing on a new white image with `scale` pixels per 15 twips (scale 1 is
-// the 247 x 124 screen picture).
-QImage RenderBarCode(const QString& text, const QString& typeName, int scale = 1);
+// the 247 x 124 screen picture; a screen's pixel density may give a fractional scale).
+QImage RenderBarCode(const QString& text, const QString& typeName, qreal scale = 1);
 
 // A blank picture of the same size.
-QImage BlankPicture(int scale = 1);
+QImage BlankPicture(qreal scale = 1);
 
 } // namespace barcodes

@@ -54,7 +54,9 @@ void drawCaption(QPainter& p, const ButtonFace& f, const PixelBox& box, const QC
 void copyPicture(QPainter& p, const ButtonFace& f, QPoint atTw, const QColor& boxColor) {
     if (f.picture.isNull() || f.pictureSize.isEmpty())
         return;
-    QImage box(f.pictureSize, QImage::Format_RGB32);
+    const qreal ratio = p.device()->devicePixelRatioF();
+    QImage box(f.pictureSize * ratio, QImage::Format_RGB32);
+    box.setDevicePixelRatio(ratio);
     box.fill(boxColor);
     {
         QPainter bp(&box);
@@ -81,7 +83,8 @@ void paintFocusMark(QPainter& p, const QSize& px, const QColor& c) {
 void paintButton(QImage& surface, const ButtonFace& f) {
     if (surface.isNull())
         return;
-    const QSize px = surface.size();
+    // In the button's pixels; the painter draws them at the surface's density.
+    const QSize px = surface.deviceIndependentSize().toSize();
     const TextBoxes boxes =
         CaptionBoxes(px.width() * twips::PerPixel, px.height() * twips::PerPixel);
     const QColor back = toQColor(f.backColor);

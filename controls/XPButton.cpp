@@ -232,15 +232,19 @@ const QImage& XPButton::surface() const {
 }
 
 // A new surface starts in the face colour; after a resize the old drawing stays where it was
-// and only the new area is filled.
+// and only the new area is filled. It has the screen's pixel density, so text and pictures are
+// drawn at the resolution they are shown.
 void XPButton::ensureSurface() {
-    if (d->surface.size() == size())
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (d->surface.size() == pixels && d->surface.devicePixelRatio() == ratio)
         return;
-    QImage fresh(size(), QImage::Format_RGB32);
+    QImage fresh(pixels, QImage::Format_RGB32);
     if (fresh.isNull()) {
         d->surface = QImage();
         return;
     }
+    fresh.setDevicePixelRatio(ratio);
     fresh.fill(toQColor(d->backColor));
     if (!d->surface.isNull()) {
         QPainter p(&fresh);
@@ -292,7 +296,10 @@ void XPButton::Refresh() {
 }
 
 void XPButton::paintEvent(QPaintEvent*) {
-    // Exposure only shows the surface; it never paints the button.
+    // Exposure only shows the surface; it never paints the button, unless the window moved to
+    // a screen of another pixel density and the surface must be drawn anew at it.
+    if (!d->surface.isNull() && d->surface.devicePixelRatio() != devicePixelRatioF())
+        Refresh();
     ensureSurface();
     QPainter p(this);
     p.drawImage(0, 0, d->surface);
