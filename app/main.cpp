@@ -1,4 +1,3 @@
-#include "controls/WindowFont.h"
 #include "shell/AppFonts.h"
 #include "shell/Artwork.h"
 #include "shell/Form1.h"
@@ -16,8 +15,7 @@ int main(int argc, char* argv[]) {
     // The installed desktop entry and icon carry this id; desktops match the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral(MARQUETRIX_APP_ID));
     QApplication::setWindowIcon(artwork::windowIcon());
-    registerWineTahoma();
-    QApplication::setFont(tahomaFont(8.25));
+    setUpFonts();
     Form1 window;
     window.show();
     // Logged from the running event loop, so a start check knows the window is up.

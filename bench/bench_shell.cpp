@@ -1,5 +1,4 @@
 // Start of the main window: built, remembered section opened, shown and painted once.
-#include "controls/WindowFont.h"
 #include "phonecodes/TableFiles.h"
 #include "shell/AppFonts.h"
 #include "shell/Form1.h"
@@ -69,8 +68,7 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    registerWineTahoma();
-    QApplication::setFont(tahomaFont(8.25));
+    setUpFonts();
     QTemporaryDir programFolder;
     phonecodes::SetProgramFolder(programFolder.path());
     benchmark::Initialize(&argc, argv);

@@ -245,8 +245,14 @@ void Form1::XPButton1_Click(short Index) {
         XPButton1[Index]->setIsPressed(true);
     WaitCursor hourglass;
     m_currentSection = Index;
-    if (m_activeSection)
+    // A focus inside the section going away passes to the new one, not to the next button.
+    const bool sectionFocus =
+        !focusWidget() || (m_activeSection && m_activeSection->isAncestorOf(focusWidget()));
+    if (m_activeSection) {
+        if (sectionFocus && focusWidget())
+            focusWidget()->clearFocus();
         unloadActiveSection();
+    }
 
     SectionWindow* section = createSection(Index);
     if (!section)
@@ -268,9 +274,9 @@ void Form1::XPButton1_Click(short Index) {
 
     if (isVisible())
         activateWindow();
-    // The focus left with the old section, or the window is not shown yet: it goes to the
-    // section's first field, as it did before buttons took the focus from the keyboard.
-    if (!focusWidget())
+    // The new section's first field, as before buttons could take the focus; a menu button
+    // pressed from the keyboard keeps it.
+    if (sectionFocus)
         focusActiveSection(Qt::OtherFocusReason);
     hourglass.restore();
     m_lastShownSection = Index;

@@ -360,6 +360,20 @@ private Q_SLOTS:
                                      "XPButton1(2)", "XPButton1(4)"}));
     }
 
+    // A switch by mouse moves the focus from the old section's field to the new one's, not to
+    // the next button in the chain.
+    void mouseSwitchFocusesTheNewSectionsField() {
+        auto form = startShown();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(form->activeSection()->isAncestorOf(QApplication::focusWidget()));
+        QTest::mouseClick(menuButton(*form, 1), Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(activeName(*form), QStringLiteral("FormEAN"));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && form->activeSection()->isAncestorOf(focus));
+        QVERIFY(!qobject_cast<XPButton*>(focus));
+    }
+
     // Space on a menu button reached from the keyboard switches; the focus stays on it.
     void spaceOnAMenuButtonSwitches() {
         auto form = startShown();

@@ -1,0 +1,120 @@
+// The windows' text as the program sets it up: Tahoma 8.25 pt without smoothing, whole-pixel
+// advances, bold with two-pixel stems.
+#include "controls/WindowFont.h"
+#include "shell/AppFonts.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMap>
+#include <QTest>
+
+namespace {
+
+QImage drawn(const QFont& font, const QString& text) {
+    QWidget window;
+    window.resize(300, 40);
+    auto* label = new QLabel(text, &window);
+    label->setFont(font);
+    label->setGeometry(0, 0, 300, 40);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Window, Qt::white);
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+    window.show();
+    return label->grab().toImage();
+}
+
+// Across every row, how many dark runs (stem cross-sections) have each width.
+QMap<int, int> stemWidths(const QImage& img) {
+    QMap<int, int> widths;
+    for (int y = 0; y < img.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x <= img.width(); ++x) {
+            const bool dark = x < img.width() && qGray(img.pixel(x, y)) < 128;
+            if (dark) {
+                ++run;
+            } else if (run > 0) {
+                ++widths[run];
+                run = 0;
+            }
+        }
+    }
+    return widths;
+}
+
+int commonest(const QMap<int, int>& widths) {
+    int best = 0;
+    for (auto it = widths.begin(); it != widths.end(); ++it)
+        if (it.value() > widths.value(best))
+            best = it.key();
+    return best;
+}
+
+qint64 ink(const QImage& img) {
+    qint64 sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            sum += 255 - qGray(img.pixel(x, y));
+    return sum;
+}
+
+const QString Sample = QStringLiteral("Меню Пищевые добавки Примечание Печать");
+
+} // namespace
+
+class TestShellFonts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        setUpFonts();
+        if (QFontInfo(tahomaFont()).family() != QLatin1String("Tahoma"))
+            QSKIP("fonts-wine's Tahoma is not installed");
+    }
+
+    void boldHasTwoPixelStems() {
+        const QImage regular = drawn(tahomaFont(8.25), Sample);
+        const QImage bold = drawn(tahomaFont(8.25, true), Sample);
+        QCOMPARE(commonest(stemWidths(regular)), 1);
+        QCOMPARE(commonest(stemWidths(bold)), 2);
+        // Bold reads darker: far more ink for the same words.
+        QVERIFY2(ink(bold) > ink(regular) * 13 / 10,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(ink(bold)).arg(ink(regular))));
+    }
+
+    void textIsNotSmoothed() {
+        const QImage img = drawn(tahomaFont(8.25), Sample);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int g = qGray(img.pixel(x, y));
+                QVERIFY2(g == 0 || g == 255,
+                         qPrintable(QStringLiteral("grey %1 at %2, %3").arg(g).arg(x).arg(y)));
+            }
+    }
+
+    void advancesAreWholePixels_data() {
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("regular") << false;
+        QTest::newRow("bold") << true;
+    }
+    void advancesAreWholePixels() {
+        QFETCH(bool, bold);
+        QLabel label;
+        label.setFont(tahomaFont(8.25, bold));
+        const QFontMetricsF m(label.font());
+        QCOMPARE(m.horizontalAdvance(QLatin1Char(' ')), 3.0);
+        const QString text = QStringLiteral("Выбрав диапазон \"Код для внутреннего пользования\"");
+        for (QChar c : text)
+            QCOMPARE(m.horizontalAdvance(c), qRound(m.horizontalAdvance(c)) * 1.0);
+    }
+
+    void picturesAndPrintoutsKeepSmoothText() {
+        // The application font that painting outside the windows starts from.
+        QCOMPARE(QApplication::font().styleStrategy(), QFont::PreferDefault);
+        QCOMPARE(QApplication::font().hintingPreference(), QFont::PreferDefaultHinting);
+    }
+};
+
+QTEST_MAIN(TestShellFonts)
+#include "test_shell_fonts.moc"
