@@ -1,6 +1,7 @@
 #include "shell/AppFonts.h"
 #include "shell/Artwork.h"
 #include "shell/Form1.h"
+#include "shell/QtTranslations.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(MARQUETRIX_APP_ID));
     QApplication::setWindowIcon(artwork::windowIcon());
     setUpFonts();
+    loadQtTranslations();
     Form1 window;
     window.show();
     // Logged from the running event loop, so a start check knows the window is up.

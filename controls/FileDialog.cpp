@@ -18,6 +18,9 @@ QString getSaveFileName(const SaveRequest& request, QWidget* parent) {
     if (handlerSlot())
         return handlerSlot()(request);
     QFileDialog dialog(parent, request.title, QString(), request.filter);
+    // Qt's own dialog, whose texts the program carries in Russian; a desktop's dialog would
+    // speak the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);

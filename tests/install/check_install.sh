@@ -77,7 +77,7 @@ check_package() {
     dpkg-deb --info "$deb" >"$tmp/info"
     cat "$tmp/info"
     for line in "Package: marquetrix" "Version: $version" "Section: utils" \
-        "Recommends: fonts-wine, fonts-liberation2"; do
+        "Recommends: fonts-wine, fonts-liberation2, qt6-translations-l10n"; do
         grep -qx " $line" "$tmp/info" || fail "control field \"$line\" missing"
     done
     grep -q "^ Maintainer: ." "$tmp/info" || fail "no maintainer"
