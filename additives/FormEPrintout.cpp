@@ -2,8 +2,8 @@
 // with its text otherwise.
 #include "additives/Categories.h"
 #include "additives/FormE.h"
-#include "additives/PrintLines.h"
 #include "controls/Colors.h"
+#include "printing/LineCut.h"
 #include "printing/PrintSurface.h"
 
 #include <QLabel>
@@ -49,7 +49,7 @@ void FormE::printDecoded(printing::PrintSurface& printer) const {
     printer.Print(Label2[1]->text(), false);
     const QString group = Label3[1]->text();
     const auto [first, second] =
-        group.size() > 70 ? additives::cutAt(group, 70) : std::pair(group, QString());
+        group.size() > 70 ? printing::cutAt(group, 70) : std::pair(group, QString());
     printer.setCurrentX(ValueX);
     printer.Print(first);
     printer.setCurrentX(ValueX);
@@ -76,7 +76,7 @@ void FormE::printCategories(printing::PrintSurface& printer) const {
         printer.Print(additives::categoryName(entry));
 
         printer.setFontBold(false);
-        for (const QString& line : additives::cutLines(additives::SpisokE(entry), 100)) {
+        for (const QString& line : printing::cutLines(additives::SpisokE(entry), 100, 100)) {
             printer.setCurrentX(CaptionX);
             printer.Print(line);
         }

@@ -9,6 +9,7 @@
 #include "barcodes/PrefixTable.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
+#include "controls/SunkenFrame.h"
 #include "controls/SvgPicture.h"
 #include "controls/XPButton.h"
 #include "printing/PrintSurface.h"
@@ -33,19 +34,6 @@ void makeBold(QWidget* w) {
     QFont f = w->font();
     f.setBold(true);
     w->setFont(f);
-}
-
-// A disabled white text field that serves as the sunken frame around a picture.
-QFrame* sunkenFrame(QWidget* parent, const QString& name, int l, int t, int w, int h) {
-    auto* frame = placeControl<QFrame>(parent, name, l, t, w, h);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(2);
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    frame->setPalette(pal);
-    frame->setEnabled(false);
-    return frame;
 }
 
 XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
@@ -124,7 +112,7 @@ void FormEAN::createDecodingPage() {
     Command1->setDrawNoHoverThinLine(true);
     connect(Command1, &XPButton::Click, this, [this] { Command1_Click(); });
 
-    Text2 = sunkenFrame(page, QStringLiteral("Text2"), 75, 585, 3765, 1920);
+    Text2 = placeSunkenFrame(page, QStringLiteral("Text2"), 75, 585, 3765, 1920);
     Picture2 = placeControl<BarcodePicture>(page, QStringLiteral("Picture2"), 105, 615, 3705, 1860);
     XPButton2 = saveButton(page, QStringLiteral("XPButton2"), 4890, 2130);
     connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
@@ -176,7 +164,7 @@ void FormEAN::createGenerationPage() {
     Label14 = placeLabel(page, QStringLiteral("Label14"), QStringLiteral("( 5 цифр )"), 3900, 1455,
                          1800, 270);
 
-    Text3 = sunkenFrame(page, QStringLiteral("Text3"), 75, 1890, 3765, 1920);
+    Text3 = placeSunkenFrame(page, QStringLiteral("Text3"), 75, 1890, 3765, 1920);
     Picture3 =
         placeControl<BarcodePicture>(page, QStringLiteral("Picture3"), 105, 1920, 3705, 1860);
     Command2 = placeControl<XPButton>(page, QStringLiteral("Command2"), 4590, 2475, 1890, 375);

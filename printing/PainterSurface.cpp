@@ -8,6 +8,13 @@ namespace {
 
 constexpr double TwipsPerInch = 1440;
 
+// A tab in a printed text (a paragraph break turned into one line) goes on paper as a blank.
+QString onPaper(const QString& text) {
+    QString paper = text;
+    paper.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return paper;
+}
+
 } // namespace
 
 PainterSurface::PainterSurface(QPrinter& printer) : m_printer(printer) {}
@@ -40,7 +47,11 @@ double PainterSurface::lineHeight(const QFont& font) const {
 }
 
 double PainterSurface::textWidth(const QFont& font, const QString& text) const {
-    return QFontMetricsF(twipsFont(font), &m_printer).horizontalAdvance(text);
+    return QFontMetricsF(twipsFont(font), &m_printer).horizontalAdvance(onPaper(text));
+}
+
+double PainterSurface::resolution() const {
+    return m_printer.resolution();
 }
 
 void PainterSurface::drawText(double x, double y, const QString& text, const QFont& font,
@@ -51,7 +62,7 @@ void PainterSurface::drawText(double x, double y, const QString& text, const QFo
     m_painter.setFont(f);
     m_painter.setPen(toQColor(color));
     // The print position is the top of the text cell; QPainter places text on its baseline.
-    m_painter.drawText(QPointF(x, y + QFontMetricsF(f, &m_printer).ascent()), text);
+    m_painter.drawText(QPointF(x, y + QFontMetricsF(f, &m_printer).ascent()), onPaper(text));
 }
 
 void PainterSurface::drawPicture(const QImage& picture, double x, double y, double width,

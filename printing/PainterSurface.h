@@ -29,6 +29,7 @@ protected:
     void endDocument() override;
     double lineHeight(const QFont& font) const override;
     double textWidth(const QFont& font, const QString& text) const override;
+    double resolution() const override;
 
 private:
     // The font whose size, measured in the painter's twip units, gives the requested points.

@@ -48,6 +48,11 @@ public:
     double TextHeight() const;
     double TextWidth(const QString& text) const;
 
+    // Twips per device dot, as a printer object reports them: pictures drawn from artwork are
+    // rendered at the device's resolution so that they stay sharp on paper.
+    double TwipsPerPixelX() const { return 1440 / resolution(); }
+    double TwipsPerPixelY() const { return 1440 / resolution(); }
+
     // Draws a picture scaled to the given place and size (twips); the position does not move.
     void PaintPicture(const QImage& picture, double x, double y, double width, double height);
 
@@ -68,6 +73,8 @@ protected:
     virtual void endDocument() = 0;
     virtual double lineHeight(const QFont& font) const;
     virtual double textWidth(const QFont& font, const QString& text) const;
+    // Dots per inch of the device; a recorder stands for a common 600 dpi printer.
+    virtual double resolution() const { return 600; }
 
 private:
     double m_x = 0;

@@ -1,20 +1,20 @@
-#include "additives/PrintLines.h"
+#include "printing/LineCut.h"
 
 #include "printing/PrintInfo.h"
 
-namespace additives {
+namespace printing {
 
 std::pair<QString, QString> cutAt(const QString& text, short width) {
-    qsizetype p = printing::GetWrapPos(text, width);
+    qsizetype p = GetWrapPos(text, width);
     if (p == 0)
         p = width;
     return {text.left(p), text.mid(p)};
 }
 
-QStringList cutLines(const QString& text, short width) {
+QStringList cutLines(const QString& text, short width, short longest) {
     QStringList lines;
     QString rest = text;
-    while (rest.size() > width) {
+    while (rest.size() > longest) {
         auto [line, after] = cutAt(rest, width);
         lines.append(line);
         rest = after;
@@ -23,4 +23,4 @@ QStringList cutLines(const QString& text, short width) {
     return lines;
 }
 
-} // namespace additives
+} // namespace printing

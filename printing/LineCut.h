@@ -4,14 +4,15 @@
 #include <QStringList>
 #include <utility>
 
-namespace additives {
+namespace printing {
 
 // Splits a text after its last blank within the first width characters (the blank stays
 // with the first part). A text without such a blank is cut hard at the width, so that
 // every cut makes progress.
 std::pair<QString, QString> cutAt(const QString& text, short width);
 
-// The lines a long text prints as: cut while longer than width, the rest as the last line.
-QStringList cutLines(const QString& text, short width);
+// The lines a long text prints as: while the rest is longer than longest, cut it at width;
+// the rest is the last line.
+QStringList cutLines(const QString& text, short width, short longest);
 
-} // namespace additives
+} // namespace printing

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "controls/Geometry.h"
+
+#include <QFrame>
+
+// A disabled white text box that only serves as a sunken white frame behind other controls.
+inline QFrame* placeSunkenFrame(QWidget* parent, const QString& name, int left, int top, int width,
+                                int height) {
+    auto* frame = placeControl<QFrame>(parent, name, left, top, width, height);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(pal);
+    frame->setEnabled(false);
+    return frame;
+}
