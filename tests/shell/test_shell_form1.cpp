@@ -57,6 +57,12 @@ const char* const SectionNames[] = {"FormE", "FormEAN", "FormStir", "FormPIC", "
 const char* const Captions[] = {"Пищевые добавки E...", "Штрих-коды", "Значки на одежде",
                                 "Пиктограммы на товарах", "Телефонные коды"};
 
+// The pictogram section has something to print as soon as it has loaded; the others wait
+// for the user.
+bool printsOnLoad(int section) {
+    return section == 3;
+}
+
 } // namespace
 
 class TestShellForm1 : public QObject {
@@ -132,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(writeStore(ini));
         auto form = startShown();
         XPButton* print = button(*form, QStringLiteral("XPButton3"));
-        QVERIFY(!print->isEnabled());
+        QCOMPARE(print->isEnabled(), printsOnLoad(section));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(menuButton(*form, i)->IsPressed(), i == section);
         if (section < 0) {
@@ -192,7 +198,7 @@ private Q_SLOTS:
         QTest::mouseClick(menuButton(*form, next), Qt::LeftButton);
         QCOMPARE(activeName(*form), QString::fromLatin1(SectionNames[next]));
         QVERIFY(print->isVisible());
-        QCOMPARE(print->isEnabled(), false);
+        QCOMPARE(print->isEnabled(), printsOnLoad(next));
     }
 
     void choosingShownSectionKeepsIt() {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "controls/SvgPicture.h"
+#include "pictograms/FormPIC.h"
+#include "pictograms/Pictures.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+
+// A loaded, shown FormPIC driven as a user would.
+struct PictogramsFixture {
+    std::unique_ptr<FormPIC> form;
+    int printOffers = 0;
+
+    PictogramsFixture() {
+        form = std::make_unique<FormPIC>();
+        QObject::connect(form.get(), &SectionWindow::printAvailable, [this] { ++printOffers; });
+        form->Load();
+        form->show();
+        (void)QTest::qWaitForWindowExposed(form.get());
+    }
+
+    template <typename T> T* get(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QListWidget* strip() const { return get<QListWidget>("ListView1"); }
+    QPlainTextEdit* description() const { return get<QPlainTextEdit>("Text1"); }
+    QString title() const { return get<QLabel>("Label2(0)")->text(); }
+    QString group() const { return get<QLabel>("Label2(1)")->text(); }
+
+    // Scrolls the strip to the picture of row r and clicks it.
+    void choose(int r) const {
+        QListWidgetItem* item = strip()->item(r - 1);
+        strip()->scrollToItem(item);
+        QTest::mouseClick(strip()->viewport(), Qt::LeftButton, {},
+                          strip()->visualItemRect(item).center());
+    }
+
+    // Whether Picture3 shows the drawing of row r.
+    bool showsPicture(int r) const {
+        const QImage shown = get<QLabel>("Picture3")->pixmap().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        QImage expected = svgImage(pictograms::PicturePath(r), QSize(80, 80) * ratio);
+        return shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+               expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+};

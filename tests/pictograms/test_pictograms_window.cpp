@@ -1,0 +1,208 @@
+#include "PictogramsFixture.h"
+#include "controls/Colors.h"
+#include "controls/Twips.h"
+#include "controls/XPButton.h"
+#include "pictograms/Catalogue.h"
+#include "shell/AppFonts.h"
+#include "shell/Form1.h"
+
+#include <QFrame>
+#include <QScrollBar>
+
+using namespace pictograms;
+
+namespace {
+
+const QString Quality = QStringLiteral("Знаки соответствия качества и стандартов");
+const QString Eco = QStringLiteral("Экологическое маркирование");
+const QString Packaging = QStringLiteral("Упаковочные знаки");
+
+// The description as Text1 holds it: one text block per paragraph.
+QStringList paragraphs(const QPlainTextEdit* text) {
+    return text->toPlainText().split(QLatin1Char('\n'));
+}
+
+QStringList catalogueParagraphs(int r) {
+    return Baza().at(r - 1).description.split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestPictogramsWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void designState() {
+        PictogramsFixture f;
+        QCOMPARE(f.form->objectName(), QStringLiteral("FormPIC"));
+        QCOMPARE(f.form->size(), twips::size(8115, 6285));
+        QCOMPARE(f.form->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(f.strip()->geometry(), twips::rect(180, 165, 6765, 1710));
+        QCOMPARE(f.get<QWidget>("Picture3")->geometry(), twips::rect(255, 2145, 1200, 1200));
+        QCOMPARE(f.description()->geometry(), twips::rect(150, 3540, 6840, 2220));
+        QCOMPARE(f.get<QLabel>("Label1(0)")->text(), QStringLiteral("Название:"));
+        QCOMPARE(f.get<QLabel>("Label1(1)")->text(), QStringLiteral("Группа:"));
+
+        // White frames behind the strip and the picture.
+        for (const char* name : {"Text3", "Text2"}) {
+            auto* frame = f.get<QFrame>(name);
+            QVERIFY(!frame->isEnabled());
+            QCOMPARE(frame->palette().color(QPalette::Window), QColor(Qt::white));
+        }
+        QCOMPARE(f.get<QWidget>("Text3")->geometry(), twips::rect(150, 135, 6825, 1770));
+        QCOMPARE(f.get<QWidget>("Text2")->geometry(), twips::rect(150, 2055, 1395, 1365));
+
+        QVERIFY(f.description()->isReadOnly());
+        QCOMPARE(f.description()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(f.description()->palette().color(QPalette::Base), toQColor(syscolor::ButtonFace));
+    }
+
+    // 44 large pictures without texts in one row that scrolls sideways within its box.
+    void stripOfPictures() {
+        PictogramsFixture f;
+        QListWidget* strip = f.strip();
+        QCOMPARE(strip->count(), RowCount);
+        QCOMPARE(strip->iconSize(), QSize(80, 80));
+        const int top = strip->visualItemRect(strip->item(0)).top();
+        for (int i = 0; i < strip->count(); ++i) {
+            QCOMPARE(strip->item(i)->text(), QString());
+            QVERIFY(!strip->item(i)->icon().isNull());
+            QCOMPARE(strip->visualItemRect(strip->item(i)).top(), top);
+        }
+        QVERIFY(strip->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
+
+        // Choosing the last picture brings it into the box.
+        f.choose(RowCount);
+        const QRect last = strip->visualItemRect(strip->item(RowCount - 1));
+        QVERIFY(strip->viewport()->rect().contains(last.adjusted(4, 4, -4, -4)));
+        QCOMPARE(f.title(), Baza().last().title);
+    }
+
+    // The strip's pictures are drawn from the artwork at the screen's pixel ratio.
+    void picturesSharpAtAnyPixelRatio() {
+        PictogramsFixture f;
+        const QIcon icon = f.strip()->item(0)->icon();
+        QCOMPARE(icon.pixmap(QSize(80, 80), 2.0).size(), QSize(160, 160));
+        QCOMPARE(icon.pixmap(QSize(80, 80), 3.0).size(), QSize(240, 240));
+        QCOMPARE(f.get<QLabel>("Picture3")->pixmap().devicePixelRatio(),
+                 f.form->devicePixelRatioF());
+    }
+
+    void rowOneAtLoad() {
+        PictogramsFixture f;
+        QCOMPARE(f.strip()->currentRow(), 0);
+        QVERIFY(f.strip()->item(0)->isSelected());
+        QVERIFY(f.showsPicture(1));
+        QCOMPARE(f.title(), QStringLiteral("Знак Качества СССР"));
+        QCOMPARE(f.group(), Quality);
+        const QStringList shown = paragraphs(f.description());
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown, catalogueParagraphs(1));
+        QCOMPARE(f.description()->document()->blockCount(), 2);
+        QVERIFY(f.printOffers >= 1);
+    }
+
+    // Opened from the main window, the section is printable at once.
+    void printButtonEnabledOnOpening() {
+        Form1 main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* print = main.findChild<XPButton*>(QStringLiteral("XPButton3"));
+        QTest::mouseClick(main.findChild<XPButton*>(QStringLiteral("XPButton1(3)")),
+                          Qt::LeftButton);
+        QCOMPARE(main.activeSection()->objectName(), QStringLiteral("FormPIC"));
+        QVERIFY(print->isVisible());
+        QVERIFY(print->isEnabled());
+        QCOMPARE(main.activeSection()->findChild<QLabel*>(QStringLiteral("Label2(0)"))->text(),
+                 QStringLiteral("Знак Качества СССР"));
+    }
+
+    void choosingARow_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("paragraphCount");
+        QTest::newRow("3") << 3 << QStringLiteral("Украинский знак соответствия") << Quality << 0;
+        QTest::newRow("20") << 20 << QStringLiteral("Перерабатываемый пластик") << Eco << 8;
+        QTest::newRow("34") << 34 << QStringLiteral("Вес нетто (Масса нетто)") << Packaging << 1;
+        QTest::newRow("44") << 44 << QStringLiteral("Тропическая упаковка.") << Packaging << 0;
+    }
+    void choosingARow() {
+        QFETCH(int, row);
+        QFETCH(QString, title);
+        QFETCH(QString, group);
+        QFETCH(int, paragraphCount);
+        PictogramsFixture f;
+        const int offers = f.printOffers;
+        f.choose(row);
+        QCOMPARE(f.strip()->currentRow(), row - 1);
+        QVERIFY(f.showsPicture(row));
+        QCOMPARE(f.title(), title);
+        QCOMPARE(f.group(), group);
+        if (paragraphCount == 0) {
+            QCOMPARE(f.description()->toPlainText(), QString());
+        } else {
+            QCOMPARE(paragraphs(f.description()).size(), paragraphCount);
+            QCOMPARE(paragraphs(f.description()), catalogueParagraphs(row));
+        }
+        QCOMPARE(f.printOffers, offers + 1);
+    }
+
+    // A description is shown from its start, however far the last one was scrolled. The box
+    // is made lower here so that the plastics text needs its scroll bar.
+    void descriptionShownFromItsStart() {
+        PictogramsFixture f;
+        QPlainTextEdit* text = f.description();
+        text->resize(text->width(), text->height() / 3);
+        QScrollBar* bar = text->verticalScrollBar();
+        f.choose(20);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        f.choose(23);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        f.choose(20);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(text->cursorForPosition(QPoint(2, 2)).blockNumber(), 0);
+    }
+
+    // The arrow keys in the strip choose too.
+    void choosingByKeyboard() {
+        PictogramsFixture f;
+        f.strip()->setFocus();
+        QTest::keyClick(f.strip(), Qt::Key_Right);
+        QCOMPARE(f.title(), QStringLiteral("Знак ГОСТ Р (''Ростест'')"));
+        QVERIFY(f.showsPicture(2));
+        QTest::keyClick(f.strip(), Qt::Key_End);
+        QCOMPARE(f.title(), QStringLiteral("Тропическая упаковка."));
+        QTest::keyClick(f.strip(), Qt::Key_Left);
+        QCOMPARE(f.title(), QStringLiteral("Центр тяжести."));
+        QCOMPARE(f.group(), Packaging);
+        QVERIFY(f.showsPicture(43));
+    }
+
+    // One picture stays chosen: a Ctrl-click on it or a click beside the pictures keeps it.
+    void choiceNeverGoesAway() {
+        PictogramsFixture f;
+        f.choose(5);
+        QListWidgetItem* chosen = f.strip()->item(4);
+        QTest::mouseClick(f.strip()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          f.strip()->visualItemRect(chosen).center());
+        QVERIFY(chosen->isSelected());
+        // A spot of the strip without a picture.
+        QWidget* viewport = f.strip()->viewport();
+        QPoint empty(-1, -1);
+        for (int y = viewport->height() - 1; y >= 0 && empty.x() < 0; --y)
+            if (!f.strip()->indexAt(QPoint(2, y)).isValid())
+                empty = QPoint(2, y);
+        QVERIFY(empty.x() >= 0);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, empty);
+        QCOMPARE(f.strip()->selectedItems().size(), 1);
+        QCOMPARE(f.title(), Baza().at(f.strip()->currentRow()).title);
+    }
+};
+
+QTEST_MAIN(TestPictogramsWindow)
+#include "test_pictograms_window.moc"
