@@ -137,8 +137,10 @@ void FormEAN::createDecodingPage() {
                                                       "доступна только проверка подлинности"),
                    570, 4620, 6135, 450);
     Label5->setWordWrap(true);
+    // 1155 twips wide, not 1110: bold Tahoma's "Примечание:" is 77 pixels here, and the note's
+    // 26 leading blanks leave 78 for it.
     Label7 = placeLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 570, 4620,
-                        1110, 210);
+                        1155, 210);
     makeBold(Label7);
 }
 

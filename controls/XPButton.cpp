@@ -267,7 +267,11 @@ void XPButton::Refresh() {
                           : controls::Look::Normal;
     f.enabled = isEnabled();
     f.caption = d->caption;
+    // The surface is an image, not the widget: every attribute of the widget's font is fixed,
+    // or the painter would take the application's for those the widget inherited (such as
+    // how the windows' text is rendered).
     f.font = font();
+    f.font.setResolveMask(QFont::AllPropertiesResolved);
     f.textColor = d->textColor;
     f.hoverColor = d->hoverColor;
     f.backColor = d->backColor;

@@ -1,6 +1,8 @@
 // The windows' text as the program sets it up: Tahoma 8.25 pt without smoothing, whole-pixel
 // advances, bold with two-pixel stems.
+#include "controls/Colors.h"
 #include "controls/WindowFont.h"
+#include "controls/XPButton.h"
 #include "shell/AppFonts.h"
 
 #include <QApplication>
@@ -91,6 +93,28 @@ private Q_SLOTS:
                 QVERIFY2(g == 0 || g == 255,
                          qPrintable(QStringLiteral("grey %1 at %2, %3").arg(g).arg(x).arg(y)));
             }
+    }
+
+    // The button draws its caption on an image of its own, with the same rendering.
+    void buttonCaptionIsNotSmoothed() {
+        QWidget window;
+        window.setFont(tahomaFont(8.25));
+        window.resize(200, 40);
+        auto* button = new XPButton(&window);
+        button->setGeometry(0, 0, 180, 25);
+        button->setBackgroundColor(rgbValue(255, 255, 255));
+        button->setTextColor(rgbValue(0, 0, 0));
+        button->setCaption(QStringLiteral("Настройки страницы"));
+        window.show();
+        const QImage& s = button->surface();
+        int ink = 0;
+        for (int y = 1; y < s.height() - 1; ++y)
+            for (int x = 1; x < s.width() - 1; ++x) {
+                const int g = qGray(s.pixel(x, y));
+                QVERIFY2(g == 0 || g == 255, qPrintable(QStringLiteral("grey %1").arg(g)));
+                ink += g == 0 ? 1 : 0;
+            }
+        QVERIFY(ink > 100);
     }
 
     void advancesAreWholePixels_data() {
