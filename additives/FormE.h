@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/SectionWindow.h"
+#include "printing/Printout.h"
 
 #include <array>
 
@@ -13,13 +14,12 @@ class XPButton;
 
 // The food-additive section: decoding one E-code on the first tab, the category lists on
 // the second. Nothing of it outlives the window.
-class FormE : public SectionWindow {
+class FormE : public SectionWindow, public printing::Printout {
     Q_OBJECT
 public:
     explicit FormE(QWidget* parent = nullptr);
 
     void Load() override;
-    bool hasToPrinter() const override { return true; }
     void ToPrinter(printing::PrintSurface& printer) override;
 
     // Fills List1 with the 27 category entries.

@@ -2,6 +2,7 @@
 
 #include "controls/Colors.h"
 #include "controls/SectionWindow.h"
+#include "printing/Printout.h"
 
 #include <QStringList>
 #include <array>
@@ -16,13 +17,12 @@ class XPButton;
 
 // The barcode section: a decoding page that judges a typed EAN-13, EAN-8 or UPC-12 code and
 // a generation page that composes a new EAN code; both draw the code and save the drawing.
-class FormEAN : public SectionWindow {
+class FormEAN : public SectionWindow, public printing::Printout {
     Q_OBJECT
 public:
     explicit FormEAN(QWidget* parent = nullptr);
 
     void Load() override;
-    bool hasToPrinter() const override { return true; }
     void ToPrinter(printing::PrintSurface& printer) override;
 
     // Fills the range list from the prefix table and selects its first entry.

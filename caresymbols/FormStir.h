@@ -1,13 +1,13 @@
 #pragma once
 
 #include "controls/SectionWindow.h"
+#include "printing/Printout.h"
 
-class FormStir : public SectionWindow {
+class FormStir : public SectionWindow, public printing::Printout {
     Q_OBJECT
 public:
     explicit FormStir(QWidget* parent = nullptr);
 
     void Load() override;
-    bool hasToPrinter() const override { return true; }
     void ToPrinter(printing::PrintSurface& printer) override;
 };

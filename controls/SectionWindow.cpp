@@ -6,5 +6,3 @@ SectionWindow::SectionWindow(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setFont(tahomaFont());
 }
-
-void SectionWindow::ToPrinter(printing::PrintSurface&) {}

@@ -2,13 +2,9 @@
 
 #include <QWidget>
 
-namespace printing {
-class PrintSurface;
-}
-
 // What the main window needs from every section window: it is created on demand, loaded,
-// embedded in the content pane, destroyed on the next switch. Printable sections override
-// hasToPrinter()/ToPrinter() and call enablePrint() once they have something to print.
+// embedded in the content pane, destroyed on the next switch. A section that prints also
+// implements printing::Printout and calls enablePrint() once it has something to print.
 class SectionWindow : public QWidget {
     Q_OBJECT
 public:
@@ -17,10 +13,6 @@ public:
     // The window's load handler: fills the controls from the section's own tables. The main
     // window calls it after connecting printAvailable() and before embedding the window.
     virtual void Load() {}
-
-    virtual bool hasToPrinter() const { return false; }
-    // Prints the section's current content below the page header; never ends the document.
-    virtual void ToPrinter(printing::PrintSurface& printer);
 
 Q_SIGNALS:
     // The section has something to print: the main window enables its print button.

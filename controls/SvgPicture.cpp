@@ -1,21 +1,29 @@
 #include "controls/SvgPicture.h"
 
+#include "controls/Logging.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
-QImage svgImage(const QString& resource, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage svgImage(const QString& resource, QSize size, qreal devicePixelRatio) {
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(resource);
+    if (!renderer.isValid()) {
+        qCWarning(lcControls) << "no SVG picture in" << resource;
+        return image;
+    }
+    // The painter works in device-independent pixels: the image's ratio scales it.
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
-QPixmap svgPicture(const QString& resource, QSize size) {
-    return QPixmap::fromImage(svgImage(resource, size));
+QPixmap svgPicture(const QString& resource, QSize size, qreal devicePixelRatio) {
+    return QPixmap::fromImage(svgImage(resource, size, devicePixelRatio));
 }
 
-QPixmap headerBarPicture() {
-    return svgPicture(QStringLiteral(":/controls/headerbar.svg"), {110, 22});
+QPixmap headerBarPicture(qreal devicePixelRatio) {
+    return svgPicture(QStringLiteral(":/controls/headerbar.svg"), {110, 22}, devicePixelRatio);
 }

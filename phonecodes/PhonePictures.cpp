@@ -1,32 +1,20 @@
 #include "phonecodes/PhonePictures.h"
 
+#include "controls/SvgPicture.h"
+
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace phonecodes {
 
-namespace {
-
-QImage renderSvg(const QString& path) {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
-} // namespace
-
 // Images, not pixmaps, are cached: they may outlive the application object.
 QPixmap HandsetPicture() {
-    static const QImage image = renderSvg(QStringLiteral(":/phonecodes/handset.svg"));
+    static const QImage image = svgImage(QStringLiteral(":/phonecodes/handset.svg"), {16, 16});
     return QPixmap::fromImage(image);
 }
 
 QPixmap SortMarkPicture() {
-    static const QImage image = renderSvg(QStringLiteral(":/phonecodes/dot.svg"));
+    static const QImage image = svgImage(QStringLiteral(":/phonecodes/dot.svg"), {16, 16});
     return QPixmap::fromImage(image);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/SectionWindow.h"
 #include "pictograms/Catalogue.h"
+#include "printing/Printout.h"
 
 #include <array>
 
@@ -12,13 +13,12 @@ class QPlainTextEdit;
 
 // The pictogram section: a strip of the 44 pictures; the chosen one is shown enlarged with its
 // title, group and description, and is what the section prints.
-class FormPIC : public SectionWindow {
+class FormPIC : public SectionWindow, public printing::Printout {
     Q_OBJECT
 public:
     explicit FormPIC(QWidget* parent = nullptr);
 
     void Load() override;
-    bool hasToPrinter() const override { return true; }
     void ToPrinter(printing::PrintSurface& printer) override;
 
 protected:

@@ -2,10 +2,11 @@
 
 #include "controls/FileDialog.h"
 #include "controls/MessageBox.h"
-#include "controls/SectionWindow.h"
+#include "printing/Logging.h"
 #include "printing/PainterSurface.h"
 #include "printing/PrintSurface.h"
 #include "printing/Printers.h"
+#include "printing/Printout.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -46,7 +47,7 @@ void applySettings(const Printer& printer, QPrinter& qprinter) {
 
 } // namespace
 
-void PrintPageFrame(PrintSurface& printer, const QImage& logo, SectionWindow* active) {
+void PrintPageFrame(PrintSurface& printer, const QImage& logo, Printout* content) {
     printer.setFontName(QStringLiteral("Tahoma"));
     printer.setFontSize(14);
     printer.setFontBold(false);
@@ -57,17 +58,18 @@ void PrintPageFrame(PrintSurface& printer, const QImage& logo, SectionWindow* ac
     printer.Print(QStringLiteral("\r\n"));
     printer.setCurrentX(printer.ScaleLeft() + LogoOffset);
     printer.Print(Notice + QStringLiteral("\r\n"));
-    if (active && active->hasToPrinter()) {
+    if (content) {
         try {
-            active->ToPrinter(printer);
-        } catch (...) {
+            content->ToPrinter(printer);
+        } catch (const std::exception& e) {
             // A failed section printout still ends the document with what it printed.
+            qCWarning(lcPrinting) << "section printout failed:" << e.what();
         }
     }
     printer.EndDoc();
 }
 
-bool PrintInfo(const QImage& logo, SectionWindow* active, QWidget* parent) {
+bool PrintInfo(const QImage& logo, Printout* content, QWidget* parent) {
     Printer& current = currentPrinter();
     QPrinter qprinter(QPrinter::HighResolution);
     if (current.target() == Printer::Target::PdfFile) {
@@ -97,7 +99,7 @@ bool PrintInfo(const QImage& logo, SectionWindow* active, QWidget* parent) {
         return false;
     }
     try {
-        PrintPageFrame(surface, logo, active);
+        PrintPageFrame(surface, logo, content);
     } catch (const PrintError&) {
         qprinter.abort();
         msgbox::show(CannotPrint, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QString(),

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QString>
 #include <stdexcept>
-#include <vector>
 
 namespace printing {
 
@@ -85,38 +84,6 @@ private:
     double m_fontSize = 12;
     bool m_bold = false;
     OleColor m_color = 0;
-};
-
-// One recorded operation of a RecordingSurface.
-struct PrintOp {
-    enum Kind { Text, Picture, NewPage, EndDoc };
-    Kind kind = Text;
-    QString text; // Text: one line's text, without line ends
-    double x = 0; // position in twips
-    double y = 0;
-    double width = 0; // Picture: size in twips
-    double height = 0;
-    QString fontName; // Text: font at the moment of printing
-    double fontSize = 0;
-    bool bold = false;
-    OleColor color = 0;
-    QImage picture; // Picture
-};
-
-// Keeps every operation with its position, font and colour; for tests.
-class RecordingSurface : public PrintSurface {
-public:
-    std::vector<PrintOp> ops;
-    // Operations of one kind, in order.
-    std::vector<PrintOp> texts() const;
-
-protected:
-    void drawText(double x, double y, const QString& text, const QFont& font,
-                  OleColor color) override;
-    void drawPicture(const QImage& picture, double x, double y, double width,
-                     double height) override;
-    void startNewPage() override;
-    void endDocument() override;
 };
 
 } // namespace printing

@@ -1,6 +1,7 @@
 #include "shell/AppFonts.h"
 
 #include "controls/WindowFont.h"
+#include "shell/Logging.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,8 +20,12 @@ bool registerWineTahoma() {
     for (const char* path :
          {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         const QString file = QString::fromLatin1(path);
-        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
+        if (!QFile::exists(file))
+            continue;
+        if (QFontDatabase::addApplicationFont(file) >= 0)
             ++registered;
+        else
+            qCWarning(lcShell) << "the font file" << file << "could not be registered";
     }
     return registered == 2;
 }

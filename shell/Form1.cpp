@@ -13,6 +13,7 @@
 #include "pictograms/FormPIC.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintInfo.h"
+#include "printing/Printout.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorReport.h"
 #include "shell/FormAbout.h"
@@ -330,7 +331,8 @@ void Form1::XPButton3_Click() {
 }
 
 void Form1::PrintInfo() {
-    printing::PrintInfo(Image3->pixmap().toImage(), m_activeSection, this);
+    printing::PrintInfo(Image3->pixmap().toImage(),
+                        dynamic_cast<printing::Printout*>(m_activeSection.data()), this);
 }
 
 void Form1::Mail_Click() {

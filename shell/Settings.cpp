@@ -1,5 +1,7 @@
 #include "shell/Settings.h"
 
+#include "shell/Logging.h"
+
 #include <QSettings>
 
 namespace settings {
@@ -25,6 +27,9 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
             store.remove(k);
     }
     store.setValue(key, value);
+    store.sync();
+    if (store.status() != QSettings::NoError)
+        qCWarning(lcShell) << "the setting" << key << "could not be written to" << store.fileName();
 }
 
 QString settingsFile(const QString& appName) {

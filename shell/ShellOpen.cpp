@@ -1,5 +1,7 @@
 #include "shell/ShellOpen.h"
 
+#include "shell/Logging.h"
+
 #include <QDesktopServices>
 
 namespace shellopen {
@@ -22,9 +24,10 @@ bool open(const QString& target) {
     if (handlerSlot())
         return handlerSlot()(target);
     const QUrl url = toUrl(target);
-    if (!url.isValid() || url.scheme().isEmpty())
-        return false;
-    return QDesktopServices::openUrl(url);
+    if (url.isValid() && !url.scheme().isEmpty() && QDesktopServices::openUrl(url))
+        return true;
+    qCWarning(lcShell) << "the desktop could not open" << target;
+    return false;
 }
 
 void setHandler(Handler handler) {

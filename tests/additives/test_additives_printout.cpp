@@ -2,7 +2,7 @@
 #include "additives/Categories.h"
 #include "printing/LineCut.h"
 #include "printing/PrintInfo.h"
-#include "printing/PrintSurface.h"
+#include "support/RecordingSurface.h"
 
 using printing::PrintOp;
 using printing::RecordingSurface;

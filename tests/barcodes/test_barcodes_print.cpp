@@ -1,7 +1,7 @@
 #include "FormDriver.h"
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/DrawBarCode.h"
-#include "printing/PrintSurface.h"
+#include "support/RecordingSurface.h"
 
 #include <QLabel>
 

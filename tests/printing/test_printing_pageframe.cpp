@@ -1,7 +1,9 @@
 #include "controls/SectionWindow.h"
 #include "printing/PrintInfo.h"
-#include "printing/PrintSurface.h"
+#include "printing/Printout.h"
+#include "support/RecordingSurface.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 #include <stdexcept>
 
@@ -14,17 +16,15 @@ const QString Notice =
     QStringLiteral("Информация представлена исключительно в ознакомительных целях.");
 
 // A printable section that prints two lines, optionally failing between them.
-class FakeSection : public SectionWindow {
+class FakeSection : public SectionWindow, public printing::Printout {
 public:
     bool fail = false;
-    bool printable = true;
     double startX = -1;
     double startY = -1;
     QString startFont;
     double startSize = 0;
     bool startBold = true;
 
-    bool hasToPrinter() const override { return printable; }
     void ToPrinter(printing::PrintSurface& printer) override {
         startX = printer.CurrentX();
         startY = printer.CurrentY();
@@ -117,7 +117,11 @@ void TestPageFrame::failingSectionStillEndsDocument() {
     RecordingSurface printer;
     FakeSection section;
     section.fail = true;
+    // The failure shows no message; it leaves a trace in the log.
+    QLoggingCategory::setFilterRules(QStringLiteral("marquetrix.printing.warning=true"));
+    QTest::ignoreMessage(QtWarningMsg, "section printout failed: section failed");
     printing::PrintPageFrame(printer, logo(), &section);
+    QLoggingCategory::setFilterRules(QString());
 
     const auto texts = printer.texts();
     QCOMPARE(texts.size(), size_t(2));
@@ -135,11 +139,12 @@ void TestPageFrame::headerAloneWithoutPrintableSection_data() {
 void TestPageFrame::headerAloneWithoutPrintableSection() {
     QFETCH(bool, withSection);
     RecordingSurface printer;
-    FakeSection section;
-    section.printable = false;
-    printing::PrintPageFrame(printer, logo(), withSection ? &section : nullptr);
+    // A section window that offers no printout, as the telephone section; the main window
+    // hands the page frame what the active section prints.
+    SectionWindow section;
+    QWidget* active = withSection ? &section : nullptr;
+    printing::PrintPageFrame(printer, logo(), dynamic_cast<printing::Printout*>(active));
 
-    QCOMPARE(section.startY, -1.0);
     QCOMPARE(printer.ops.size(), size_t(3));
     QCOMPARE(printer.ops[0].kind, PrintOp::Picture);
     QCOMPARE(printer.ops[1].text, Notice);

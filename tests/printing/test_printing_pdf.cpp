@@ -1,8 +1,8 @@
 #include "controls/FileDialog.h"
 #include "controls/MessageBox.h"
-#include "controls/SectionWindow.h"
 #include "printing/PrintInfo.h"
 #include "printing/PrintSurface.h"
+#include "printing/Printout.h"
 #include "printing/Printers.h"
 
 #include <QFileInfo>
@@ -19,10 +19,9 @@ namespace {
 const QString Notice =
     QStringLiteral("Информация представлена исключительно в ознакомительных целях.");
 
-class FakeSection : public SectionWindow {
+class FakeSection : public printing::Printout {
 public:
     bool newPage = false;
-    bool hasToPrinter() const override { return true; }
     void ToPrinter(printing::PrintSurface& printer) override {
         printer.setFontName(QStringLiteral("Times New Roman"));
         printer.setFontSize(12);
@@ -72,7 +71,7 @@ private slots:
     void unavailablePrinterIsReported();
 
 private:
-    QString printToPdf(SectionWindow* section);
+    QString printToPdf(printing::Printout* section);
     bool needTool(const char* tool);
 
     QTemporaryDir m_dir;
@@ -107,7 +106,7 @@ void TestPdfPrintout::cleanup() {
     printing::setPrinterListProvider({});
 }
 
-QString TestPdfPrintout::printToPdf(SectionWindow* section) {
+QString TestPdfPrintout::printToPdf(printing::Printout* section) {
     if (!printing::PrintInfo(logo(), section, nullptr))
         return QString();
     return m_answerPath;

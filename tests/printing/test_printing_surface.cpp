@@ -1,4 +1,4 @@
-#include "printing/PrintSurface.h"
+#include "support/RecordingSurface.h"
 
 #include <QTest>
 

@@ -1,0 +1,3 @@
+#include "printing/Logging.h"
+
+Q_LOGGING_CATEGORY(lcPrinting, "marquetrix.printing", QtCriticalMsg)
