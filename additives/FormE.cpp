@@ -7,11 +7,11 @@
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
 #include "controls/SvgPicture.h"
+#include "controls/TabStrip.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +26,6 @@ namespace {
 
 constexpr OleColor DarkRed = rgbValue(192, 0, 0);
 constexpr OleColor DarkBlue = rgbValue(0, 0, 192);
-constexpr OleColor TabHover = 33023;         // orange
-constexpr OleColor TabBackground = 14737632; // light grey
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -47,35 +45,11 @@ FormE::FormE(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormE"));
     resize(twips::size(9420, 7140));
 
-    // Line1 first, so the tab buttons stand above it.
-    Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setAutoFillBackground(true);
-    {
-        QPalette palette = Line1->palette();
-        palette.setColor(QPalette::Window, toQColor(syscolor::ButtonShadow));
-        Line1->setPalette(palette);
-    }
-    setTwipsGeometry(Line1, -30, 420, 7830, 15);
-
-    const std::array<QString, 2> tabCaptions{QStringLiteral("Расшифровка кода"),
-                                             QStringLiteral("Список по категориям")};
-    for (int i = 0; i < 2; ++i) {
-        auto* tab = new XPButton(this);
-        tab->setObjectName(indexed("TabButton", i));
-        tab->setCaption(tabCaptions[i]);
-        tab->setHoverColor(TabHover);
-        tab->setBackgroundColor(TabBackground);
-        tab->setDrawNoHoverThinLine(true);
-        tab->setIsPressed(i == 0);
-        setTwipsGeometry(tab, i == 0 ? 60 : 2415, 60, 2370, 375);
-        connect(tab, &XPButton::MouseDown, this, [this, i] { switchTab(i); });
-        TabButton[i] = tab;
-    }
-    TabButton[0]->raise();
-
-    buildFirstTab();
-    buildSecondTab();
+    m_tabs = new TabStrip(this, -30, 7800);
+    buildFirstTab(m_tabs->addTab(QStringLiteral("Расшифровка кода"), {60, 60, 2370, 375},
+                                 {210, 645, 6825, 5070}));
+    buildSecondTab(m_tabs->addTab(QStringLiteral("Список по категориям"), {2415, 60, 2370, 375},
+                                  {105, 630, 6855, 5130}));
 
     EBase = makeLabel(this, QStringLiteral("EBase"), additives::EBase, 7425, 4710, 1905, 375);
     EBase->hide();
@@ -83,16 +57,11 @@ FormE::FormE(QWidget* parent) : SectionWindow(parent) {
     Ebase2->hide();
 }
 
-void FormE::buildFirstTab() {
-    QWidget* page = Picture1[0] = new QWidget(this);
-    page->setObjectName(indexed("Picture1", 0));
-    setTwipsGeometry(page, 210, 645, 6825, 5070);
-
+void FormE::buildFirstTab(QWidget* page) {
     Label1 = makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Введите код E*:"), 0, 60,
                        1485, 255);
 
-    Combo1 = new QComboBox(page);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = placeControl<QComboBox>(page, QStringLiteral("Combo1"), 1335, 15, 1740, 315);
     QFont bold = tahomaFont();
     bold.setBold(true);
     Combo1->setFont(bold);
@@ -104,18 +73,15 @@ void FormE::buildFirstTab() {
     connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = false; });
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
-    setTwipsGeometry(Combo1, 1335, 15, 1740, 315);
     connect(edit, &QLineEdit::returnPressed, this, &FormE::decode);
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
         if (!m_editingFinishing)
             showDecoded(Combo1->itemText(index));
     });
 
-    Command1 = new XPButton(page);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = placeControl<XPButton>(page, QStringLiteral("Command1"), 3210, 0, 1695, 345);
     Command1->setCaption(QStringLiteral("Расшифровать"));
     Command1->setDrawNoHoverThinLine(true);
-    setTwipsGeometry(Command1, 3210, 0, 1695, 345);
     connect(Command1, &XPButton::Click, this, &FormE::decode);
 
     const std::array<QString, 6> captions{
@@ -136,16 +102,13 @@ void FormE::buildFirstTab() {
     setTextColor(Label4, DarkRed);
     Label4->hide();
 
-    Image1 = new QLabel(page);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(svgPicture(QStringLiteral(":/additives/Image1.svg"), {32, 32}));
-    setTwipsGeometry(Image1, -75, 4470, 480, 480);
+    Image1 = placeImage(page, QStringLiteral("Image1"),
+                        svgPicture(QStringLiteral(":/additives/Image1.svg"), {32, 32}), -75, 4470,
+                        480, 480);
 
-    Label7 = makeLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 450, 4410,
-                       1110, 210);
-    QFont boldNote = tahomaFont();
-    boldNote.setBold(true);
-    Label7->setFont(boldNote);
+    Label7 = placeBoldLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 450,
+                            4410, 1110, 210);
+    Label7->setWordWrap(true);
 
     // The blanks leave room for the bold word beneath the first line.
     Label5 = makeLabel(page, QStringLiteral("Label5"),
@@ -156,32 +119,23 @@ void FormE::buildFirstTab() {
                        450, 4410, 6255, 645);
 }
 
-void FormE::buildSecondTab() {
-    QWidget* page = Picture1[1] = new QWidget(this);
-    page->setObjectName(indexed("Picture1", 1));
-    setTwipsGeometry(page, 105, 630, 6855, 5130);
-    page->hide();
-
+void FormE::buildSecondTab(QWidget* page) {
     Label6 = makeLabel(page, QStringLiteral("Label6"), QStringLiteral("Выберите тип добавки:"), 75,
                        0, 1860, 315);
 
-    List1 = new QListWidget(page);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = placeControl<QListWidget>(page, QStringLiteral("List1"), 60, 300, 3690, 4740);
     List1->setSortingEnabled(true);
     // The number after the blanks stays out of sight: no sideways scrolling, no ellipsis.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideNone);
-    setTwipsGeometry(List1, 60, 300, 3690, 4740);
     connect(List1, &QListWidget::itemSelectionChanged, this, &FormE::showCategory);
 
-    Text1 = new QPlainTextEdit(page);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = placeControl<QPlainTextEdit>(page, QStringLiteral("Text1"), 3855, 300, 2970, 4740);
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, toQColor(syscolor::ButtonFace));
     Text1->setPalette(palette);
-    setTwipsGeometry(Text1, 3855, 300, 2970, 4740);
 }
 
 void FormE::Load() {
@@ -195,16 +149,6 @@ void FormE::ZapolnSpisok() {
     List1->clear();
     for (const Category& category : Categories)
         List1->addItem(categoryEntry(category));
-}
-
-void FormE::switchTab(int index) {
-    for (int i = 0; i < 2; ++i) {
-        Picture1[i]->hide();
-        TabButton[i]->setIsPressed(false);
-    }
-    Picture1[index]->show();
-    TabButton[index]->setIsPressed(true);
-    TabButton[index]->raise();
 }
 
 void FormE::decode() {

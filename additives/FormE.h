@@ -6,10 +6,10 @@
 #include <array>
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class TabStrip;
 class XPButton;
 
 // The food-additive section: decoding one E-code on the first tab, the category lists on
@@ -26,18 +26,15 @@ public:
     void ZapolnSpisok();
 
 private:
-    void buildFirstTab();
-    void buildSecondTab();
-    void switchTab(int index);
+    void buildFirstTab(QWidget* page);
+    void buildSecondTab(QWidget* page);
     void decode();
     void showDecoded(const QString& typed);
     void showCategory();
     void printDecoded(printing::PrintSurface& printer) const;
     void printCategories(printing::PrintSurface& printer) const;
 
-    std::array<XPButton*, 2> TabButton{};
-    QFrame* Line1 = nullptr;
-    std::array<QWidget*, 2> Picture1{};
+    TabStrip* m_tabs = nullptr; // TabButton(0..1), Picture1(0..1), Line1
 
     QLabel* Label1 = nullptr;
     QComboBox* Combo1 = nullptr;

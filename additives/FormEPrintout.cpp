@@ -3,6 +3,7 @@
 #include "additives/Categories.h"
 #include "additives/FormE.h"
 #include "controls/Colors.h"
+#include "controls/TabStrip.h"
 #include "printing/LineCut.h"
 #include "printing/PrintSurface.h"
 
@@ -27,7 +28,7 @@ void setContentFont(printing::PrintSurface& printer) {
 
 void FormE::ToPrinter(printing::PrintSurface& printer) {
     // The page's own visibility, not the window's: the window may stand outside a screen.
-    if (!Picture1[0]->isHidden())
+    if (!m_tabs->page(0)->isHidden())
         printDecoded(printer);
     else
         printCategories(printer);

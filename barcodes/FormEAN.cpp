@@ -11,6 +11,7 @@
 #include "controls/MessageBox.h"
 #include "controls/SunkenFrame.h"
 #include "controls/SvgPicture.h"
+#include "controls/TabStrip.h"
 #include "controls/XPButton.h"
 #include "printing/PrintSurface.h"
 
@@ -56,25 +57,13 @@ FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
     createFrame();
     createDecodingPage();
     createGenerationPage();
-    TabButton[0]->raise();
 }
 
 void FormEAN::createFrame() {
-    const QStringList captions{QStringLiteral("Расшифровка кода"),
-                               QStringLiteral("Генерирование кода")};
-    const int left[2] = {60, 1995};
-    const int width[2] = {1950, 1980};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = placeControl<XPButton>(this, QStringLiteral("TabButton(%1)").arg(i), left[i], 60,
-                                         width[i], 375);
-        b->setCaption(captions[i]);
-        b->setIsPressed(i == 0);
-        b->setHoverColor(33023);
-        b->setBackgroundColor(14737632);
-        b->setDrawNoHoverThinLine(true);
-        connect(b, &XPButton::MouseDown, this, [this, i] { TabButton_MouseDown(i); });
-        TabButton[size_t(i)] = b;
-    }
+    m_tabs = new TabStrip(this, 0, 7830);
+    m_tabs->addTab(QStringLiteral("Расшифровка кода"), {60, 60, 1950, 375}, {120, 600, 6870, 5175});
+    m_tabs->addTab(QStringLiteral("Генерирование кода"), {1995, 60, 1980, 375},
+                   {120, 555, 6885, 5100});
 
     Picture4 = placeControl<QWidget>(this, QStringLiteral("Picture4"), 3900, 0, 3105, 405);
     Label4 = placeLabel(Picture4, QStringLiteral("Label4"), QStringLiteral("Тип штрих-кода:"), 195,
@@ -84,20 +73,10 @@ void FormEAN::createFrame() {
 
     List1 = placeControl<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255);
     List1->hide();
-
-    Line1 = placeControl<QFrame>(this, QStringLiteral("Line1"), 0, 420, 7830, 15);
-    Line1->setAutoFillBackground(true);
-    QPalette pal = Line1->palette();
-    pal.setColor(QPalette::Window, toQColor(syscolor::ButtonShadow));
-    Line1->setPalette(pal);
-
-    Picture1[0] = placeControl<QWidget>(this, QStringLiteral("Picture1(0)"), 120, 600, 6870, 5175);
-    Picture1[1] = placeControl<QWidget>(this, QStringLiteral("Picture1(1)"), 120, 555, 6885, 5100);
-    Picture1[1]->hide();
 }
 
 void FormEAN::createDecodingPage() {
-    QWidget* page = Picture1[0];
+    QWidget* page = m_tabs->page(0);
     Label1 = placeLabel(page, QStringLiteral("Label1"),
                         QStringLiteral("Введите 13 цифр кода EAN-13:"), 90, 120, 2550, 240);
     Text1 = placeControl<QLineEdit>(page, QStringLiteral("Text1"), 2520, 75, 1815, 315);
@@ -129,8 +108,9 @@ void FormEAN::createDecodingPage() {
     }
     Label3[0]->setWordWrap(true);
 
-    Image1 = placeControl<QLabel>(page, QStringLiteral("Image1"), 15, 4575, 480, 480);
-    Image1->setPixmap(svgPicture(QStringLiteral(":/barcodes/bulb.svg"), {32, 32}));
+    Image1 =
+        placeImage(page, QStringLiteral("Image1"),
+                   svgPicture(QStringLiteral(":/barcodes/bulb.svg"), {32, 32}), 15, 4575, 480, 480);
     Label5 =
         placeLabel(page, QStringLiteral("Label5"),
                    QString(26, u' ') + QStringLiteral("в настоящей версии программы для кода UPC  "
@@ -139,13 +119,12 @@ void FormEAN::createDecodingPage() {
     Label5->setWordWrap(true);
     // 1155 twips wide, not 1110: bold Tahoma's "Примечание:" is 77 pixels here, and the note's
     // 26 leading blanks leave 78 for it.
-    Label7 = placeLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 570, 4620,
-                        1155, 210);
-    makeBold(Label7);
+    Label7 = placeBoldLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 570,
+                            4620, 1155, 210);
 }
 
 void FormEAN::createGenerationPage() {
-    QWidget* page = Picture1[1];
+    QWidget* page = m_tabs->page(1);
     Label9 =
         placeLabel(page, QStringLiteral("Label9"), QStringLiteral("Диапазон:"), 75, 165, 1005, 255);
     Combo3 = placeControl<QComboBox>(page, QStringLiteral("Combo3"), 2580, 120, 3960, 315);
@@ -181,8 +160,9 @@ void FormEAN::createGenerationPage() {
     XPButton1 = saveButton(page, QStringLiteral("XPButton1"), 4605, 3420);
     connect(XPButton1, &XPButton::MouseDown, this, [this] { XPButton1_MouseDown(); });
 
-    Image2 = placeControl<QLabel>(page, QStringLiteral("Image2"), -15, 4365, 480, 480);
-    Image2->setPixmap(svgPicture(QStringLiteral(":/barcodes/bulb_warning.svg"), {32, 32}));
+    Image2 = placeImage(page, QStringLiteral("Image2"),
+                        svgPicture(QStringLiteral(":/barcodes/bulb_warning.svg"), {32, 32}), -15,
+                        4365, 480, 480);
     Label8 =
         placeLabel(page, QStringLiteral("Label8"),
                    QString(43, u' ') +
@@ -199,9 +179,8 @@ void FormEAN::createGenerationPage() {
         540, 4440, 6090, 615);
     Label11->setWordWrap(true);
     setTextColor(Label11, DarkRed);
-    Label6 = placeLabel(page, QStringLiteral("Label6"), QStringLiteral("Важное примечание:"), 540,
-                        4050, 1905, 210);
-    makeBold(Label6);
+    Label6 = placeBoldLabel(page, QStringLiteral("Label6"), QStringLiteral("Важное примечание:"),
+                            540, 4050, 1905, 210);
     setTextColor(Label6, DarkRed);
 }
 
@@ -239,10 +218,10 @@ void FormEAN::Combo1_Click() {
 
     const bool generation = type != Upc12;
     if (!generation) {
-        TabButton[1]->hide();
-        TabButton_MouseDown(0);
+        m_tabs->button(1)->hide();
+        m_tabs->setCurrent(0);
     } else {
-        TabButton[1]->show();
+        m_tabs->button(1)->show();
     }
 
     Label1->setText(QStringLiteral("Введите ") + QString::number(m_text1Max) +
@@ -254,16 +233,6 @@ void FormEAN::Combo1_Click() {
 
     Combo3_Click();
     Combo4_Click();
-}
-
-void FormEAN::TabButton_MouseDown(int Index) {
-    for (int i = 0; i < 2; ++i) {
-        Picture1[size_t(i)]->hide();
-        TabButton[size_t(i)]->setIsPressed(false);
-    }
-    Picture1[size_t(Index)]->show();
-    TabButton[size_t(Index)]->setIsPressed(true);
-    TabButton[size_t(Index)]->raise();
 }
 
 void FormEAN::setResult(int index, const QString& text, OleColor color) {
@@ -306,7 +275,7 @@ void FormEAN::ZapolnCombo3() {
 void FormEAN::Combo3_Click() {
     const int row = RangeRow(Combo3->currentData().toString());
     ZapolnPrefix(row);
-    Picture1[1]->update();
+    m_tabs->page(1)->update();
 }
 
 void FormEAN::ZapolnPrefix(int row) {
@@ -372,7 +341,7 @@ void FormEAN::ToPrinter(printing::PrintSurface& printer) {
 
     printer.setCurrentX(Left);
     printer.Print(QStringLiteral("Штрих-код:"), false);
-    const bool decoding = !Picture1[0]->isHidden();
+    const bool decoding = !m_tabs->page(0)->isHidden();
     const BarcodePicture* picture = decoding ? Picture2 : Picture3;
     // Printed from a finer rendering of the same drawing, so the digits stay sharp on paper.
     printer.PaintPicture(picture->render(4), Right - 200, printer.CurrentY(),

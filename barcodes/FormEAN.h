@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class TabStrip;
 class XPButton;
 
 // The barcode section: a decoding page that judges a typed EAN-13, EAN-8 or UPC-12 code and
@@ -30,14 +31,35 @@ public:
     // Fills the prefix list from the given row and selects its first entry.
     void ZapolnPrefix(int row);
 
-    // Window-level controls.
-    std::array<XPButton*, 2> TabButton{};
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createFrame();
+    void createDecodingPage();
+    void createGenerationPage();
+
+    void Combo1_Click();
+    void Command1_Click();
+    void Combo3_Click();
+    void Combo4_Click();
+    void Command2_Click();
+    void XPButton1_MouseDown();
+    void XPButton2_MouseDown();
+
+    // The prefix table, also shown in the hidden List1.
+    void rebuildBaza();
+    int selectedType() const;
+    // Limits typing in Text1 to `count` characters without cutting what is there already.
+    void limitText1(int count);
+    void setResult(int index, const QString& text, OleColor color);
+
+    // Window-level controls; the tab strip holds TabButton(0..1), Picture1(0..1) and Line1.
+    TabStrip* m_tabs = nullptr;
     QWidget* Picture4 = nullptr;
     QLabel* Label4 = nullptr;
     QComboBox* Combo1 = nullptr;
     QListWidget* List1 = nullptr;
-    QFrame* Line1 = nullptr;
-    std::array<QWidget*, 2> Picture1{};
 
     // Decoding page.
     QLabel* Label1 = nullptr;
@@ -74,33 +96,6 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label11 = nullptr;
-
-    // The last colour given to each result label (RGB or a system colour reference).
-    OleColor label3Color(int index) const { return m_label3Color[size_t(index)]; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createFrame();
-    void createDecodingPage();
-    void createGenerationPage();
-
-    void Combo1_Click();
-    void TabButton_MouseDown(int Index);
-    void Command1_Click();
-    void Combo3_Click();
-    void Combo4_Click();
-    void Command2_Click();
-    void XPButton1_MouseDown();
-    void XPButton2_MouseDown();
-
-    // The prefix table, also shown in the hidden List1.
-    void rebuildBaza();
-    int selectedType() const;
-    // Limits typing in Text1 to `count` characters without cutting what is there already.
-    void limitText1(int count);
-    void setResult(int index, const QString& text, OleColor color);
 
     QStringList m_baza;
     int m_text1Max = 0;

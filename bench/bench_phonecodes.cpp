@@ -27,16 +27,20 @@ phonecodes::CodeTable loadCityTable() {
     return table;
 }
 
+// The window's controls, found by name as a user-level driver does.
 template <typename T> T* child(const QWidget& form, const char* name) {
     return form.findChild<T*>(QString::fromLatin1(name));
 }
+
+// What the shell keeps between openings of the section.
+TelState telState;
 
 // The first opening in a run, once: it also pays for starting the Windows-1251 converter and
 // for the section's pictures. The main window has already brought up the widget classes and
 // the font by then (see warmUpLikeTheMainWindow).
 void BM_OpenSectionFirstTime(benchmark::State& state) {
     for (auto _ : state) {
-        FormTEL form;
+        FormTEL form(telState);
         form.Load();
         benchmark::DoNotOptimize(child<QTreeView>(form, "ListView1")->model()->rowCount());
     }
@@ -47,7 +51,7 @@ BENCHMARK(BM_OpenSectionFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond)
 // city table, read it, build the list, sort it, delete the copy).
 void BM_OpenSection(benchmark::State& state) {
     for (auto _ : state) {
-        FormTEL form;
+        FormTEL form(telState);
         form.Load();
         benchmark::DoNotOptimize(child<QTreeView>(form, "ListView1")->model()->rowCount());
     }
@@ -57,7 +61,7 @@ BENCHMARK(BM_OpenSection)->Unit(benchmark::kMillisecond);
 // The same up to the first painted frame.
 void BM_OpenSectionAndPaint(benchmark::State& state) {
     for (auto _ : state) {
-        FormTEL form;
+        FormTEL form(telState);
         form.Load();
         benchmark::DoNotOptimize(form.grab());
     }
@@ -96,7 +100,7 @@ BENCHMARK(BM_SortCityTable)->Unit(benchmark::kMillisecond);
 void BM_OpenCountries(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto form = std::make_unique<FormTEL>();
+        auto form = std::make_unique<FormTEL>(telState);
         form->Load();
         state.ResumeTiming();
         form->FPerecl();
@@ -110,7 +114,7 @@ BENCHMARK(BM_OpenCountries)->Unit(benchmark::kMillisecond);
 
 // Re-sorting the city list by code ("По коду города").
 void BM_SortCitiesByCode(benchmark::State& state) {
-    FormTEL form;
+    FormTEL form(telState);
     form.Load();
     int k = 0;
     for (auto _ : state) {
@@ -123,7 +127,7 @@ BENCHMARK(BM_SortCitiesByCode)->Unit(benchmark::kMillisecond);
 // Worst keystrokes: nothing matches, so every row of the city list is compared. Through the
 // window: the box's text changes, the search runs, nothing is selected.
 void BM_KeystrokeNoMatchWindow(benchmark::State& state) {
-    FormTEL form;
+    FormTEL form(telState);
     form.Load();
     const QString texts[] = {QStringLiteral("ъъъ"), QStringLiteral("ъъъъ")};
     int i = 0;

@@ -29,3 +29,22 @@ inline QLabel* placeLabel(QWidget* parent, const QString& name, const QString& t
     label->setText(text);
     return label;
 }
+
+// A bold label of a window definition: plain text, the parent's font in bold.
+inline QLabel* placeBoldLabel(QWidget* parent, const QString& name, const QString& text, int left,
+                              int top, int width, int height) {
+    QLabel* label = placeLabel(parent, name, text, left, top, width, height);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// An image of a window definition: the picture stretched over the image's place.
+inline QLabel* placeImage(QWidget* parent, const QString& name, const QPixmap& picture, int left,
+                          int top, int width, int height) {
+    auto* image = placeControl<QLabel>(parent, name, left, top, width, height);
+    image->setPixmap(picture);
+    image->setScaledContents(true);
+    return image;
+}

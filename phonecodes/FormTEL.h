@@ -2,18 +2,19 @@
 
 #include "controls/SectionWindow.h"
 #include "phonecodes/TableFiles.h"
+#include "phonecodes/TelState.h"
 
 #include <array>
 
+class OutlineShape;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTreeView;
-class XPButton;
+class TabStrip;
 
 namespace phonecodes {
 class CodeListModel;
-class OutlineShape;
 } // namespace phonecodes
 
 // The telephone section: city codes and country codes on two pages, each sorted by the
@@ -22,7 +23,7 @@ class OutlineShape;
 class FormTEL : public SectionWindow {
     Q_OBJECT
 public:
-    explicit FormTEL(QWidget* parent = nullptr);
+    FormTEL(phonecodes::TelState& state, QWidget* parent = nullptr);
     ~FormTEL() override;
 
     void Load() override;
@@ -33,31 +34,10 @@ public:
     // Loads the country table; called the first time the countries page is shown.
     void FPerecl();
 
-    std::array<XPButton*, 2> TabButton{};
-    phonecodes::OutlineShape* Line1 = nullptr;
-    std::array<QWidget*, 2> Picture1{};
-
-    // Cities page
-    phonecodes::OutlineShape* Shape1 = nullptr;
-    QLabel* Label2 = nullptr;
-    std::array<QRadioButton*, 3> Option1{};
-    std::array<QLabel*, 2> Label1{};
-    QLineEdit* Text1 = nullptr;
-    QTreeView* ListView1 = nullptr;
-    QLineEdit* Text3 = nullptr;
-
-    // Countries page
-    phonecodes::OutlineShape* Shape2 = nullptr;
-    QLabel* Label3 = nullptr;
-    std::array<QRadioButton*, 2> Option2{};
-    QLineEdit* Text2 = nullptr;
-    QTreeView* ListView2 = nullptr;
-    QLineEdit* Text4 = nullptr;
-
 private:
     void buildCitiesPage();
     void buildCountriesPage();
-    QTreeView* makeListView(QWidget* page, phonecodes::CodeListModel* model,
+    QTreeView* makeListView(QWidget* page, const QString& name, phonecodes::CodeListModel* model,
                             std::initializer_list<int> widthsTwips);
 
     void TabButton_MouseDown(int index);
@@ -67,6 +47,27 @@ private:
     void Text2_Change();
     void ListView1_ColumnClick(int column);
     void ListView2_ColumnClick(int column);
+
+    phonecodes::TelState& m_state;
+
+    TabStrip* m_tabs = nullptr; // TabButton(0..1), Picture1(0..1), Line1
+
+    // Cities page
+    OutlineShape* Shape1 = nullptr;
+    QLabel* Label2 = nullptr;
+    std::array<QRadioButton*, 3> Option1{};
+    std::array<QLabel*, 2> Label1{};
+    QLineEdit* Text1 = nullptr;
+    QTreeView* ListView1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+
+    // Countries page
+    OutlineShape* Shape2 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<QRadioButton*, 2> Option2{};
+    QLineEdit* Text2 = nullptr;
+    QTreeView* ListView2 = nullptr;
+    QLineEdit* Text4 = nullptr;
 
     phonecodes::CodeListModel* m_cities = nullptr;
     phonecodes::CodeListModel* m_countries = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
+#include "controls/OutlineShape.h"
 #include "controls/SvgPicture.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
@@ -10,28 +11,9 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
 
 namespace {
-
-// An outlined rectangle, drawn behind the controls it frames.
-class ShapeOutline : public QWidget {
-public:
-    ShapeOutline(OleColor color, QWidget* parent) : QWidget(parent), m_color(color) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(toQColor(m_color));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    OleColor m_color;
-};
 
 XPButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                      const QString& picture, int left, int top, int width, int height) {
@@ -81,22 +63,15 @@ void PrintDialog::buildControls() {
     ImageList1 = {QIcon(svgPicture(QStringLiteral(":/printing/printer.svg"), {16, 16})),
                   QIcon(svgPicture(QStringLiteral(":/printing/printer_current.svg"), {16, 16}))};
 
-    Shape1 = new ShapeOutline(syscolor::InactiveCaption, this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    setTwipsGeometry(Shape1, 105, 105, 5715, 1815);
+    // The frame first: it is drawn behind the controls it frames.
+    Shape1 = placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 105, 105, 5715, 1815);
+    Shape1->setBorderColor(syscolor::InactiveCaption);
 
-    Image1 = placeControl<QLabel>(this, QStringLiteral("Image1"), 105, 105, 5700, 330);
-    Image1->setPixmap(headerBarPicture());
-    Image1->setScaledContents(true);
+    Image1 = placeImage(this, QStringLiteral("Image1"), headerBarPicture(), 105, 105, 5700, 330);
 
-    Label2 =
-        placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Печать"), 255, 165, 2385, 255);
-    QFont bold = font();
-    bold.setBold(true);
-    Label2->setFont(bold);
-    QPalette black = Label2->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    Label2->setPalette(black);
+    Label2 = placeBoldLabel(this, QStringLiteral("Label2"), QStringLiteral("Печать"), 255, 165,
+                            2385, 255);
+    setTextColor(Label2, rgbValue(0, 0, 0));
 
     Label1 = placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Имя:"), 255, 600, 480, 285);
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class OutlineShape;
 class QComboBox;
 class QLabel;
 class XPButton;
@@ -33,9 +34,16 @@ public:
     // "\\server\share" gives the share as type and "\\server\" as place.
     static PrinterType GetPrinterType(const QString& PrinterName, const QString& PrinterPort);
 
+private:
+    void buildControls();
+    void ImageCombo1_Click(int row);
+    void showPrinterType();
+    void Command1_Click();
+    void Command3_Click();
+
     QLabel* Image1 = nullptr;
     QLabel* Label2 = nullptr;
-    QWidget* Shape1 = nullptr;
+    OutlineShape* Shape1 = nullptr;
     QLabel* Label1 = nullptr;
     QComboBox* ImageCombo1 = nullptr;
     QLabel* Label7 = nullptr;
@@ -47,13 +55,6 @@ public:
     XPButton* Command2 = nullptr;
     // Pictures of the printer list: [0] picture 1, a printer; [1] picture 2, the current one.
     std::array<QIcon, 2> ImageList1;
-
-private:
-    void buildControls();
-    void ImageCombo1_Click(int row);
-    void showPrinterType();
-    void Command1_Click();
-    void Command3_Click();
 
     std::function<void()> m_printInfo;
     QList<printing::PrinterEntry> m_printers; // the rows before the PDF row

@@ -1,16 +1,12 @@
 #include "shell/Form1.h"
 
-#include "additives/FormE.h"
-#include "barcodes/FormEAN.h"
-#include "caresymbols/FormStir.h"
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
+#include "controls/OutlineShape.h"
 #include "controls/SectionWindow.h"
 #include "controls/SvgPicture.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
-#include "phonecodes/FormTEL.h"
-#include "pictograms/FormPIC.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintInfo.h"
 #include "printing/Printout.h"
@@ -19,7 +15,6 @@
 #include "shell/FormAbout.h"
 #include "shell/LinkLabel.h"
 #include "shell/Settings.h"
-#include "shell/ShapeOutline.h"
 #include "shell/Version.h"
 #include "shell/WaitCursor.h"
 
@@ -27,25 +22,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
 const QString DesignCaption = QStringLiteral("Orvel Marquetrix");
-
-struct MenuButton {
-    int top; // twips; the buttons stand in the order 0, 1, 3, 2, 4
-    const char* caption;
-    const char* toolTip;
-};
-
-// Indexed by section number.
-const std::array<MenuButton, 5> MenuButtons = {{
-    {405, "         Пищевые добавки E...", "Пищевые добавки в системе \"Codex Alimentarius\""},
-    {870, "         Штрих-коды", "Штри-коды типов EAN-13, EAN-8 и UPC-12"},
-    {1800, "         Значки на одежде", "Уход за одеждой"},
-    {1335, "         Пиктограммы на товарах", "Значки на товарах и упаковках"},
-    {2265, "         Телефонные коды", "Телефонные коды стран и городов"},
-}};
 
 // A stored section number: decimal text of a 16-bit integer. Anything else (absent, not a
 // whole number, out of range) counts as 0.
@@ -55,28 +37,17 @@ short toSectionNumber(const QString& stored) {
     return ok ? n : 0;
 }
 
-QLabel* makeImage(const QString& name, const QPixmap& picture, QWidget* parent) {
-    auto* image = new QLabel(parent);
-    image->setObjectName(name);
-    image->setPixmap(picture);
-    image->setScaledContents(true);
-    return image;
-}
-
-QLabel* makeBoldLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(tahomaFont(8.25, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
+// The title labels of the two panes: bold and black.
+QLabel* placeTitle(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                   int width, int height) {
+    QLabel* label = placeBoldLabel(parent, name, text, left, top, width, height);
+    setTextColor(label, rgbValue(0, 0, 0));
     return label;
 }
 
-XPButton* makeButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new XPButton(parent);
-    button->setObjectName(name);
+XPButton* placeButton(QWidget* parent, const QString& name, const QString& caption, int left,
+                      int top, int width, int height) {
+    auto* button = placeControl<XPButton>(parent, name, left, top, width, height);
     button->setButtonFont(tahomaFont(8.25));
     button->setCaption(caption);
     button->setPictureAlignH(XPButton::AlignLeft);
@@ -114,71 +85,65 @@ Form1::~Form1() = default;
 
 void Form1::createControls() {
     const QPixmap headerBar = headerBarPicture();
-    const QPixmap menuPicture = artwork::render(QStringLiteral("menu.svg"), 24, 24);
-    const QColor shadow = toQColor(syscolor::ButtonShadow);
 
     // Drawn controls first, so the boxes and buttons stand above them.
-    Image2 = makeImage(QStringLiteral("Image2"), headerBar, this);
-    setTwipsGeometry(Image2, 2850, 630, 7125, 345);
-    Label2 = makeBoldLabel(QStringLiteral("Label2"), QStringLiteral("Прочтите, прежде чем начать!"),
-                           this);
-    setTwipsGeometry(Label2, 2970, 690, 6450, 255);
-    Shape1 = new ShapeOutline(shadow, this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    setTwipsGeometry(Shape1, 2835, 630, 7155, 6210);
-    Image3 = makeImage(QStringLiteral("Image3"),
-                       artwork::render(QStringLiteral("logo.svg"), 260, 36), this);
-    setTwipsGeometry(Image3, 75, -330, 3900, 540);
+    Image2 = placeImage(this, QStringLiteral("Image2"), headerBar, 2850, 630, 7125, 345);
+    Label2 = placeTitle(this, QStringLiteral("Label2"),
+                        QStringLiteral("Прочтите, прежде чем начать!"), 2970, 690, 6450, 255);
+    Shape1 = placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 2835, 630, 7155, 6210);
+    Shape1->setBorderColor(syscolor::ButtonShadow);
+    Image3 = placeImage(this, QStringLiteral("Image3"),
+                        artwork::render(QStringLiteral("logo.svg"), 260, 36), 75, -330, 3900, 540);
     Image3->setVisible(false);
     Image2->installEventFilter(this);
     Label2->installEventFilter(this);
 
     // Tab follows the screen and the order of making: the print and About buttons at the top,
     // then the menu pane, then the section shown, made last.
-    XPButton3 = makeButton(QStringLiteral("XPButton3"), QStringLiteral("     Печать"), this);
-    setTwipsGeometry(XPButton3, 7230, 75, 1125, 375);
+    XPButton3 = placeButton(this, QStringLiteral("XPButton3"), QStringLiteral("     Печать"), 7230,
+                            75, 1125, 375);
     XPButton3->setPicture(artwork::render(QStringLiteral("print.svg"), 16, 16));
     // Disabled from the start: a stored -1 equals the initial section number, so that switch
     // stops before it disables the button, and there is nothing to print.
     XPButton3->setEnabled(false);
     connect(XPButton3, &XPButton::Click, this, &Form1::XPButton3_Click);
 
-    XPButton2 = makeButton(QStringLiteral("XPButton2"), QStringLiteral("    О программе"), this);
-    setTwipsGeometry(XPButton2, 8445, 75, 1530, 375);
+    XPButton2 = placeButton(this, QStringLiteral("XPButton2"), QStringLiteral("    О программе"),
+                            8445, 75, 1530, 375);
     XPButton2->setPicture(artwork::render(QStringLiteral("about.svg"), 16, 16));
     connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
 
     Picture1 = placeControl<QWidget>(this, QStringLiteral("Picture1"), 90, 630, 2640, 6420);
     fillWhite(Picture1);
 
-    Image1 = makeImage(QStringLiteral("Image1"), headerBar, Picture1);
-    setTwipsGeometry(Image1, -90, 0, 2970, 330);
-    Label1 = makeBoldLabel(QStringLiteral("Label1"), QStringLiteral("Меню"), Picture1);
-    setTwipsGeometry(Label1, 165, 60, 2385, 255);
-    Shape2 = new ShapeOutline(shadow, Picture1);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    setTwipsGeometry(Shape2, 0, 0, 2640, 6210);
+    Image1 = placeImage(Picture1, QStringLiteral("Image1"), headerBar, -90, 0, 2970, 330);
+    Label1 =
+        placeTitle(Picture1, QStringLiteral("Label1"), QStringLiteral("Меню"), 165, 60, 2385, 255);
+    Shape2 = placeControl<OutlineShape>(Picture1, QStringLiteral("Shape2"), 0, 0, 2640, 6210);
+    Shape2->setBorderColor(syscolor::ButtonShadow);
 
-    Mail[0] = new LinkLabel(QStringLiteral("Сообщить об ошибке"), Picture1);
-    Mail[0]->setObjectName(QStringLiteral("Mail(0)"));
+    Mail[0] = placeControl<LinkLabel>(Picture1, QStringLiteral("Mail(0)"), 105, 5880, 2400, 270);
+    Mail[0]->setText(QStringLiteral("Сообщить об ошибке"));
     Mail[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTwipsGeometry(Mail[0], 105, 5880, 2400, 270);
     connect(Mail[0], &LinkLabel::clicked, this, &Form1::Mail_Click);
 
-    for (int i = 0; i < 5; ++i) {
-        const MenuButton& m = MenuButtons[i];
-        XPButton* b = makeButton(QStringLiteral("XPButton1(%1)").arg(i),
-                                 QString::fromUtf8(m.caption), Picture1);
-        setTwipsGeometry(b, 90, m.top, 2460, 435);
-        b->setToolTip(QString::fromUtf8(m.toolTip));
+    const std::span<const SectionRow> sections = Sections();
+    for (int i = 0; i < int(sections.size()); ++i) {
+        const SectionRow& row = sections[i];
+        XPButton* b = placeButton(Picture1, QStringLiteral("XPButton1(%1)").arg(i),
+                                  QString::fromUtf8(row.caption), 90, row.menuTop, 2460, 435);
+        b->setToolTip(QString::fromUtf8(row.toolTip));
         b->setTextAlignH(XPButton::AlignLeft);
-        b->setPicture(menuPicture);
+        b->setPicture(svgPicture(QString::fromUtf8(row.picture), {24, 24}));
         connect(b, &XPButton::Click, this, [this, i] { XPButton1_Click(short(i)); });
-        XPButton1[i] = b;
+        XPButton1.append(b);
     }
-    // The menu buttons stand in the order 0, 1, 3, 2, 4 from top to bottom.
-    const int screenOrder[] = {0, 1, 3, 2, 4};
-    for (int k = 0; k + 1 < 5; ++k)
+    // The menu buttons stand in the order of their tops; tab follows the screen.
+    QList<int> screenOrder(XPButton1.size());
+    std::iota(screenOrder.begin(), screenOrder.end(), 0);
+    std::stable_sort(screenOrder.begin(), screenOrder.end(),
+                     [&](int a, int b) { return sections[a].menuTop < sections[b].menuTop; });
+    for (qsizetype k = 0; k + 1 < screenOrder.size(); ++k)
         setTabOrder(XPButton1[screenOrder[k]], XPButton1[screenOrder[k + 1]]);
 
     Picture2 = placeControl<QWidget>(this, QStringLiteral("Picture2"), 2850, 960, 7125, 5865);
@@ -214,23 +179,6 @@ void Form1::EnableAll() {
     Label2->setText(QString());
 }
 
-SectionWindow* Form1::createSection(short Index) {
-    switch (Index) {
-    case 0:
-        return new FormE(Picture2);
-    case 1:
-        return new FormEAN(Picture2);
-    case 2:
-        return new FormStir(Picture2);
-    case 3:
-        return new FormPIC(Picture2);
-    case 4:
-        return new FormTEL(Picture2);
-    default:
-        return nullptr;
-    }
-}
-
 void Form1::unloadActiveSection() {
     delete m_activeSection.data();
     m_activeSection = nullptr;
@@ -240,9 +188,11 @@ void Form1::XPButton1_Click(short Index) {
     if (Index == m_currentSection)
         return;
     XPButton3->setEnabled(false);
+    const std::span<const SectionRow> sections = Sections();
+    const bool known = Index >= 0 && Index < short(sections.size());
     for (XPButton* b : XPButton1)
         b->setIsPressed(false);
-    if (Index >= 0 && Index <= 4)
+    if (known)
         XPButton1[Index]->setIsPressed(true);
     WaitCursor hourglass;
     m_currentSection = Index;
@@ -254,14 +204,15 @@ void Form1::XPButton1_Click(short Index) {
             focusWidget()->clearFocus();
         unloadActiveSection();
     }
-
-    SectionWindow* section = createSection(Index);
-    if (!section)
+    if (!known)
         return; // the pointer comes back with the guard
+
+    const SectionRow& row = sections[Index];
+    SectionWindow* section = row.create(m_memory, Picture2);
     m_activeSection = section;
 
     Label2->setText(XPButton1[Index]->Caption().trimmed());
-    XPButton3->setVisible(Index != 4);
+    XPButton3->setVisible(row.prints);
 
     // The section loads now; it may already have something to print.
     connect(section, &SectionWindow::printAvailable, XPButton3,

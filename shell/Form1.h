@@ -1,8 +1,10 @@
 #pragma once
 
 #include "controls/SectionWindow.h"
+#include "shell/Sections.h"
 
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -10,7 +12,7 @@
 
 class QLabel;
 class LinkLabel;
-class ShapeOutline;
+class OutlineShape;
 class XPButton;
 
 // The main window: a menu pane with one button per section, a content pane holding the one
@@ -22,8 +24,8 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The section switch, also the click handler of the menu buttons. A number outside 0..4
-    // empties the content pane.
+    // The section switch, also the click handler of the menu buttons. A number that names no
+    // section of the table empties the content pane.
     void XPButton1_Click(short Index);
     // All menu buttons enabled, caption label empty.
     void EnableAll();
@@ -37,21 +39,6 @@ public:
     // The number of the last section fully shown; written to the store on exit.
     short lastShownSection() const { return m_lastShownSection; }
 
-    // Controls, named as in the window definition.
-    QWidget* Picture1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    ShapeOutline* Shape2 = nullptr;
-    std::array<XPButton*, 5> XPButton1{};
-    std::array<LinkLabel*, 1> Mail{};
-    QWidget* Picture2 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Label2 = nullptr;
-    ShapeOutline* Shape1 = nullptr;
-    XPButton* XPButton3 = nullptr;
-    XPButton* XPButton2 = nullptr;
-    QLabel* Image3 = nullptr;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,13 +48,28 @@ private:
     void createControls();
     void Form_Load();
     void Form_Unload();
-    SectionWindow* createSection(short Index);
     void unloadActiveSection();
     void focusActiveSection(Qt::FocusReason reason);
     void XPButton2_MouseDown();
     void XPButton3_Click();
     void Mail_Click();
 
+    // Controls, named as in the window definition.
+    QWidget* Picture1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    OutlineShape* Shape2 = nullptr;
+    QList<XPButton*> XPButton1; // one per section
+    std::array<LinkLabel*, 1> Mail{};
+    QWidget* Picture2 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Label2 = nullptr;
+    OutlineShape* Shape1 = nullptr;
+    XPButton* XPButton3 = nullptr;
+    XPButton* XPButton2 = nullptr;
+    QLabel* Image3 = nullptr;
+
+    SectionMemory m_memory;
     QPointer<SectionWindow> m_activeSection;
     short m_currentSection = -1;
     short m_lastShownSection = 0;

@@ -23,21 +23,13 @@ namespace {
 const QColor LinkBlue(0, 0, 255);
 const QColor LinkRed(255, 0, 0);
 
-QLabel* makeLabel(const QString& name, const QString& text, bool bold, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(tahomaFont(8.25, bold));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
+// Every label of the window is black; the captions are bold.
+QLabel* placeText(QWidget* parent, const QString& name, const QString& text, bool bold, int left,
+                  int top, int width, int height) {
+    QLabel* label = bold ? placeBoldLabel(parent, name, text, left, top, width, height)
+                         : placeLabel(parent, name, text, left, top, width, height);
+    setTextColor(label, rgbValue(0, 0, 0));
     return label;
-}
-
-Panel3d* makePanel3d(const QString& name, QWidget* parent) {
-    auto* line = new Panel3d(parent);
-    line->setObjectName(name);
-    return line;
 }
 
 } // namespace
@@ -64,62 +56,49 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void FormAbout::createControls() {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(headerBarPicture());
-    Image1->setScaledContents(true);
-    setTwipsGeometry(Image1, 990, -15, 5475, 345);
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("О программе \"Orvel Marquetrix\""),
-                       true, this);
-    setTwipsGeometry(Label1, 1050, 30, 3870, 255);
+    Image1 = placeImage(this, QStringLiteral("Image1"), headerBarPicture(), 990, -15, 5475, 345);
+    Label1 =
+        placeText(this, QStringLiteral("Label1"),
+                  QStringLiteral("О программе \"Orvel Marquetrix\""), true, 1050, 30, 3870, 255);
 
-    Panel3d2 = makePanel3d(QStringLiteral("Panel3d2"), this);
-    setTwipsGeometry(Panel3d2, 960, 0, 30, 4320);
-    Panel3d5 = makePanel3d(QStringLiteral("Panel3d5"), this);
-    setTwipsGeometry(Panel3d5, 960, 300, 5460, 30);
+    Panel3d2 = placeControl<Panel3d>(this, QStringLiteral("Panel3d2"), 960, 0, 30, 4320);
+    Panel3d5 = placeControl<Panel3d>(this, QStringLiteral("Panel3d5"), 960, 300, 5460, 30);
 
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Версия:"), true, this);
-    setTwipsGeometry(Label2, 1065, 405, 750, 300);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("X.X.X"), true, this);
-    setTwipsGeometry(Label3, 1845, 405, 2895, 300);
-    Panel3d1 = makePanel3d(QStringLiteral("Panel3d1"), this);
-    setTwipsGeometry(Panel3d1, 1035, 705, 5160, 30);
+    Label2 = placeText(this, QStringLiteral("Label2"), QStringLiteral("Версия:"), true, 1065, 405,
+                       750, 300);
+    Label3 = placeText(this, QStringLiteral("Label3"), QStringLiteral("X.X.X"), true, 1845, 405,
+                       2895, 300);
+    Panel3d1 = placeControl<Panel3d>(this, QStringLiteral("Panel3d1"), 1035, 705, 5160, 30);
 
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Автор:"), true, this);
-    setTwipsGeometry(Label4, 1065, 825, 840, 225);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Автор"), false, this);
-    setTwipsGeometry(Label5, 1065, 1110, 4980, 255);
-    Panel3d3 = makePanel3d(QStringLiteral("Panel3d3"), this);
-    setTwipsGeometry(Panel3d3, 1035, 1485, 5160, 30);
-    Panel3d4 = makePanel3d(QStringLiteral("Panel3d4"), this);
-    setTwipsGeometry(Panel3d4, 1035, 2580, 5160, 30);
+    Label4 = placeText(this, QStringLiteral("Label4"), QStringLiteral("Автор:"), true, 1065, 825,
+                       840, 225);
+    Label5 = placeText(this, QStringLiteral("Label5"), QStringLiteral("Автор"), false, 1065, 1110,
+                       4980, 255);
+    Panel3d3 = placeControl<Panel3d>(this, QStringLiteral("Panel3d3"), 1035, 1485, 5160, 30);
+    Panel3d4 = placeControl<Panel3d>(this, QStringLiteral("Panel3d4"), 1035, 2580, 5160, 30);
 
-    Label7 = makeLabel(QStringLiteral("Label7"),
+    Label7 = placeText(this, QStringLiteral("Label7"),
                        QStringLiteral("Все материалы предоставлены под редакцией разработчика. "
                                       "Если Вы имеете исключительные права на представленные в "
                                       "программе материалы и не желаете их распространения через "
                                       "наш програмный продукт, свяжитесь с нами через "
                                       "предоставленный адрес электронной почты."),
-                       false, this);
+                       false, 1035, 2670, 5205, 705);
     Label7->setFont(tahomaFont(6.75));
     Label7->setWordWrap(true);
-    setTwipsGeometry(Label7, 1035, 2670, 5205, 705);
-    Panel3d6 = makePanel3d(QStringLiteral("Panel3d6"), this);
-    setTwipsGeometry(Panel3d6, 1035, 3435, 5160, 30);
+    Panel3d6 = placeControl<Panel3d>(this, QStringLiteral("Panel3d6"), 1035, 3435, 5160, 30);
 
     // The first letter of "Cайт:" is the Latin C, as the window has always shown it.
-    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("Cайт:"), true, this);
-    setTwipsGeometry(Label11, 1125, 3525, 525, 195);
-    Mail[1] = new LinkLabel(QString::fromUtf8(buildinfo::SiteHost), this);
-    Mail[1]->setObjectName(QStringLiteral("Mail(1)"));
+    Label11 = placeText(this, QStringLiteral("Label11"), QStringLiteral("Cайт:"), true, 1125, 3525,
+                        525, 195);
+    Mail[1] = placeControl<LinkLabel>(this, QStringLiteral("Mail(1)"), 1830, 3525, 1500, 255);
+    Mail[1]->setText(QString::fromUtf8(buildinfo::SiteHost));
     Mail[1]->setToolTip(QString::fromUtf8(buildinfo::SiteUrl));
-    setTwipsGeometry(Mail[1], 1830, 3525, 1500, 255);
-    Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("E-mail:"), true, this);
-    setTwipsGeometry(Label12, 1125, 3825, 600, 195);
-    Mail[0] = new LinkLabel(QString::fromUtf8(buildinfo::SupportEmail), this);
-    Mail[0]->setObjectName(QStringLiteral("Mail(0)"));
+    Label12 = placeText(this, QStringLiteral("Label12"), QStringLiteral("E-mail:"), true, 1125,
+                        3825, 600, 195);
+    Mail[0] = placeControl<LinkLabel>(this, QStringLiteral("Mail(0)"), 1830, 3825, 1560, 255);
+    Mail[0]->setText(QString::fromUtf8(buildinfo::SupportEmail));
     Mail[0]->setToolTip(SupportMailTarget());
-    setTwipsGeometry(Mail[0], 1830, 3825, 1560, 255);
     for (int i = 0; i < 2; ++i) {
         Mail[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         connect(Mail[i], &LinkLabel::mouseDown, this, [this, i] { Mail_MouseDown(i); });
@@ -127,12 +106,10 @@ void FormAbout::createControls() {
         connect(Mail[i], &LinkLabel::mouseUp, this, [this, i] { Mail_MouseUp(i); });
     }
 
-    Command2 = new XPButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = placeControl<XPButton>(this, QStringLiteral("Command2"), 4695, 3630, 1470, 390);
     Command2->setButtonFont(tahomaFont(8.25));
     Command2->setCaption(QStringLiteral("Ok"));
     Command2->setDrawNoHoverThinLine(true);
-    setTwipsGeometry(Command2, 4695, 3630, 1470, 390);
     connect(Command2, &XPButton::Click, this, &QDialog::close);
 
     // The window sees every key before its controls.

@@ -22,6 +22,17 @@ public:
     // Every link blue and not underlined.
     void DisLink();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void createControls();
+    void Mail_MouseDown(int Index);
+    void Mail_MouseMove(int Index);
+    void Mail_MouseUp(int Index);
+
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     Panel3d* Panel3d2 = nullptr;
@@ -39,17 +50,6 @@ public:
     QLabel* Label12 = nullptr;
     std::array<LinkLabel*, 2> Mail{};
     XPButton* Command2 = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void createControls();
-    void Mail_MouseDown(int Index);
-    void Mail_MouseMove(int Index);
-    void Mail_MouseUp(int Index);
 
     QPixmap m_background;
 };

@@ -9,7 +9,8 @@
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+    // Blue and underlined at first; its text is plain, never read as markup.
+    explicit LinkLabel(QWidget* parent = nullptr);
 
     void setLook(const QColor& color, bool underline);
     QColor color() const;

@@ -16,7 +16,7 @@ std::vector<PrintOp> printDecoded(const QString& code) {
     AdditivesFixture f;
     f.typeAndClick(code);
     RecordingSurface surface;
-    f.form->ToPrinter(surface);
+    f.form.ToPrinter(surface);
     return surface.texts();
 }
 
@@ -123,7 +123,7 @@ private Q_SLOTS:
         f.typeAndClick(QStringLiteral("E121"));
         f.pressTab(1);
         RecordingSurface surface;
-        f.form->ToPrinter(surface);
+        f.form.ToPrinter(surface);
         const std::vector<PrintOp> ops = surface.texts();
 
         QCOMPARE(ops[0].text, QStringLiteral("Алергенны"));
@@ -178,7 +178,7 @@ private Q_SLOTS:
         AdditivesFixture f;
         f.typeAndClick(QStringLiteral("E121"));
         RecordingSurface surface;
-        printing::PrintPageFrame(surface, QImage(), f.form.get());
+        printing::PrintPageFrame(surface, QImage(), &f.form);
         const int caption = find(surface.texts(), QStringLiteral("Пищевая добавка:"));
         QVERIFY(caption >= 0);
         QVERIFY(surface.texts()[size_t(caption)].y > 300);
@@ -189,7 +189,7 @@ private Q_SLOTS:
         AdditivesFixture f;
         f.typeAndClick(QStringLiteral("E121"));
         RecordingSurface surface;
-        f.form->ToPrinter(surface);
+        f.form.ToPrinter(surface);
         QCOMPARE(f.text("Label3(0)"), QStringLiteral("E121"));
         QVERIFY(f.get<QLabel>("Label4")->isVisible());
         QVERIFY(f.get<QWidget>("Picture1(0)")->isVisible());

@@ -50,9 +50,9 @@ class TestAdditivesWindow : public QObject {
 private Q_SLOTS:
     void designState() {
         AdditivesFixture f;
-        QCOMPARE(f.form->objectName(), QStringLiteral("FormE"));
-        QCOMPARE(f.form->font().family(), QStringLiteral("Tahoma"));
-        QCOMPARE(f.form->font().pointSizeF(), 8.25);
+        QCOMPARE(f.form.objectName(), QStringLiteral("FormE"));
+        QCOMPARE(f.form.font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(f.form.font().pointSizeF(), 8.25);
         QVERIFY(f.combo()->font().bold());
         QCOMPARE(f.text("Label1"), QStringLiteral("Введите код E*:"));
         QCOMPARE(f.get<XPButton>("Command1")->Caption(), QStringLiteral("Расшифровать"));
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(f.get<QLabel>("EBase")->text(), additives::EBase);
         QCOMPARE(f.get<QLabel>("Ebase2")->text(), additives::Ebase2);
         QVERIFY(f.get<QLabel>("EBase")->isHidden());
-        QVERIFY(f.get<QFrame>("Line1") != nullptr);
+        QVERIFY(f.get<QWidget>("Line1") != nullptr);
 
         const XPButton* tab0 = f.get<XPButton>("TabButton(0)");
         const XPButton* tab1 = f.get<XPButton>("TabButton(1)");
@@ -460,7 +460,7 @@ private Q_SLOTS:
         QTest::mouseRelease(tab1, Qt::LeftButton, {}, QPoint(10, 10));
         // The pressed tab stands in front where the two overlap.
         const QPoint overlap = tab0->geometry().topRight() + QPoint(0, 5);
-        QCOMPARE(f.form->childAt(overlap), tab1);
+        QCOMPARE(f.form.childAt(overlap), tab1);
 
         f.chooseCategory(QStringLiteral("Запрещены"));
         QCOMPARE(f.get<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("E121, E123, E240"));
@@ -470,7 +470,7 @@ private Q_SLOTS:
         QVERIFY(page1->isHidden());
         QVERIFY(tab0->IsPressed());
         QVERIFY(!tab1->IsPressed());
-        QCOMPARE(f.form->childAt(overlap), tab0);
+        QCOMPARE(f.form.childAt(overlap), tab0);
         QCOMPARE(f.combo()->currentText(), QStringLiteral("E121"));
         QCOMPARE(f.text("Label3(0)"), QStringLiteral("E121"));
         QVERIFY(f.get<QLabel>("Label4")->isVisible());

@@ -1,7 +1,7 @@
 // Checks our encodings and saved pictures against independent programs: zint encodes the
 // same codes; zbarimg and the ZXing-C++ library read our exported bitmaps back.
 
-#include "FormDriver.h"
+#include "BarcodeForm.h"
 #include "barcodes/BarPattern.h"
 #include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
@@ -98,11 +98,11 @@ void TestBarcodesCrosscheck::exportReadsBack() {
     QFETCH(QString, code);
 
     QTemporaryDir dir;
-    LoadedForm f;
+    BarcodeForm f;
     const bool mark = code.endsWith(u'3'); // some with the ">" mark beside the symbol
-    decodeCode(*f, type, code, mark);
+    f.decode(type, code, mark);
     f.dialogAnswer = dir.filePath("code.bmp");
-    click(f->XPButton2);
+    gui::click(f.button("XPButton2"));
     QVERIFY(f.messages.empty());
 
     // An EAN-13 symbol that begins with 0 has the bars of the UPC-A symbol of the rest.
@@ -146,11 +146,11 @@ void TestBarcodesCrosscheck::generatedCodeReadsBack() {
     QFETCH(QString, expected);
 
     QTemporaryDir dir;
-    LoadedForm f;
-    choose(f->Combo1, type);
-    generateCode(*f, range, prefix, maker, product);
+    BarcodeForm f;
+    gui::choose(f.combo("Combo1"), type);
+    f.generate(range, prefix, maker, product);
     f.dialogAnswer = dir.filePath("generated.bmp");
-    click(f->XPButton1);
+    gui::click(f.button("XPButton1"));
     QVERIFY(f.messages.empty());
     QCOMPARE(zxing(f.dialogAnswer), expected);
 

@@ -1,4 +1,4 @@
-#include "FormDriver.h"
+#include "BarcodeForm.h"
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BmpExport.h"
 #include "barcodes/DrawBarCode.h"
@@ -35,13 +35,13 @@ void TestBarcodesExport::dialogRequest_data() {
 void TestBarcodesExport::dialogRequest() {
     QFETCH(bool, generationPage);
     QFETCH(QString, proposed);
-    LoadedForm f;
+    BarcodeForm f;
     if (generationPage) {
-        generateCode(*f, "*Kод для внутреннего пользования", "20", "12345", "67890");
-        click(f->XPButton1);
+        f.generate("*Kод для внутреннего пользования", "20", "12345", "67890");
+        gui::click(f.button("XPButton1"));
     } else {
-        decodeCode(*f, "EAN-13", "4601234567893");
-        click(f->XPButton2);
+        f.decode("EAN-13", "4601234567893");
+        gui::click(f.button("XPButton2"));
     }
     QCOMPARE(f.dialogs.size(), size_t(1));
     const filedialog::SaveRequest& r = f.dialogs[0];
@@ -56,10 +56,10 @@ void TestBarcodesExport::cancelWritesNothing() {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path())); // a relative save would land here
-    LoadedForm f;
-    decodeCode(*f, "EAN-13", "4601234567893");
+    BarcodeForm f;
+    f.decode("EAN-13", "4601234567893");
     f.dialogAnswer.clear();
-    click(f->XPButton2);
+    gui::click(f.button("XPButton2"));
     QCOMPARE(f.dialogs.size(), size_t(1));
     QVERIFY(f.messages.empty());
     QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -83,10 +83,10 @@ void TestBarcodesExport::savedFileIsBmpOfThePicture() {
     QFETCH(QString, code);
     QFETCH(bool, mark);
     QTemporaryDir dir;
-    LoadedForm f;
-    decodeCode(*f, type, code, mark);
+    BarcodeForm f;
+    f.decode(type, code, mark);
     f.dialogAnswer = dir.filePath(code + ".bmp");
-    click(f->XPButton2);
+    gui::click(f.button("XPButton2"));
     QVERIFY(f.messages.empty());
 
     QFile file(f.dialogAnswer);
@@ -96,7 +96,7 @@ void TestBarcodesExport::savedFileIsBmpOfThePicture() {
     QImage saved(f.dialogAnswer, "BMP");
     QCOMPARE(saved.size(), QSize(247, 124));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             f->Picture2->image().convertToFormat(QImage::Format_RGB32));
+             f.find<BarcodePicture>("Picture2")->image().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(saved.pixelColor(0, 0), QColor(Qt::white));
     // The ">" mark sits right of the symbol, below the bars.
     bool markInk = false;
@@ -109,13 +109,13 @@ void TestBarcodesExport::savedFileIsBmpOfThePicture() {
 
 void TestBarcodesExport::saveStartsOnMouseDown() {
     QTemporaryDir dir;
-    LoadedForm f;
-    decodeCode(*f, "EAN-13", "4601234567893");
+    BarcodeForm f;
+    f.decode("EAN-13", "4601234567893");
     f.dialogAnswer = dir.filePath("down.bmp");
-    QTest::mousePress(f->XPButton2, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(f.button("XPButton2"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.dialogs.size(), size_t(1));
     QVERIFY(QFileInfo::exists(f.dialogAnswer));
-    QTest::mouseRelease(f->XPButton2, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(f.button("XPButton2"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.dialogs.size(), size_t(1));
 }
 
@@ -127,14 +127,14 @@ void TestBarcodesExport::replacesExistingFile() {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(200000, 'x'));
     }
-    LoadedForm f;
-    generateCode(*f, "Россия", "46", "12345", "67890");
+    BarcodeForm f;
+    f.generate("Россия", "46", "12345", "67890");
     f.dialogAnswer = path;
-    click(f->XPButton1);
+    gui::click(f.button("XPButton1"));
     QVERIFY(f.messages.empty());
     QImage saved(path, "BMP");
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             f->Picture3->image().convertToFormat(QImage::Format_RGB32));
+             f.find<BarcodePicture>("Picture3")->image().convertToFormat(QImage::Format_RGB32));
     QVERIFY(QFileInfo(path).size() < 200000);
 }
 
@@ -150,11 +150,11 @@ void TestBarcodesExport::unwritablePathShowsError() {
     QFETCH(int, error);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
-    LoadedForm f;
-    decodeCode(*f, "EAN-13", "4601234567893");
-    const QImage before = f->Picture2->image();
+    BarcodeForm f;
+    f.decode("EAN-13", "4601234567893");
+    const QImage before = f.find<BarcodePicture>("Picture2")->image();
     f.dialogAnswer = dir.filePath(relative);
-    click(f->XPButton2);
+    gui::click(f.button("XPButton2"));
     QCOMPARE(f.messages.size(), size_t(1));
     const msgbox::Request& m = f.messages[0];
     QCOMPARE(m.text, QStringLiteral("Ошибка %1:\r\n").arg(error) + qt_error_string(error));
@@ -162,8 +162,8 @@ void TestBarcodesExport::unwritablePathShowsError() {
     QCOMPARE(m.title, QStringLiteral("Orvel Marquetrix"));
     QCOMPARE(m.icon, msgbox::Icon::Critical);
     QCOMPARE(m.buttons, msgbox::Buttons::Ok);
-    QCOMPARE(f->Picture2->image(), before);
-    QVERIFY(f->XPButton2->isEnabled());
+    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), before);
+    QVERIFY(f.button("XPButton2")->isEnabled());
 }
 
 void TestBarcodesExport::linkChosenByUserIsWrittenThrough() {

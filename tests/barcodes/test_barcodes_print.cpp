@@ -1,4 +1,4 @@
-#include "FormDriver.h"
+#include "BarcodeForm.h"
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/DrawBarCode.h"
 #include "support/RecordingSurface.h"
@@ -60,10 +60,10 @@ void TestBarcodesPrint::decodingPage() {
     QFETCH(QString, code);
     QFETCH(QStringList, results);
     QFETCH(int, verdictColor);
-    LoadedForm f;
-    decodeCode(*f, type, code);
+    BarcodeForm f;
+    f.decode(type, code);
     Printed p;
-    printForm(*f, p);
+    printForm(f.form, p);
 
     QStringList left{"Тип штрих-кода:",       "Штрих-код:",
                      "Страна-производитель:", "Код компании-производителя:",
@@ -105,11 +105,11 @@ void TestBarcodesPrint::decodingPage() {
 }
 
 void TestBarcodesPrint::generationPagePrintsTypeAndPicture() {
-    LoadedForm f;
-    choose(f->Combo1, "EAN-8");
-    generateCode(*f, "Россия", "46", "123", "56");
+    BarcodeForm f;
+    gui::choose(f.combo("Combo1"), "EAN-8");
+    f.generate("Россия", "46", "123", "56");
     Printed p;
-    printForm(*f, p);
+    printForm(f.form, p);
     QCOMPARE(p.texts.size(), size_t(3));
     QCOMPARE(p.texts[0].text, QStringLiteral("Тип штрих-кода:"));
     QCOMPARE(p.texts[1].text, QStringLiteral("EAN-8"));
@@ -120,11 +120,11 @@ void TestBarcodesPrint::generationPagePrintsTypeAndPicture() {
 }
 
 void TestBarcodesPrint::emptyGenerationPageAfterDecode() {
-    LoadedForm f;
-    decodeCode(*f, "EAN-13", "4601234567893");
-    press(f->TabButton[1]);
+    BarcodeForm f;
+    f.decode("EAN-13", "4601234567893");
+    gui::click(f.button("TabButton(1)"));
     Printed p;
-    printForm(*f, p);
+    printForm(f.form, p);
     QCOMPARE(p.texts.size(), size_t(3));
     QCOMPARE(p.pictures.size(), size_t(1));
     QCOMPARE(p.pictures[0].picture, barcodes::BlankPicture(4));

@@ -1,4 +1,4 @@
-#include "FormDriver.h"
+#include "BarcodeForm.h"
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/CheckDigits.h"
 #include "barcodes/DrawBarCode.h"
@@ -23,18 +23,6 @@ QStringList items(const QComboBox* c) {
     for (int i = 0; i < c->count(); ++i)
         out << c->itemText(i);
     return out;
-}
-
-// Opens the drop-down list and clicks the entry, even the one already selected.
-void clickEntry(QComboBox* combo, const QString& text) {
-    const int row = combo->findText(text);
-    QVERIFY2(row >= 0, qPrintable("no entry " + text));
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    const QRect r = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-    QTRY_VERIFY(!view->isVisible());
 }
 
 QString codeMessage(int n) {
@@ -69,39 +57,39 @@ private Q_SLOTS:
 };
 
 void TestBarcodesWindow::stateAfterLoad() {
-    LoadedForm f;
-    QCOMPARE(f->objectName(), QStringLiteral("FormEAN"));
-    QCOMPARE(f->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(items(f->Combo1), QStringList({"EAN-13", "EAN-8", "UPC-12"}));
-    QCOMPARE(f->Combo1->currentText(), QStringLiteral("EAN-13"));
-    QCOMPARE(items(f->Combo2), QStringList({" ", ">"}));
-    QCOMPARE(f->Combo2->currentIndex(), 0);
-    QCOMPARE(f->Label1->text(), QStringLiteral("Введите 13 цифр кода EAN-13:"));
-    QCOMPARE(f->Text1->maxLength(), 13);
-    QVERIFY(f->TabButton[0]->IsPressed());
-    QVERIFY(!f->TabButton[1]->IsPressed());
-    QVERIFY(f->TabButton[1]->isVisible());
-    QVERIFY(f->Picture1[0]->isVisible());
-    QVERIFY(!f->Picture1[1]->isVisible());
-    QVERIFY(!f->XPButton1->isEnabled());
-    QVERIFY(!f->XPButton2->isEnabled());
-    QCOMPARE(f.printEnabled, 0);
-    for (QLabel* l : f->Label3)
-        QCOMPARE(l->text(), QString());
-    QCOMPARE(f->List1->count(), 97);
-    QVERIFY(!f->List1->isVisibleTo(f.form.get()));
+    BarcodeForm f;
+    QCOMPARE(f.form.objectName(), QStringLiteral("FormEAN"));
+    QCOMPARE(f.form.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(items(f.combo("Combo1")), QStringList({"EAN-13", "EAN-8", "UPC-12"}));
+    QCOMPARE(f.combo("Combo1")->currentText(), QStringLiteral("EAN-13"));
+    QCOMPARE(items(f.combo("Combo2")), QStringList({" ", ">"}));
+    QCOMPARE(f.combo("Combo2")->currentIndex(), 0);
+    QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 13 цифр кода EAN-13:"));
+    QCOMPARE(f.edit("Text1")->maxLength(), 13);
+    QVERIFY(f.button("TabButton(0)")->IsPressed());
+    QVERIFY(!f.button("TabButton(1)")->IsPressed());
+    QVERIFY(f.button("TabButton(1)")->isVisible());
+    QVERIFY(f.find("Picture1(0)")->isVisible());
+    QVERIFY(!f.find("Picture1(1)")->isVisible());
+    QVERIFY(!f.button("XPButton1")->isEnabled());
+    QVERIFY(!f.button("XPButton2")->isEnabled());
+    QCOMPARE(f.printOffers, 0);
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(f.text(QStringLiteral("Label3(%1)").arg(k)), QString());
+    QCOMPARE(f.find<QListWidget>("List1")->count(), 97);
+    QVERIFY(!f.find<QListWidget>("List1")->isVisibleTo(&f.form));
 
-    QCOMPARE(f->Combo3->currentText(), QStringLiteral("*Kод для внутреннего пользования"));
-    QCOMPARE(items(f->Combo4),
+    QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("*Kод для внутреннего пользования"));
+    QCOMPARE(items(f.combo("Combo4")),
              QStringList({"20", "21", "22", "23", "24", "25", "26", "27", "28", "29"}));
-    QCOMPARE(f->Combo4->currentText(), QStringLiteral("20"));
-    QCOMPARE(f->Text4->maxLength(), 5);
-    QCOMPARE(f->Text5->maxLength(), 5);
-    QCOMPARE(f->Label13->text(), QStringLiteral("( 5 цифр )"));
-    QCOMPARE(f->Label14->text(), QStringLiteral("( 5 цифр )"));
-    QCOMPARE(f->Text6->text(), QString());
-    QCOMPARE(f->Picture3->image(), barcodes::BlankPicture());
-    QCOMPARE(f->Picture2->image().size(), QSize(247, 124));
+    QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("20"));
+    QCOMPARE(f.edit("Text4")->maxLength(), 5);
+    QCOMPARE(f.edit("Text5")->maxLength(), 5);
+    QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 5 цифр )"));
+    QCOMPARE(f.label("Label14")->text(), QStringLiteral("( 5 цифр )"));
+    QCOMPARE(f.edit("Text6")->text(), QString());
+    QCOMPARE(f.find<BarcodePicture>("Picture3")->image(), barcodes::BlankPicture());
+    QCOMPARE(f.find<BarcodePicture>("Picture2")->image().size(), QSize(247, 124));
 }
 
 void TestBarcodesWindow::controlPlaces_data() {
@@ -140,17 +128,16 @@ void TestBarcodesWindow::controlPlaces() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, twipsRect);
-    LoadedForm f;
-    auto* w = f->findChild<QWidget*>(name);
-    QVERIFY2(w, qPrintable(name));
+    BarcodeForm f;
+    QWidget* w = f.find(name);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(),
              twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
 }
 
 void TestBarcodesWindow::rangeListOrder() {
-    LoadedForm f;
-    const QStringList names = items(f->Combo3);
+    BarcodeForm f;
+    const QStringList names = items(f.combo("Combo3"));
     QCOMPARE(names.size(), 97);
     QCOMPARE(names.mid(0, 5),
              QStringList({"*Kод для внутреннего пользования", "ISBN - Книжная продукция",
@@ -159,61 +146,61 @@ void TestBarcodesWindow::rangeListOrder() {
 }
 
 void TestBarcodesWindow::twelveDigitsUnderEan13KeepResults() {
-    LoadedForm f;
-    decodeCode(*f, "EAN-13", "4601234567893");
-    const QImage before = f->Picture2->image();
-    decodeCode(*f, "EAN-13", "460123456789");
+    BarcodeForm f;
+    f.decode("EAN-13", "4601234567893");
+    const QImage before = f.find<BarcodePicture>("Picture2")->image();
+    f.decode("EAN-13", "460123456789");
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].text, codeMessage(13));
     QCOMPARE(f.messages[0].title, QStringLiteral("Ошибка ввода"));
     QCOMPARE(f.messages[0].icon, msgbox::Icon::Exclamation);
     QCOMPARE(f.messages[0].buttons, msgbox::Buttons::Ok);
-    QCOMPARE(f->Label3[0]->text(), QStringLiteral("Россия (46)"));
-    QCOMPARE(f->Label3[3]->text(), Genuine);
-    QCOMPARE(f->Picture2->image(), before);
+    QCOMPARE(f.label("Label3(0)")->text(), QStringLiteral("Россия (46)"));
+    QCOMPARE(f.label("Label3(3)")->text(), Genuine);
+    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), before);
 }
 
 void TestBarcodesWindow::upcHidesGenerationTab() {
-    LoadedForm f;
-    press(f->TabButton[1]);
-    QVERIFY(f->Picture1[1]->isVisible());
-    QVERIFY(!f->Picture1[0]->isVisible());
-    QVERIFY(f->TabButton[1]->IsPressed());
+    BarcodeForm f;
+    gui::click(f.button("TabButton(1)"));
+    QVERIFY(f.find("Picture1(1)")->isVisible());
+    QVERIFY(!f.find("Picture1(0)")->isVisible());
+    QVERIFY(f.button("TabButton(1)")->IsPressed());
 
-    choose(f->Combo1, "UPC-12");
-    QVERIFY(!f->TabButton[1]->isVisible());
-    QVERIFY(f->Picture1[0]->isVisible());
-    QVERIFY(!f->Picture1[1]->isVisible());
-    QVERIFY(f->TabButton[0]->IsPressed());
-    QCOMPARE(f->Label1->text(), QStringLiteral("Введите 12 цифр кода UPC-12:"));
-    QCOMPARE(f->Text1->maxLength(), 12);
+    gui::choose(f.combo("Combo1"), "UPC-12");
+    QVERIFY(!f.button("TabButton(1)")->isVisible());
+    QVERIFY(f.find("Picture1(0)")->isVisible());
+    QVERIFY(!f.find("Picture1(1)")->isVisible());
+    QVERIFY(f.button("TabButton(0)")->IsPressed());
+    QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 12 цифр кода UPC-12:"));
+    QCOMPARE(f.edit("Text1")->maxLength(), 12);
 
-    clickEntry(f->Combo1, "UPC-12"); // the same type once more
-    QCOMPARE(f->Combo1->currentText(), QStringLiteral("UPC-12"));
-    QVERIFY(!f->TabButton[1]->isVisible());
-    QVERIFY(f->Picture1[0]->isVisible());
+    gui::clickEntry(f.combo("Combo1"), "UPC-12"); // the same type once more
+    QCOMPARE(f.combo("Combo1")->currentText(), QStringLiteral("UPC-12"));
+    QVERIFY(!f.button("TabButton(1)")->isVisible());
+    QVERIFY(f.find("Picture1(0)")->isVisible());
 
-    clickEntry(f->Combo1, "EAN-8");
-    QVERIFY(f->TabButton[1]->isVisible());
-    QVERIFY(f->Picture1[0]->isVisible());
-    QVERIFY(f->TabButton[0]->IsPressed());
-    QCOMPARE(f->Label1->text(), QStringLiteral("Введите 8 цифр кода EAN-8:"));
+    gui::clickEntry(f.combo("Combo1"), "EAN-8");
+    QVERIFY(f.button("TabButton(1)")->isVisible());
+    QVERIFY(f.find("Picture1(0)")->isVisible());
+    QVERIFY(f.button("TabButton(0)")->IsPressed());
+    QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 8 цифр кода EAN-8:"));
 }
 
 void TestBarcodesWindow::longFieldUnderEan8() {
-    LoadedForm f;
-    typeInto(f->Text1, "4601234567893");
-    choose(f->Combo1, "EAN-8");
-    QCOMPARE(f->Text1->text(), QStringLiteral("4601234567893"));
-    QTest::keyClick(f->Text1, Qt::Key_End);
-    QTest::keyClicks(f->Text1, "5");
-    QCOMPARE(f->Text1->text().size(), 13); // no typing past the limit
-    click(f->Command1);
+    BarcodeForm f;
+    gui::typeInto(f.edit("Text1"), "4601234567893");
+    gui::choose(f.combo("Combo1"), "EAN-8");
+    QCOMPARE(f.edit("Text1")->text(), QStringLiteral("4601234567893"));
+    QTest::keyClick(f.edit("Text1"), Qt::Key_End);
+    QTest::keyClicks(f.edit("Text1"), "5");
+    QCOMPARE(f.edit("Text1")->text().size(), 13); // no typing past the limit
+    gui::click(f.button("Command1"));
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].text, codeMessage(8));
     // Deleting is still possible, and typing stops at the new limit.
-    typeInto(f->Text1, "460123401");
-    QCOMPARE(f->Text1->text(), QStringLiteral("46012340"));
+    gui::typeInto(f.edit("Text1"), "460123401");
+    QCOMPARE(f.edit("Text1")->text(), QStringLiteral("46012340"));
 }
 
 void TestBarcodesWindow::decode_data() {
@@ -280,35 +267,39 @@ void TestBarcodesWindow::decode() {
     QFETCH(QString, product);
     QFETCH(QString, verdict);
 
-    LoadedForm f;
-    decodeCode(*f, type, code, mark);
+    BarcodeForm f;
+    f.decode(type, code, mark);
     QVERIFY(f.messages.empty());
-    QCOMPARE(f->Label3[0]->text(), country);
-    QCOMPARE(f->Label3[1]->text(), maker);
-    QCOMPARE(f->Label3[2]->text(), product);
-    QCOMPARE(f->Label3[3]->text(), verdict);
+    QCOMPARE(f.label("Label3(0)")->text(), country);
+    QCOMPARE(f.label("Label3(1)")->text(), maker);
+    QCOMPARE(f.label("Label3(2)")->text(), product);
+    QCOMPARE(f.label("Label3(3)")->text(), verdict);
 
-    const QColor grey = f->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor grey = f.form.palette().color(QPalette::Disabled, QPalette::WindowText);
     const QColor buttonText = toQColor(syscolor::ButtonText);
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(textColor(f->Label3[k]), f->Label3[k]->text() == NotSupported ? grey : buttonText);
-    QCOMPARE(textColor(f->Label3[3]), verdict == Genuine ? QColor(0, 0, 192) : QColor(192, 0, 0));
+        QCOMPARE(textColor(f.label(QStringLiteral("Label3(%1)").arg(k))),
+                 f.label(QStringLiteral("Label3(%1)").arg(k))->text() == NotSupported ? grey
+                                                                                      : buttonText);
+    QCOMPARE(textColor(f.label("Label3(3)")),
+             verdict == Genuine ? QColor(0, 0, 192) : QColor(192, 0, 0));
 
     const QString shown = barcodes::TrimSpaces(code) + (mark ? ">" : " ");
-    QCOMPARE(f->Picture2->image(), barcodes::RenderBarCode(shown, type));
-    QVERIFY(f->XPButton2->isEnabled());
-    QCOMPARE(f.printEnabled, 1);
+    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), barcodes::RenderBarCode(shown, type));
+    QVERIFY(f.button("XPButton2")->isEnabled());
+    QCOMPARE(f.printOffers, 1);
 }
 
 void TestBarcodesWindow::spacesAroundCodeAreIgnored() {
-    LoadedForm f;
-    typeInto(f->Text1, " 012345678905");
-    choose(f->Combo1, "UPC-12");
-    click(f->Command1);
+    BarcodeForm f;
+    gui::typeInto(f.edit("Text1"), " 012345678905");
+    gui::choose(f.combo("Combo1"), "UPC-12");
+    gui::click(f.button("Command1"));
     QVERIFY(f.messages.empty());
-    QCOMPARE(f->Label3[2]->text(), QStringLiteral("67890"));
-    QCOMPARE(f->Label3[3]->text(), Genuine);
-    QCOMPARE(f->Picture2->image(), barcodes::RenderBarCode("012345678905 ", "UPC-12"));
+    QCOMPARE(f.label("Label3(2)")->text(), QStringLiteral("67890"));
+    QCOMPARE(f.label("Label3(3)")->text(), Genuine);
+    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(),
+             barcodes::RenderBarCode("012345678905 ", "UPC-12"));
 }
 
 void TestBarcodesWindow::enterDecodes_data() {
@@ -319,31 +310,31 @@ void TestBarcodesWindow::enterDecodes_data() {
 
 void TestBarcodesWindow::enterDecodes() {
     QFETCH(bool, inMarkList);
-    LoadedForm f;
-    typeInto(f->Text1, "4601234567893");
-    choose(f->Combo2, ">");
-    QWidget* target = inMarkList ? static_cast<QWidget*>(f->Combo2) : f->Text1;
+    BarcodeForm f;
+    gui::typeInto(f.edit("Text1"), "4601234567893");
+    gui::choose(f.combo("Combo2"), ">");
+    QWidget* target = inMarkList ? static_cast<QWidget*>(f.combo("Combo2")) : f.edit("Text1");
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(f->Label3[0]->text(), "Россия (46)" + Licence);
-    QCOMPARE(f->Label3[3]->text(), Genuine);
-    QVERIFY(f->XPButton2->isEnabled());
-    QCOMPARE(f.printEnabled, 1);
+    QCOMPARE(f.label("Label3(0)")->text(), "Россия (46)" + Licence);
+    QCOMPARE(f.label("Label3(3)")->text(), Genuine);
+    QVERIFY(f.button("XPButton2")->isEnabled());
+    QCOMPARE(f.printOffers, 1);
     QVERIFY(f.messages.empty());
 }
 
 void TestBarcodesWindow::buttonsStayEnabledAfterFailedDecode() {
-    LoadedForm f;
-    decodeCode(*f, "EAN-13", "4601234567893");
-    decodeCode(*f, "EAN-13", "46012345678a3");
+    BarcodeForm f;
+    f.decode("EAN-13", "4601234567893");
+    f.decode("EAN-13", "46012345678a3");
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].text, codeMessage(13));
-    QVERIFY(f->XPButton2->isEnabled());
-    QCOMPARE(f.printEnabled, 1);
-    decodeCode(*f, "UPC-12", "0123 5678905");
+    QVERIFY(f.button("XPButton2")->isEnabled());
+    QCOMPARE(f.printOffers, 1);
+    f.decode("UPC-12", "0123 5678905");
     QCOMPARE(f.messages.size(), size_t(2));
     QCOMPARE(f.messages[1].text, codeMessage(12));
-    QVERIFY(f->XPButton2->isEnabled());
+    QVERIFY(f.button("XPButton2")->isEnabled());
 }
 
 void TestBarcodesWindow::generate_data() {
@@ -399,60 +390,60 @@ void TestBarcodesWindow::generate() {
     QFETCH(QString, product);
     QFETCH(QString, code);
 
-    LoadedForm f;
-    choose(f->Combo1, type);
-    generateCode(*f, range, prefix, maker, product);
+    BarcodeForm f;
+    gui::choose(f.combo("Combo1"), type);
+    f.generate(range, prefix, maker, product);
     QVERIFY(f.messages.empty());
-    QCOMPARE(f->Text6->text(), code);
-    QCOMPARE(f->Picture3->image(), barcodes::RenderBarCode(code, type));
-    QVERIFY(f->XPButton1->isEnabled());
-    QCOMPARE(f.printEnabled, 1);
-    QCOMPARE(f->Picture2->image(), barcodes::BlankPicture());
+    QCOMPARE(f.edit("Text6")->text(), code);
+    QCOMPARE(f.find<BarcodePicture>("Picture3")->image(), barcodes::RenderBarCode(code, type));
+    QVERIFY(f.button("XPButton1")->isEnabled());
+    QCOMPARE(f.printOffers, 1);
+    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), barcodes::BlankPicture());
 }
 
 void TestBarcodesWindow::threeDigitPrefixCutsMaker() {
-    LoadedForm f;
-    press(f->TabButton[1]);
-    typeInto(f->Text4, "12345");
-    choose(f->Combo3, "Болгария");
-    QCOMPARE(items(f->Combo4), QStringList({"380"}));
-    QCOMPARE(f->Label13->text(), QStringLiteral("( 4 цифр )"));
-    QCOMPARE(f->Text4->maxLength(), 4);
-    QCOMPARE(f->Text4->text(), QStringLiteral("1234"));
-    choose(f->Combo3, "США, Канада");
-    QCOMPARE(items(f->Combo4).size(), 14);
-    QCOMPARE(f->Combo4->currentText(), QStringLiteral("00"));
-    QCOMPARE(f->Label13->text(), QStringLiteral("( 5 цифр )"));
-    QCOMPARE(f->Text4->text(), QStringLiteral("1234"));
+    BarcodeForm f;
+    gui::click(f.button("TabButton(1)"));
+    gui::typeInto(f.edit("Text4"), "12345");
+    gui::choose(f.combo("Combo3"), "Болгария");
+    QCOMPARE(items(f.combo("Combo4")), QStringList({"380"}));
+    QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 4 цифр )"));
+    QCOMPARE(f.edit("Text4")->maxLength(), 4);
+    QCOMPARE(f.edit("Text4")->text(), QStringLiteral("1234"));
+    gui::choose(f.combo("Combo3"), "США, Канада");
+    QCOMPARE(items(f.combo("Combo4")).size(), 14);
+    QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("00"));
+    QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 5 цифр )"));
+    QCOMPARE(f.edit("Text4")->text(), QStringLiteral("1234"));
 }
 
 void TestBarcodesWindow::productCutUnderEan8NotRestored() {
-    LoadedForm f;
-    press(f->TabButton[1]);
-    typeInto(f->Text5, "67890");
-    choose(f->Combo1, "EAN-8");
-    QCOMPARE(f->Text5->text(), QStringLiteral("67"));
-    QCOMPARE(f->Label14->text(), QStringLiteral("( 2 цифр )"));
-    QCOMPARE(f->Combo4->currentText(), QStringLiteral("0"));
-    QCOMPARE(f->Label13->text(), QStringLiteral("( 4 цифр )"));
-    QVERIFY(f->Picture1[1]->isVisible()); // the generation page stays open
-    choose(f->Combo1, "EAN-13");
-    QCOMPARE(f->Text5->maxLength(), 5);
-    QCOMPARE(f->Text5->text(), QStringLiteral("67"));
-    QCOMPARE(f->Label14->text(), QStringLiteral("( 5 цифр )"));
-    QCOMPARE(f->Combo4->currentText(), QStringLiteral("20"));
+    BarcodeForm f;
+    gui::click(f.button("TabButton(1)"));
+    gui::typeInto(f.edit("Text5"), "67890");
+    gui::choose(f.combo("Combo1"), "EAN-8");
+    QCOMPARE(f.edit("Text5")->text(), QStringLiteral("67"));
+    QCOMPARE(f.label("Label14")->text(), QStringLiteral("( 2 цифр )"));
+    QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("0"));
+    QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 4 цифр )"));
+    QVERIFY(f.find("Picture1(1)")->isVisible()); // the generation page stays open
+    gui::choose(f.combo("Combo1"), "EAN-13");
+    QCOMPARE(f.edit("Text5")->maxLength(), 5);
+    QCOMPARE(f.edit("Text5")->text(), QStringLiteral("67"));
+    QCOMPARE(f.label("Label14")->text(), QStringLiteral("( 5 цифр )"));
+    QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("20"));
 }
 
 void TestBarcodesWindow::typeChangeKeepsRange() {
-    LoadedForm f;
-    press(f->TabButton[1]);
-    choose(f->Combo3, "США, Канада");
-    choose(f->Combo4, "07");
-    choose(f->Combo1, "EAN-8");
-    QCOMPARE(f->Combo3->currentText(), QStringLiteral("США, Канада"));
-    QCOMPARE(items(f->Combo4).size(), 13);
-    QCOMPARE(f->Combo4->currentText(), QStringLiteral("01"));
-    QCOMPARE(f->Label13->text(), QStringLiteral("( 3 цифр )"));
+    BarcodeForm f;
+    gui::click(f.button("TabButton(1)"));
+    gui::choose(f.combo("Combo3"), "США, Канада");
+    gui::choose(f.combo("Combo4"), "07");
+    gui::choose(f.combo("Combo1"), "EAN-8");
+    QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("США, Канада"));
+    QCOMPARE(items(f.combo("Combo4")).size(), 13);
+    QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("01"));
+    QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 3 цифр )"));
 }
 
 void TestBarcodesWindow::generationMessages_data() {
@@ -484,16 +475,16 @@ void TestBarcodesWindow::generationMessages() {
     QFETCH(QString, maker);
     QFETCH(QString, product);
     QFETCH(QString, message);
-    LoadedForm f;
-    generateCode(*f, "*Kод для внутреннего пользования", "20", maker, product);
+    BarcodeForm f;
+    f.generate("*Kод для внутреннего пользования", "20", maker, product);
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].text, message);
     QCOMPARE(f.messages[0].title, QStringLiteral("Ошибка ввода"));
     QCOMPARE(f.messages[0].icon, msgbox::Icon::Exclamation);
-    QCOMPARE(f->Text6->text(), QString());
-    QVERIFY(!f->XPButton1->isEnabled());
-    QCOMPARE(f.printEnabled, 0);
-    QCOMPARE(f->Picture3->image(), barcodes::BlankPicture());
+    QCOMPARE(f.edit("Text6")->text(), QString());
+    QVERIFY(!f.button("XPButton1")->isEnabled());
+    QCOMPARE(f.printOffers, 0);
+    QCOMPARE(f.find<BarcodePicture>("Picture3")->image(), barcodes::BlankPicture());
 }
 
 QTEST_MAIN(TestBarcodesWindow)

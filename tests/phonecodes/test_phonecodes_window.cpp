@@ -1,7 +1,7 @@
-#include "controls/MessageBox.h"
 #include "controls/XPButton.h"
 #include "phonecodes/FormTEL.h"
 #include "phonecodes/TableFiles.h"
+#include "support/GuiTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +26,7 @@ QStringList entries(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
-// QTest::keyClicks only knows Latin-1; this types any character as a key press with text.
-void typeText(QWidget* w, const QString& text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+using gui::typeText;
 
 void clearBox(QLineEdit* box) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -72,7 +68,7 @@ QStringList columnTexts(QTreeView* list, int column) {
 
 class TestWindow : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
 
@@ -97,40 +93,32 @@ private slots:
     void emptyListsIgnoreSearchAndSort();
 
 private:
-    void open();
+    void open() { m_gui->open<FormTEL>(m_state); }
     template <typename T> T* child(const char* name) {
-        T* w = m_form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return m_gui->find<T>(QString::fromLatin1(name));
     }
 
     std::unique_ptr<QTemporaryDir> m_programDir;
-    std::unique_ptr<FormTEL> m_form;
+    std::unique_ptr<GuiTest> m_gui;
+    TelState m_state; // what the shell keeps between openings, new for every test
 };
 
 void TestWindow::init() {
     m_programDir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_programDir->isValid());
     SetProgramFolder(m_programDir->path());
+    m_state = TelState();
+    m_gui = std::make_unique<GuiTest>();
 }
 
 void TestWindow::cleanup() {
-    m_form.reset();
+    m_gui.reset();
     SetProgramFolder(QString());
     m_programDir.reset();
 }
 
-void TestWindow::open() {
-    m_form = std::make_unique<FormTEL>();
-    m_form->Load();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
 void TestWindow::designState() {
-    m_form = std::make_unique<FormTEL>();
-    QCOMPARE(m_form->objectName(), QStringLiteral("FormTEL"));
+    QCOMPARE(m_gui->build<FormTEL>(m_state).objectName(), QStringLiteral("FormTEL"));
     QCOMPARE(child<XPButton>("TabButton(0)")->Caption(), QStringLiteral("Коды городов мира"));
     QCOMPARE(child<XPButton>("TabButton(1)")->Caption(), QStringLiteral("Коды стран мира"));
     QVERIFY(child<XPButton>("TabButton(0)")->IsPressed());
@@ -141,7 +129,7 @@ void TestWindow::designState() {
     QCOMPARE(child<QRadioButton>("Option2(1)")->text(), QStringLiteral("По коду страны"));
     QVERIFY(!child<QLineEdit>("Text3")->isEnabled());
     // The rule under the tabs passes behind them.
-    const QObjectList stack = m_form->children();
+    const QObjectList stack = m_gui->window()->children();
     QVERIFY(stack.indexOf(child<QWidget>("Line1")) <
             stack.indexOf(child<XPButton>("TabButton(0)")));
     QVERIFY(stack.indexOf(child<QWidget>("Line1")) <
@@ -485,14 +473,8 @@ void TestWindow::noWritableFolderStillFills() {
 
 // Lists whose table did not arrive: searching and sorting do nothing and report nothing.
 void TestWindow::emptyListsIgnoreSearchAndSort() {
-    int messages = 0;
-    msgbox::setHandler([&](const msgbox::Request&) {
-        ++messages;
-        return msgbox::Answer::Ok;
-    });
-    m_form = std::make_unique<FormTEL>(); // not loaded
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_gui->build<FormTEL>(m_state); // not loaded
+    m_gui->show();
     auto* cities = child<QTreeView>("ListView1");
     typeText(child<QLineEdit>("Text1"), QStringLiteral("мос"));
     QTest::keyClicks(child<QLineEdit>("Text1"), "[");
@@ -500,8 +482,7 @@ void TestWindow::emptyListsIgnoreSearchAndSort() {
     QCOMPARE(cities->model()->rowCount(), 0);
     QVERIFY(cities->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(markedColumns(cities), QList<int>{1});
-    QCOMPARE(messages, 0);
-    msgbox::setHandler({});
+    QVERIFY(m_gui->messages.empty());
 }
 
 QTEST_MAIN(TestWindow)

@@ -49,6 +49,11 @@ void chooseRow(QComboBox* combo, int row) {
         QTest::keyClick(combo, Qt::Key_Up);
 }
 
+// The dialog's controls, found by name.
+template <class T> T* child(PrintDialog& dialog, const char* name) {
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
 void click(XPButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
@@ -160,8 +165,10 @@ void TestPrintDialog::layout() {
 // The two list pictures come from our resources and differ: a printer, and one marked.
 void TestPrintDialog::picturesAreDrawn() {
     PrintDialog dialog({});
+    // Row 0 shows picture 1, row 1 (the default printer) picture 2.
+    const QComboBox* list = child<QComboBox>(dialog, "ImageCombo1");
     QList<QImage> images;
-    for (const QIcon& icon : dialog.ImageList1) {
+    for (const QIcon& icon : {list->itemIcon(0), list->itemIcon(1)}) {
         const QImage img = icon.pixmap(16, 16).toImage();
         QCOMPARE(img.size(), QSize(16, 16));
         int opaque = 0;
@@ -172,74 +179,74 @@ void TestPrintDialog::picturesAreDrawn() {
         images << img;
     }
     QVERIFY(images[0] != images[1]);
-    QVERIFY(!dialog.Command3->Picture().isNull());
-    const QImage bar = dialog.Image1->pixmap().toImage();
+    QVERIFY(!child<XPButton>(dialog, "Command3")->Picture().isNull());
+    const QImage bar = child<QLabel>(dialog, "Image1")->pixmap().toImage();
     QVERIFY(bar.pixelColor(bar.width() / 2, bar.height() / 2).alpha() == 255);
 }
 
 void TestPrintDialog::opensOnDefaultPrinter() {
     PrintDialog dialog({});
-    QCOMPARE(dialog.ImageCombo1->count(), 4);
-    QCOMPARE(dialog.ImageCombo1->itemText(0), QStringLiteral("Canon Office"));
-    QCOMPARE(dialog.ImageCombo1->itemText(1), QStringLiteral("\\\\SRV\\HP"));
-    QCOMPARE(dialog.ImageCombo1->itemText(2), QStringLiteral("Brother"));
-    QCOMPARE(dialog.ImageCombo1->itemText(3), QStringLiteral("Файл PDF"));
-    QCOMPARE(dialog.ImageCombo1->currentIndex(), 1);
-    QCOMPARE(pictures(dialog.ImageCombo1), (QList<int>{1, 2, 1, 1}));
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->count(), 4);
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->itemText(0), QStringLiteral("Canon Office"));
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->itemText(1), QStringLiteral("\\\\SRV\\HP"));
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->itemText(2), QStringLiteral("Brother"));
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->itemText(3), QStringLiteral("Файл PDF"));
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->currentIndex(), 1);
+    QCOMPARE(pictures(child<QComboBox>(dialog, "ImageCombo1")), (QList<int>{1, 2, 1, 1}));
     // The labels name the pre-selected printer at once: a network name splits.
-    QCOMPARE(dialog.Label6->text(), QStringLiteral("HP"));
-    QCOMPARE(dialog.Label5->text(), QStringLiteral("\\\\SRV\\"));
+    QCOMPARE(child<QLabel>(dialog, "Label6")->text(), QStringLiteral("HP"));
+    QCOMPARE(child<QLabel>(dialog, "Label5")->text(), QStringLiteral("\\\\SRV\\"));
 }
 
 void TestPrintDialog::choiceStaysCurrentAfterCancel() {
     {
         PrintDialog dialog({});
         dialog.show();
-        chooseRow(dialog.ImageCombo1, 2);
+        chooseRow(child<QComboBox>(dialog, "ImageCombo1"), 2);
         QCOMPARE(printing::currentPrinter().DeviceName(), QStringLiteral("Brother"));
-        QCOMPARE(dialog.Label6->text(), QStringLiteral("Brother"));
-        QCOMPARE(dialog.Label5->text(), QStringLiteral("LPT1:"));
-        click(dialog.Command2);
+        QCOMPARE(child<QLabel>(dialog, "Label6")->text(), QStringLiteral("Brother"));
+        QCOMPARE(child<QLabel>(dialog, "Label5")->text(), QStringLiteral("LPT1:"));
+        click(child<XPButton>(dialog, "Command2"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
     }
     PrintDialog again({});
-    QCOMPARE(again.ImageCombo1->currentIndex(), 2);
-    QCOMPARE(pictures(again.ImageCombo1), (QList<int>{1, 1, 2, 1}));
-    QCOMPARE(again.Label6->text(), QStringLiteral("Brother"));
+    QCOMPARE(child<QComboBox>(again, "ImageCombo1")->currentIndex(), 2);
+    QCOMPARE(pictures(child<QComboBox>(again, "ImageCombo1")), (QList<int>{1, 1, 2, 1}));
+    QCOMPARE(child<QLabel>(again, "Label6")->text(), QStringLiteral("Brother"));
 }
 
 void TestPrintDialog::pdfRowShowsFile() {
     PrintDialog dialog({});
     dialog.show();
-    chooseRow(dialog.ImageCombo1, 3);
+    chooseRow(child<QComboBox>(dialog, "ImageCombo1"), 3);
     QCOMPARE(printing::currentPrinter().target(), printing::Printer::Target::PdfFile);
-    QCOMPARE(dialog.Label6->text(), QStringLiteral("PDF"));
-    QCOMPARE(dialog.Label5->text(), printing::PdfProposedName);
+    QCOMPARE(child<QLabel>(dialog, "Label6")->text(), QStringLiteral("PDF"));
+    QCOMPARE(child<QLabel>(dialog, "Label5")->text(), printing::PdfProposedName);
 
     // Back to a printer: it starts with its own settings.
-    chooseRow(dialog.ImageCombo1, 0);
+    chooseRow(child<QComboBox>(dialog, "ImageCombo1"), 0);
     QCOMPARE(printing::currentPrinter().DeviceName(), QStringLiteral("Canon Office"));
-    QCOMPARE(dialog.Label5->text(), QStringLiteral("USB001"));
+    QCOMPARE(child<QLabel>(dialog, "Label5")->text(), QStringLiteral("USB001"));
 }
 
 void TestPrintDialog::noDefaultPrinterStartsOnPdf() {
     printing::setPrinterListProvider([] { return QList<PrinterEntry>{}; });
     PrintDialog dialog({});
-    QCOMPARE(dialog.ImageCombo1->count(), 1);
-    QCOMPARE(dialog.ImageCombo1->currentIndex(), 0);
-    QCOMPARE(pictures(dialog.ImageCombo1), QList<int>{2});
-    QCOMPARE(dialog.Label6->text(), QStringLiteral("PDF"));
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->count(), 1);
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->currentIndex(), 0);
+    QCOMPARE(pictures(child<QComboBox>(dialog, "ImageCombo1")), QList<int>{2});
+    QCOMPARE(child<QLabel>(dialog, "Label6")->text(), QStringLiteral("PDF"));
 }
 
 void TestPrintDialog::vanishedPrinterSelectsFirstRow() {
     printing::setCurrentPrinter(printing::Printer::system(entry("Gone", "USB009")));
     PrintDialog dialog({});
-    QCOMPARE(dialog.ImageCombo1->currentIndex(), 0);
-    QCOMPARE(pictures(dialog.ImageCombo1), (QList<int>{1, 1, 1, 1}));
+    QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->currentIndex(), 0);
+    QCOMPARE(pictures(child<QComboBox>(dialog, "ImageCombo1")), (QList<int>{1, 1, 1, 1}));
     // Row 1 is not the current printer until chosen: the labels keep their design texts.
-    QCOMPARE(dialog.Label6->text(), QStringLiteral("Тип"));
-    QCOMPARE(dialog.Label5->text(), QStringLiteral("Порт"));
+    QCOMPARE(child<QLabel>(dialog, "Label6")->text(), QStringLiteral("Тип"));
+    QCOMPARE(child<QLabel>(dialog, "Label5")->text(), QStringLiteral("Порт"));
     QCOMPARE(printing::currentPrinter().DeviceName(), QStringLiteral("Gone"));
 }
 
@@ -253,7 +260,7 @@ void TestPrintDialog::okPrintsThenCloses() {
     });
     dialogPtr = &dialog;
     dialog.show();
-    click(dialog.Command1);
+    click(child<XPButton>(dialog, "Command1"));
     QCOMPARE(printed, 1);
     QVERIFY(visibleWhilePrinting);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -318,8 +325,8 @@ void TestPrintDialog::pageSetupOffersFixedMargins() {
     dialog.show();
     m_setupAnswer = landscapeLetter();
     m_setupAnswer->paperSize = QPageSize(QPageSize::A4);
-    click(dialog.Command3);
-    click(dialog.Command3);
+    click(child<XPButton>(dialog, "Command3"));
+    click(child<XPButton>(dialog, "Command3"));
     QCOMPARE(m_setupRequests.size(), 2);
     for (const PageSetupRequest& r : m_setupRequests) {
         QCOMPARE(r.left, 3000);
@@ -335,11 +342,11 @@ void TestPrintDialog::pageSetupOffersFixedMargins() {
 void TestPrintDialog::confirmedSetupAppliesAndIsKept() {
     PrintDialog dialog({});
     dialog.show();
-    chooseRow(dialog.ImageCombo1, 0);
+    chooseRow(child<QComboBox>(dialog, "ImageCombo1"), 0);
     m_setupAnswer = landscapeLetter();
     m_setupAnswer->copies = 3;
     m_setupAnswer->printQuality = 600;
-    click(dialog.Command3);
+    click(child<XPButton>(dialog, "Command3"));
 
     const printing::Printer& printer = printing::currentPrinter();
     QCOMPARE(printer.Copies(), 3);
@@ -357,7 +364,7 @@ void TestPrintDialog::confirmedSetupAppliesAndIsKept() {
         m_setupRequests.append(r);
         return r.saved;
     });
-    click(again.Command3);
+    click(child<XPButton>(again, "Command3"));
     QCOMPARE(m_setupRequests.size(), 1);
     QVERIFY(m_setupRequests[0].saved);
     QCOMPARE(m_setupRequests[0].saved->orientation, QPageLayout::Landscape);
@@ -367,18 +374,18 @@ void TestPrintDialog::confirmedSetupAppliesAndIsKept() {
 void TestPrintDialog::cancelledSetupForgetsSettings() {
     PrintDialog dialog({});
     dialog.show();
-    chooseRow(dialog.ImageCombo1, 0);
+    chooseRow(child<QComboBox>(dialog, "ImageCombo1"), 0);
     m_setupAnswer = landscapeLetter();
-    click(dialog.Command3);
+    click(child<XPButton>(dialog, "Command3"));
     QVERIFY(printing::savedPageSettings());
 
     m_setupAnswer.reset(); // the user cancels
-    click(dialog.Command3);
+    click(child<XPButton>(dialog, "Command3"));
     QVERIFY(!printing::savedPageSettings());
     // The properties set earlier stay on the printer.
     QCOMPARE(printing::currentPrinter().Orientation(), QPageLayout::Landscape);
 
-    click(dialog.Command3);
+    click(child<XPButton>(dialog, "Command3"));
     QCOMPARE(m_setupRequests.size(), 3);
     QVERIFY(m_setupRequests[1].saved);
     QVERIFY(!m_setupRequests[2].saved);
@@ -392,14 +399,14 @@ void TestPrintDialog::refusedValueShowsMessage() {
     PageSettings accepted;
     accepted.copies = 2;
     m_setupAnswer = accepted;
-    click(dialog.Command3);
+    click(child<XPButton>(dialog, "Command3"));
     QVERIFY(m_messages.isEmpty());
     const std::optional<PageSettings> before = printing::savedPageSettings();
     QVERIFY(before);
 
     m_setupAnswer = landscapeLetter();
     m_setupAnswer->copies = 1;
-    click(dialog.Command3);
+    click(child<XPButton>(dialog, "Command3"));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text, QStringLiteral("Принтер не поддерживает данный формат страницы."));
     QCOMPARE(m_messages[0].icon, msgbox::Icon::Critical);
@@ -417,7 +424,7 @@ void TestPrintDialog::refusedValueShowsMessage() {
     // Too many copies is refused first: nothing after it is set.
     m_setupAnswer->copies = 5;
     m_setupAnswer->orientation = QPageLayout::Portrait;
-    click(dialog.Command3);
+    click(child<XPButton>(dialog, "Command3"));
     QCOMPARE(m_messages.size(), 2);
     QCOMPARE(printer.Copies(), 1);
     QCOMPARE(printer.Orientation(), QPageLayout::Landscape);

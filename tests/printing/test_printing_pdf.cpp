@@ -2,8 +2,8 @@
 #include "controls/MessageBox.h"
 #include "printing/PrintInfo.h"
 #include "printing/PrintSurface.h"
-#include "printing/Printout.h"
 #include "printing/Printers.h"
+#include "printing/Printout.h"
 
 #include <QFileInfo>
 #include <QFontInfo>

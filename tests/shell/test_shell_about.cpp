@@ -23,6 +23,10 @@ std::unique_ptr<FormAbout> openAbout() {
     return about;
 }
 
+LinkLabel* mailLink(FormAbout& about, int index) {
+    return about.findChild<LinkLabel*>(QStringLiteral("Mail(%1)").arg(index));
+}
+
 QString labelText(FormAbout& about, const char* name) {
     return about.findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
@@ -98,16 +102,16 @@ private Q_SLOTS:
     void linksHoldTheirTargets() {
         auto about = openAbout();
         const QString address = QString::fromUtf8(buildinfo::SupportEmail);
-        QCOMPARE(about->Mail[0]->text(), address);
-        QCOMPARE(about->Mail[0]->toolTip(), "mailto:Orvel_Programming<" + address + ">");
-        QCOMPARE(about->Mail[1]->text(), QString::fromUtf8(buildinfo::SiteHost));
-        QCOMPARE(about->Mail[1]->toolTip(), QString::fromUtf8(buildinfo::SiteUrl));
+        QCOMPARE(mailLink(*about, 0)->text(), address);
+        QCOMPARE(mailLink(*about, 0)->toolTip(), "mailto:Orvel_Programming<" + address + ">");
+        QCOMPARE(mailLink(*about, 1)->text(), QString::fromUtf8(buildinfo::SiteHost));
+        QCOMPARE(mailLink(*about, 1)->toolTip(), QString::fromUtf8(buildinfo::SiteUrl));
     }
 
     void linkColoursFollowThePointer() {
         auto about = openAbout();
-        LinkLabel* site = about->Mail[1];
-        LinkLabel* mail = about->Mail[0];
+        LinkLabel* site = mailLink(*about, 1);
+        LinkLabel* mail = mailLink(*about, 0);
         COMPARE_LOOK(site, Blue, true);
         COMPARE_LOOK(mail, Blue, true);
 
@@ -132,7 +136,7 @@ private Q_SLOTS:
     void pressOpensTargetInHighlight() {
         QFETCH(int, index);
         auto about = openAbout();
-        LinkLabel* link = about->Mail[index];
+        LinkLabel* link = mailLink(*about, index);
         QStringList opened;
         QColor colourWhileOpening;
         shellopen::setHandler([&](const QString& t) {

@@ -10,12 +10,14 @@
 #include "shell/LinkLabel.h"
 #include "shell/Settings.h"
 #include "shell/ShellOpen.h"
+#include "support/GuiTest.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -41,12 +43,8 @@ QString activeName(const Form1& form) {
     return form.activeSection() ? form.activeSection()->objectName() : QString();
 }
 
-std::unique_ptr<Form1> startShown() {
-    auto form = std::make_unique<Form1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qWarning("main window not exposed");
-    return form;
+QWidget* contentPane(Form1& form) {
+    return form.findChild<QWidget*>(QStringLiteral("Picture2"));
 }
 
 QString storedLastMod() {
@@ -67,20 +65,26 @@ bool printsOnLoad(int section) {
 
 class TestShellForm1 : public QObject {
     Q_OBJECT
+
+    std::unique_ptr<GuiTest> m_gui;
+
+    // A new main window, shown; the one before is destroyed.
+    Form1* startShown() { return &m_gui->open<Form1>(); }
+
 private Q_SLOTS:
     void init() {
         clearStore();
-        msgbox::setHandler([](const msgbox::Request& r) {
-            qWarning("unexpected message box: %s", qPrintable(r.text));
-            return msgbox::Answer::No;
-        });
+        m_gui = std::make_unique<GuiTest>();
+        m_gui->messageAnswer = msgbox::Answer::No;
         shellopen::setHandler([](const QString& t) {
             qWarning("unexpected open: %s", qPrintable(t));
             return false;
         });
     }
     void cleanup() {
-        msgbox::setHandler({});
+        for (const msgbox::Request& r : m_gui->messages)
+            qWarning("message box: %s", qPrintable(r.text));
+        m_gui.reset();
         shellopen::setHandler({});
     }
 
@@ -110,8 +114,8 @@ private Q_SLOTS:
         SectionWindow* s = form->activeSection();
         QVERIFY(s);
         QVERIFY(!s->isWindow());
-        QCOMPARE(s->parentWidget(), form->Picture2);
-        QCOMPARE(s->geometry(), form->Picture2->rect());
+        QCOMPARE(s->parentWidget(), contentPane(*form));
+        QCOMPARE(s->geometry(), contentPane(*form)->rect());
         QVERIFY(s->isVisible());
     }
 
@@ -143,7 +147,7 @@ private Q_SLOTS:
             QCOMPARE(menuButton(*form, i)->IsPressed(), i == section);
         if (section < 0) {
             QCOMPARE(form->activeSection(), nullptr);
-            QVERIFY(form->Picture2->findChildren<QWidget*>().isEmpty());
+            QVERIFY(contentPane(*form)->findChildren<QWidget*>().isEmpty());
             QCOMPARE(caption(*form), QString());
             QCOMPARE(form->lastShownSection(), short(0));
             return;
@@ -217,11 +221,11 @@ private Q_SLOTS:
         first->setProperty("typedByUser", true);
         QTest::mouseClick(menuButton(*form, 2), Qt::LeftButton);
         QVERIFY(first.isNull()); // destroyed with its controls
-        QCOMPARE(form->Picture2->findChildren<SectionWindow*>().size(), 1);
+        QCOMPARE(contentPane(*form)->findChildren<SectionWindow*>().size(), 1);
         QTest::mouseClick(menuButton(*form, 0), Qt::LeftButton);
         QCOMPARE(activeName(*form), QStringLiteral("FormE"));
         QVERIFY(!form->activeSection()->property("typedByUser").isValid());
-        QCOMPARE(form->Picture2->findChildren<SectionWindow*>().size(), 1);
+        QCOMPARE(contentPane(*form)->findChildren<SectionWindow*>().size(), 1);
     }
 
     void closingRemembersSectionForNextStart() {
@@ -321,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(button(*form, QStringLiteral("XPButton2"))->Caption(),
                  QStringLiteral("    О программе"));
         auto* logo = form->findChild<QLabel*>(QStringLiteral("Image3"));
-        QVERIFY(logo && !logo->isVisibleTo(form.get()));
+        QVERIFY(logo && !logo->isVisibleTo(form));
         QCOMPARE(logo->pixmap().size(), QSize(260, 36));
     }
 
@@ -334,7 +338,7 @@ private Q_SLOTS:
         QFETCH(QString, header);
         auto form = startShown();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         menuButton(*form, 0)->setFocus();
         QVERIFY(!form->activeSection()->isAncestorOf(QApplication::focusWidget()));
         auto* target = form->findChild<QLabel*>(header);
@@ -431,12 +435,8 @@ private Q_SLOTS:
     void errorReport() {
         QFETCH(bool, yes);
         auto form = startShown();
-        QList<msgbox::Request> asked;
+        m_gui->messageAnswer = yes ? msgbox::Answer::Yes : msgbox::Answer::No;
         QStringList opened;
-        msgbox::setHandler([&](const msgbox::Request& r) {
-            asked << r;
-            return yes ? msgbox::Answer::Yes : msgbox::Answer::No;
-        });
         // A desktop without a mail program: the failure is not reported.
         shellopen::setHandler([&](const QString& t) {
             opened << t;
@@ -446,7 +446,8 @@ private Q_SLOTS:
         QCOMPARE(link->text(), QStringLiteral("Сообщить об ошибке"));
         QTest::mouseClick(link, Qt::LeftButton);
 
-        QCOMPARE(asked.size(), 1);
+        const std::vector<msgbox::Request> asked = std::exchange(m_gui->messages, {});
+        QCOMPARE(asked.size(), size_t(1));
         QCOMPARE(asked[0].text,
                  QStringLiteral(
                      "Данная опция позволяет сообщить автору об ошибке или несоответствии в "
@@ -465,17 +466,13 @@ private Q_SLOTS:
 
     void errorReportIgnoresOtherButtons() {
         auto form = startShown();
-        int asked = 0;
-        msgbox::setHandler([&](const msgbox::Request&) {
-            ++asked;
-            return msgbox::Answer::No;
-        });
         auto* link = form->findChild<LinkLabel*>(QStringLiteral("Mail(0)"));
         QTest::mouseClick(link, Qt::RightButton);
         QTest::mouseClick(link, Qt::MiddleButton);
-        QCOMPARE(asked, 0);
+        QCOMPARE(m_gui->messages.size(), size_t(0));
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(asked, 1);
+        QCOMPARE(m_gui->messages.size(), size_t(1));
+        m_gui->messages.clear();
     }
 };
 

@@ -1,11 +1,14 @@
-#include "phonecodes/OutlineShape.h"
+#include "controls/OutlineShape.h"
 
 #include <QPainter>
 
-namespace phonecodes {
-
-OutlineShape::OutlineShape(OleColor color, QWidget* parent) : QWidget(parent), m_color(color) {
+OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void OutlineShape::setBorderColor(OleColor color) {
+    m_color = color;
+    update();
 }
 
 void OutlineShape::paintEvent(QPaintEvent*) {
@@ -14,5 +17,3 @@ void OutlineShape::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
-
-} // namespace phonecodes

@@ -1,0 +1,50 @@
+#include "controls/TabStrip.h"
+
+#include "controls/Geometry.h"
+#include "controls/OutlineShape.h"
+#include "controls/XPButton.h"
+
+TabStrip::TabStrip(QWidget* window, int ruleLeft, int ruleRight, int ruleTop)
+    : QObject(window), m_window(window) {
+    m_rule = placeControl<OutlineShape>(window, QStringLiteral("Line1"), ruleLeft, ruleTop,
+                                        ruleRight - ruleLeft, twips::PerPixel);
+    m_rule->setBorderColor(syscolor::ButtonShadow);
+    // A drawn line lies under every control: the tab buttons' lower edge covers it.
+    m_rule->lower();
+}
+
+QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips,
+                          const QRect& pageTwips) {
+    const int index = int(m_buttons.size());
+    auto* button = placeControl<XPButton>(m_window, QStringLiteral("TabButton(%1)").arg(index),
+                                          buttonTwips.x(), buttonTwips.y(), buttonTwips.width(),
+                                          buttonTwips.height());
+    button->setCaption(caption);
+    button->setHoverColor(HoverColor);
+    button->setBackgroundColor(BackgroundColor);
+    button->setDrawNoHoverThinLine(true);
+    button->setIsPressed(index == m_current);
+    connect(button, &XPButton::MouseDown, this, [this, index] { setCurrent(index); });
+    m_buttons.append(button);
+
+    auto* page =
+        placeControl<QWidget>(m_window, QStringLiteral("Picture1(%1)").arg(index), pageTwips.x(),
+                              pageTwips.y(), pageTwips.width(), pageTwips.height());
+    if (index != m_current)
+        page->hide();
+    m_pages.append(page);
+    m_buttons.at(m_current)->raise();
+    return page;
+}
+
+void TabStrip::setCurrent(int index) {
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        m_pages[i]->hide();
+        m_buttons[i]->setIsPressed(false);
+    }
+    m_current = index;
+    m_pages[index]->show();
+    m_buttons[index]->setIsPressed(true);
+    m_buttons[index]->raise();
+    Q_EMIT switched(index);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "controls/Colors.h"
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+
+class OutlineShape;
+class XPButton;
+class QWidget;
+
+// The tabs of a section window: tab buttons "TabButton(i)" over pages "Picture1(i)", all
+// children of the window, with the rule "Line1" lying behind the buttons. A mouse press on a
+// tab (any mouse button) shows its page; the pressed tab stands in front.
+class TabStrip : public QObject {
+    Q_OBJECT
+public:
+    // The colours of every tab button.
+    static constexpr OleColor HoverColor = rgbValue(255, 128, 0);        // orange, 33023
+    static constexpr OleColor BackgroundColor = rgbValue(224, 224, 224); // light grey, 14737632
+
+    // The rule runs from left to right at top (twips) under the tab row.
+    TabStrip(QWidget* window, int ruleLeft, int ruleRight, int ruleTop = 420);
+
+    // Adds tab i: its button with the caption and its page, each placed in twips. The first
+    // tab starts pressed with its page shown; later pages start hidden. Returns the page.
+    QWidget* addTab(const QString& caption, const QRect& buttonTwips, const QRect& pageTwips);
+
+    // The tab switch: hides every page and releases every tab, then shows page i, presses
+    // tab i and brings it to the front.
+    void setCurrent(int index);
+    int current() const { return m_current; }
+
+    XPButton* button(int index) const { return m_buttons.at(index); }
+    QWidget* page(int index) const { return m_pages.at(index); }
+    OutlineShape* rule() const { return m_rule; }
+
+Q_SIGNALS:
+    // After every switch, also to the tab already shown.
+    void switched(int index);
+
+private:
+    QWidget* m_window;
+    OutlineShape* m_rule;
+    QList<XPButton*> m_buttons;
+    QList<QWidget*> m_pages;
+    int m_current = 0;
+};

@@ -1,0 +1,39 @@
+#include "shell/Sections.h"
+
+#include "additives/FormE.h"
+#include "barcodes/FormEAN.h"
+#include "caresymbols/FormStir.h"
+#include "phonecodes/FormTEL.h"
+#include "pictograms/FormPIC.h"
+
+#include <array>
+
+namespace {
+
+// A section window that keeps nothing between openings.
+template <class W> SectionWindow* plain(SectionMemory&, QWidget* parent) {
+    return new W(parent);
+}
+
+SectionWindow* telephone(SectionMemory& memory, QWidget* parent) {
+    return new FormTEL(memory.telephone, parent);
+}
+
+const std::array<SectionRow, 5> Table = {{
+    {"         Пищевые добавки E...", "Пищевые добавки в системе \"Codex Alimentarius\"",
+     ":/shell/menu.svg", 405, true, plain<FormE>},
+    {"         Штрих-коды", "Штри-коды типов EAN-13, EAN-8 и UPC-12", ":/shell/menu.svg", 870, true,
+     plain<FormEAN>},
+    {"         Значки на одежде", "Уход за одеждой", ":/shell/menu.svg", 1800, true,
+     plain<FormStir>},
+    {"         Пиктограммы на товарах", "Значки на товарах и упаковках", ":/shell/menu.svg", 1335,
+     true, plain<FormPIC>},
+    {"         Телефонные коды", "Телефонные коды стран и городов", ":/shell/menu.svg", 2265, false,
+     telephone},
+}};
+
+} // namespace
+
+std::span<const SectionRow> Sections() {
+    return Table;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "barcodes/FormEAN.h"
+#include "support/GuiTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+// FormEAN opened for a test, with the two ways a user fills it.
+struct BarcodeForm : GuiTest {
+    FormEAN& form = open<FormEAN>();
+
+    // Decoding page: type, code, mark, then the "Расшифровать" button.
+    void decode(const QString& type, const QString& code, bool mark = false) {
+        gui::choose(combo("Combo1"), type);
+        gui::choose(combo("Combo2"), mark ? QStringLiteral(">") : QStringLiteral(" "));
+        gui::typeInto(edit("Text1"), code);
+        gui::click(button("Command1"));
+    }
+
+    // Generation page: range, prefix, maker, product, then "Генерировать".
+    void generate(const QString& range, const QString& prefix, const QString& maker,
+                  const QString& product) {
+        gui::click(button("TabButton(1)"));
+        gui::choose(combo("Combo3"), range);
+        gui::choose(combo("Combo4"), prefix);
+        gui::typeInto(edit("Text4"), maker);
+        gui::typeInto(edit("Text5"), product);
+        gui::click(button("Command2"));
+    }
+};
