@@ -1,3 +1,3 @@
 #include "controls/Logging.h"
 
-Q_LOGGING_CATEGORY(lcControls, "marquetrix.controls", QtCriticalMsg)
+Q_LOGGING_CATEGORY(lcControls, "marquetrix.controls", QtWarningMsg)

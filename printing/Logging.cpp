@@ -1,3 +1,3 @@
 #include "printing/Logging.h"
 
-Q_LOGGING_CATEGORY(lcPrinting, "marquetrix.printing", QtCriticalMsg)
+Q_LOGGING_CATEGORY(lcPrinting, "marquetrix.printing", QtWarningMsg)

@@ -1,3 +1,3 @@
 #include "shell/Logging.h"
 
-Q_LOGGING_CATEGORY(lcShell, "marquetrix.shell", QtCriticalMsg)
+Q_LOGGING_CATEGORY(lcShell, "marquetrix.shell", QtWarningMsg)

@@ -2,6 +2,6 @@
 
 #include <QLoggingCategory>
 
-// Failures of this area that the user is not told about. Silent unless enabled, e.g.
-// QT_LOGGING_RULES="marquetrix.*=true".
+// "marquetrix.shell": failures the user is not told about. Warnings are shown, debug and info
+// only when enabled (QT_LOGGING_RULES="marquetrix.shell.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcShell)

@@ -3,7 +3,6 @@
 #include "printing/Printout.h"
 #include "support/RecordingSurface.h"
 
-#include <QLoggingCategory>
 #include <QTest>
 #include <stdexcept>
 
@@ -118,10 +117,8 @@ void TestPageFrame::failingSectionStillEndsDocument() {
     FakeSection section;
     section.fail = true;
     // The failure shows no message; it leaves a trace in the log.
-    QLoggingCategory::setFilterRules(QStringLiteral("marquetrix.printing.warning=true"));
     QTest::ignoreMessage(QtWarningMsg, "section printout failed: section failed");
     printing::PrintPageFrame(printer, logo(), &section);
-    QLoggingCategory::setFilterRules(QString());
 
     const auto texts = printer.texts();
     QCOMPARE(texts.size(), size_t(2));
