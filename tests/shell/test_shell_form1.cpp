@@ -352,7 +352,7 @@ private Q_SLOTS:
     void tabReachesTheButtonsInScreenOrder() {
         auto form = startShown();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         QWidget* first = QApplication::focusWidget();
         QVERIFY(first && !qobject_cast<XPButton*>(first));
         QVERIFY(form->activeSection()->isAncestorOf(first));
@@ -388,7 +388,7 @@ private Q_SLOTS:
     void spaceOnAMenuButtonSwitches() {
         auto form = startShown();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         XPButton* barcodes = menuButton(*form, 1);
         barcodes->setFocus(Qt::TabFocusReason);
         QTest::keyClick(barcodes, Qt::Key_Space);
