@@ -375,7 +375,7 @@ private Q_SLOTS:
     void mouseSwitchFocusesTheNewSectionsField() {
         auto form = startShown();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         QVERIFY(form->activeSection()->isAncestorOf(QApplication::focusWidget()));
         QTest::mouseClick(menuButton(*form, 1), Qt::LeftButton, {}, QPoint(20, 10));
         QCOMPARE(activeName(*form), QStringLiteral("FormEAN"));
