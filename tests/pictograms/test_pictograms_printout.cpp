@@ -1,6 +1,6 @@
 #include "PictogramsFixture.h"
 #include "pictograms/Catalogue.h"
-#include "printing/PrintSurface.h"
+#include "support/RecordingSurface.h"
 
 using printing::PrintOp;
 using printing::RecordingSurface;
