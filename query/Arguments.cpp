@@ -1,0 +1,116 @@
+#include "query/Arguments.h"
+
+namespace query {
+namespace {
+
+struct CommandOptions {
+    QSet<QString> withValue;
+    QSet<QString> flags;
+};
+
+// The options each command knows, by name without "--".
+const QMap<QString, CommandOptions>& commandOptions() {
+    static const QMap<QString, CommandOptions> options{
+        {QStringLiteral("additive"),
+         {{QStringLiteral("category")}, {QStringLiteral("categories"), QStringLiteral("list")}}},
+        {QStringLiteral("barcode"),
+         {{QStringLiteral("type"), QStringLiteral("check"), QStringLiteral("bmp")},
+          {QStringLiteral("licence"), QStringLiteral("make"), QStringLiteral("ranges")}}},
+        {QStringLiteral("phone"), {{QStringLiteral("by")}, {}}},
+    };
+    return options;
+}
+
+QString quoted(const QString& text) {
+    return u'«' + text + u'»';
+}
+
+} // namespace
+
+Arguments ParseArguments(const QStringList& args) {
+    Arguments result;
+    auto fail = [&result](const QString& message) {
+        if (result.error.isEmpty())
+            result.error = message;
+    };
+
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool isOption = !optionsEnded && arg.startsWith(u'-') && arg != u"-";
+        if (!isOption) {
+            if (result.command.isEmpty() && result.positionals.isEmpty() && !optionsEnded) {
+                if (!commandOptions().contains(arg))
+                    fail(QStringLiteral("неизвестная команда ") + quoted(arg));
+                result.command = arg;
+            } else {
+                result.positionals.append(arg);
+            }
+            continue;
+        }
+        if (arg == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == u"-h" || arg == u"--help") {
+            result.help = true;
+            continue;
+        }
+        if (!arg.startsWith(u"--")) {
+            fail(QStringLiteral("неизвестный параметр ") + quoted(arg));
+            continue;
+        }
+
+        QString name = arg.mid(2);
+        QString value;
+        const qsizetype equals = name.indexOf(u'=');
+        const bool inlineValue = equals >= 0;
+        if (inlineValue) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        }
+        // The British spelling is the option's name; the American one is understood as well.
+        if (name == u"license")
+            name = QStringLiteral("licence");
+
+        if (name == u"json" || name == u"version") {
+            if (inlineValue)
+                fail(QStringLiteral("параметру ") + quoted(QStringLiteral("--") + name) +
+                     QStringLiteral(" не нужно значение"));
+            (name == u"json" ? result.json : result.version) = true;
+            continue;
+        }
+        const auto known = commandOptions().constFind(result.command);
+        if (known == commandOptions().constEnd()) {
+            fail(result.command.isEmpty() ? QStringLiteral("параметр ") + quoted(arg) +
+                                                QStringLiteral(" указан раньше команды")
+                                          : QStringLiteral("неизвестный параметр ") + quoted(arg));
+            continue;
+        }
+        if (known->flags.contains(name)) {
+            if (inlineValue)
+                fail(QStringLiteral("параметру ") + quoted(QStringLiteral("--") + name) +
+                     QStringLiteral(" не нужно значение"));
+            result.flags.insert(name);
+        } else if (known->withValue.contains(name)) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    fail(QStringLiteral("параметру ") + quoted(arg) +
+                         QStringLiteral(" нужно значение"));
+                    continue;
+                }
+                value = args[++i];
+            }
+            if (result.values.contains(name))
+                fail(QStringLiteral("параметр ") + quoted(QStringLiteral("--") + name) +
+                     QStringLiteral(" указан дважды"));
+            result.values.insert(name, value);
+        } else {
+            fail(QStringLiteral("неизвестный параметр ") + quoted(arg) +
+                 QStringLiteral(" команды ") + quoted(result.command));
+        }
+    }
+    return result;
+}
+
+} // namespace query

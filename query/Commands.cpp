@@ -1,0 +1,10 @@
+#include "query/Commands.h"
+
+namespace query {
+
+Status UsageError(const QString& reason) {
+    Complain(reason + QStringLiteral("\nсправка: marquetrix-query --help"));
+    return Usage;
+}
+
+} // namespace query

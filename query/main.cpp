@@ -1,0 +1,54 @@
+#include "query/Arguments.h"
+#include "query/Commands.h"
+#include "query/Output.h"
+#include "query/PictureFile.h"
+#include "query/Usage.h"
+#include "shell/Version.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+using namespace query;
+
+// marquetrix-query: the program's reference answers for scripts, without a window.
+int main(int argc, char* argv[]) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    const Arguments args = ParseArguments(words);
+
+    if (args.help) {
+        Output(stdout).line(UsageText().chopped(1));
+        return Found;
+    }
+    if (!args.error.isEmpty())
+        return UsageError(args.error);
+    if (args.version) {
+        Output(stdout).line(QStringLiteral("marquetrix-query ") + GetVersion().trimmed());
+        return Found;
+    }
+    if (args.command.isEmpty())
+        return UsageError(QStringLiteral("не указана команда: additive, barcode или phone"));
+
+    // Only drawing needs more than QtCore: a GUI application on the offscreen platform.
+    const bool draws = args.command == u"barcode" && args.has(QStringLiteral("bmp"));
+    static int coreArgc = 1;
+    std::unique_ptr<QCoreApplication> app =
+        draws ? StartDrawingApplication(argv[0])
+              : std::make_unique<QCoreApplication>(coreArgc, argv);
+
+    Output out(stdout, args.json);
+    Status status = Found;
+    if (args.command == u"additive")
+        status = RunAdditive(args, out);
+    else if (args.command == u"barcode")
+        status = RunBarcode(args, out, WriteBarcodePicture);
+    else
+        status = RunPhone(args, out);
+
+    if (!out.flush()) {
+        Complain(QStringLiteral("результаты не записаны: ошибка вывода"));
+        status = Usage;
+    }
+    return status;
+}

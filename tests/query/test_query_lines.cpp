@@ -1,0 +1,128 @@
+// The line reader of --check: what each line holds between its blanks, whatever pieces the
+// input arrives in, and how a failing input ends the run.
+
+#include "query/LineReader.h"
+
+#include <QIODevice>
+#include <QTest>
+
+namespace {
+
+// Hands out its bytes at most `piece` at a time, as a pipe may; fails after `failAfter` bytes
+// when that is not negative.
+class Trickle : public QIODevice {
+public:
+    Trickle(QByteArray bytes, qint64 piece, qint64 failAfter = -1)
+        : m_bytes(std::move(bytes)), m_piece(piece), m_failAfter(failAfter) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (m_failAfter >= 0 && m_pos >= m_failAfter) {
+            setErrorString(QStringLiteral("device gone"));
+            return -1;
+        }
+        qint64 n = qMin(qMin(maxSize, m_piece), qint64(m_bytes.size()) - m_pos);
+        if (m_failAfter >= 0)
+            n = qMin(n, m_failAfter - m_pos);
+        memcpy(data, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_piece;
+    qint64 m_failAfter;
+    qint64 m_pos = 0;
+};
+
+// Each line as "<length>:<text>", the text only when it was kept.
+QStringList readAll(query::LineReader& reader) {
+    QStringList seen;
+    query::Line line;
+    qint64 expected = 1;
+    while (reader.next(line)) {
+        if (line.number != expected++)
+            return {QStringLiteral("line number %1").arg(line.number)};
+        seen.append(QString::number(line.trimmedLength) + u':' +
+                    (line.complete() ? QString::fromLatin1(line.text()) : QStringLiteral("…")));
+    }
+    return seen;
+}
+
+} // namespace
+
+class TestQueryLines : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void lines_data();
+    void lines();
+    void readErrorEndsTheRun();
+};
+
+void TestQueryLines::lines_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("nothing") << QByteArray() << QStringList{};
+    QTest::newRow("one empty line") << QByteArray("\n") << QStringList{"0:"};
+    QTest::newRow("last line without end") << QByteArray("12\n34") << QStringList{"2:12", "2:34"};
+    QTest::newRow("CRLF") << QByteArray("12\r\n\r\n34\r\n") << QStringList{"2:12", "0:", "2:34"};
+    QTest::newRow("CR at the very end") << QByteArray("12\r") << QStringList{"2:12"};
+    QTest::newRow("CR inside and doubled")
+        << QByteArray("1\r2\n3\r\r\n") << QStringList{"3:1\r2", "2:3\r"};
+    QTest::newRow("blanks around, not inside")
+        << QByteArray("   1 2  \n \n") << QStringList{"3:1 2", "0:"};
+    QTest::newRow("tabs and NULs are text")
+        << QByteArray("\t1\0 \n", 5) << QStringList{QStringLiteral("3:\t1") + QChar(0)};
+    QTest::newRow("BOM at the start") << QByteArray("\xEF\xBB\xBF"
+                                                    "12\n")
+                                      << QStringList{"2:12"};
+    QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+    QTest::newRow("BOM on a later line is text")
+        << QByteArray("1\n\xEF\xBB\xBF"
+                      "2\n")
+        << QStringList{"1:1", QStringLiteral("4:") + QString::fromLatin1("\xEF\xBB\xBF"
+                                                                         "2")};
+    QTest::newRow("half a BOM") << QByteArray("\xEF\xBB\n")
+                                << QStringList{"2:" + QString::fromLatin1("\xEF\xBB")};
+    QTest::newRow("just past the head") << QByteArray(32, '1') + '\n' + QByteArray(33, '2') + '\n'
+                                        << QStringList{"32:" + QString(32, u'1'), "33:…"};
+    QTest::newRow("a megabyte line") << QByteArray(1 << 20, 'x') + "\n1\n"
+                                     << QStringList{"1048576:…", "1:1"};
+    QTest::newRow("a megabyte of blanks inside") << "1" + QByteArray(1 << 20, ' ') + "2 \n"
+                                                 << QStringList{"1048578:…"};
+    QTest::newRow("a megabyte of blanks around")
+        << QByteArray(1 << 20, ' ') + "12" + QByteArray(1 << 20, ' ') + "\n"
+        << QStringList{"2:12"};
+}
+
+void TestQueryLines::lines() {
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, expected);
+    for (qint64 piece : {qint64(1), qint64(2), qint64(5), qint64(1) << 30}) {
+        Trickle device(input, piece);
+        query::LineReader reader(device);
+        QCOMPARE(readAll(reader), expected);
+        QVERIFY(reader.error().isEmpty());
+    }
+}
+
+void TestQueryLines::readErrorEndsTheRun() {
+    Trickle device("1\n22\n333\n", 2, 6);
+    query::LineReader reader(device);
+    QCOMPARE(readAll(reader), (QStringList{"1:1", "2:22"}));
+    QCOMPARE(reader.error(), QStringLiteral("device gone"));
+
+    Trickle failsAtOnce("1\n", 1, 0);
+    query::LineReader early(failsAtOnce);
+    QCOMPARE(readAll(early), QStringList{});
+    QCOMPARE(early.error(), QStringLiteral("device gone"));
+}
+
+QTEST_GUILESS_MAIN(TestQueryLines)
+#include "test_query_lines.moc"

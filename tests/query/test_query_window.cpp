@@ -1,0 +1,212 @@
+// marquetrix-query answers what the windows show for the same input, and saves the same
+// picture the window's export saves. The windows run offscreen here; the program runs as a
+// process without any display.
+
+#include "QueryProcess.h"
+#include "barcodes/BarcodePicture.h"
+#include "tests/additives/AdditivesFixture.h"
+#include "tests/barcodes/FormDriver.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+
+QJsonObject queryJson(const QStringList& args) {
+    const QueryRun run = runQuery(QStringList{"--json"} + args);
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+QString windowMessage(const msgbox::Request& request) {
+    return QString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestQueryWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void additiveAsTheWindow_data();
+    void additiveAsTheWindow();
+    void barcodeAsTheWindow_data();
+    void barcodeAsTheWindow();
+    void composedAsTheWindow_data();
+    void composedAsTheWindow();
+    void pictureNotWritable();
+    void drawingWithoutItsPlatform();
+};
+
+void TestQueryWindow::additiveAsTheWindow_data() {
+    QTest::addColumn<QString>("typed");
+    for (const char* typed :
+         {"e160b", "E160", "E121", "E943a", "E950", "E 1000", "E320", "E700", "E1", "abc", "   "})
+        QTest::newRow(typed) << QString::fromLatin1(typed);
+}
+
+void TestQueryWindow::additiveAsTheWindow() {
+    QFETCH(QString, typed);
+    AdditivesFixture window;
+    window.typeAndEnter(typed);
+    const QJsonObject tool = queryJson({"additive", typed});
+
+    if (!window.messages.empty()) {
+        QCOMPARE(tool["found"].toBool(), false);
+        QCOMPARE(tool["message"].toString(), windowMessage(window.messages.back()));
+        return;
+    }
+    QCOMPARE(tool["found"].toBool(), true);
+    const char* keys[] = {"code", "group", "purpose", "action", "danger", "subkinds"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(tool[keys[i]].toString(),
+                 window.text(qPrintable(QStringLiteral("Label3(%1)").arg(i))));
+    QCOMPARE(tool["restricted"].toBool(),
+             window.get<QLabel>("Label4")->isVisibleTo(window.form.get()));
+}
+
+void TestQueryWindow::barcodeAsTheWindow_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("licence");
+    QTest::newRow("EAN-13") << "EAN-13"
+                            << "4601234567893" << false;
+    QTest::newRow("EAN-13 under licence") << "EAN-13"
+                                          << "4601234567893" << true;
+    QTest::newRow("EAN-13 counterfeit, Ukraine") << "EAN-13"
+                                                 << "4820000000001" << false;
+    QTest::newRow("EAN-13 unknown prefix") << "EAN-13"
+                                           << "4700000000005" << true;
+    QTest::newRow("EAN-8") << "EAN-8"
+                           << "46012340" << true;
+    QTest::newRow("UPC-12") << "UPC-12"
+                            << "012345678905" << true;
+    QTest::newRow("too short") << "EAN-13"
+                               << "460123456789" << false;
+    QTest::newRow("with a blank inside") << "EAN-8"
+                                         << "4601 340" << false;
+}
+
+void TestQueryWindow::barcodeAsTheWindow() {
+    QFETCH(QString, type);
+    QFETCH(QString, code);
+    QFETCH(bool, licence);
+    LoadedForm f;
+    decodeCode(*f, type, code, licence);
+
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("code.bmp");
+    QStringList args{"barcode", "--type", type, "--bmp", picture, code};
+    if (licence)
+        args << "--licence";
+    const QJsonObject tool = queryJson(args);
+
+    if (!f.messages.empty()) {
+        QCOMPARE(tool["valid"].toBool(), false);
+        QCOMPARE(tool["message"].toString(), windowMessage(f.messages.back()));
+        QVERIFY(!QFile::exists(picture));
+        return;
+    }
+    QCOMPARE(tool["country"].toString(), f->Label3[0]->text());
+    QCOMPARE(tool["maker"].toString(), f->Label3[1]->text());
+    QCOMPARE(tool["product"].toString(), f->Label3[2]->text());
+    QCOMPARE(tool["verdict"].toString(), f->Label3[3]->text());
+
+    const QImage saved(picture, "BMP");
+    QCOMPARE(saved.size(), QSize(247, 124));
+    QVERIFY(samePixels(saved, f->Picture2->image()));
+}
+
+void TestQueryWindow::composedAsTheWindow_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("internal use") << "EAN-13"
+                                  << "*Kод для внутреннего пользования"
+                                  << "20"
+                                  << "12345"
+                                  << "67890";
+    QTest::newRow("three-digit prefix") << "EAN-13"
+                                        << "ISBN - Книжная продукция"
+                                        << "978"
+                                        << "5000"
+                                        << "12345";
+    QTest::newRow("EAN-8") << "EAN-8"
+                           << "Россия"
+                           << "46"
+                           << "123"
+                           << "56";
+}
+
+void TestQueryWindow::composedAsTheWindow() {
+    QFETCH(QString, type);
+    QFETCH(QString, range);
+    QFETCH(QString, prefix);
+    QFETCH(QString, maker);
+    QFETCH(QString, product);
+    LoadedForm f;
+    choose(f->Combo1, type);
+    generateCode(*f, range, prefix, maker, product);
+    QVERIFY(f.messages.empty());
+
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("made.bmp");
+    const QueryRun run = runQuery(
+        {"barcode", "--type", type, "--make", range, prefix, maker, product, "--bmp", picture});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.out), f->Text6->text() + '\n');
+    const QImage saved(picture, "BMP");
+    QCOMPARE(saved.size(), QSize(247, 124));
+    QVERIFY(samePixels(saved, f->Picture3->image()));
+}
+
+// The result still comes out; the failure to save is reported the way the window reports it,
+// after the program's name.
+void TestQueryWindow::pictureNotWritable() {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("missing/code.bmp");
+    const QueryRun run = runQuery({"barcode", "4601234567893", "--bmp", picture});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.startsWith("Тип штрих-кода: EAN-13\n"));
+    QVERIFY2(QString::fromUtf8(run.err).startsWith("marquetrix-query: рисунок не сохранён в «" +
+                                                   picture + "»: Ошибка 2: "),
+             run.err.constData());
+    QVERIFY(!QFile::exists(picture));
+}
+
+// A copy of the program whose Qt looks for its plugins where there are none.
+void TestQueryWindow::drawingWithoutItsPlatform() {
+    QTemporaryDir dir;
+    const QString program = dir.filePath("marquetrix-query");
+    QVERIFY(QFile::copy(QStringLiteral(MARQUETRIX_QUERY), program));
+    QFile conf(dir.filePath("qt.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins=" + QFile::encodeName(dir.filePath("no-plugins")) + "\n");
+    conf.close();
+
+    const QString picture = dir.filePath("code.bmp");
+    const QueryRun drawing =
+        runQuery({"barcode", "4601234567893", "--bmp", picture}, QByteArray(), program);
+    QCOMPARE(drawing.status, 2);
+    QCOMPARE(drawing.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(drawing.err),
+             QStringLiteral("marquetrix-query: рисунок не сохранён: платформа Qt «offscreen» "
+                            "недоступна (её даёт пакет qt6-qpa-plugins)\n"));
+    QVERIFY(!QFile::exists(picture));
+
+    // Everything else needs no platform at all.
+    const QueryRun decoding = runQuery({"barcode", "4601234567893"}, QByteArray(), program);
+    QCOMPARE(decoding.status, 0);
+}
+
+QTEST_MAIN(TestQueryWindow)
+#include "test_query_window.moc"
