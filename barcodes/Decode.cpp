@@ -11,9 +11,9 @@ QString orNoInformation(const QString& text) {
     return text.isEmpty() ? TextNoInformation : text;
 }
 
-} // namespace
-
-DecodeResult Decode(int type, const QString& typed, bool licence, const QStringList& baza) {
+// The table is the rows themselves or their index; both answer the same.
+template <typename Table>
+DecodeResult decode(int type, const QString& typed, bool licence, const Table& baza) {
     DecodeResult r;
     r.digits = SetTextMax(type);
     r.code = TrimSpaces(typed);
@@ -46,6 +46,16 @@ DecodeResult Decode(int type, const QString& typed, bool licence, const QStringL
     r.genuine = sum == 0;
     r.verdict = r.genuine ? TextGenuine : TextCounterfeit;
     return r;
+}
+
+} // namespace
+
+DecodeResult Decode(int type, const QString& typed, bool licence, const QStringList& baza) {
+    return decode(type, typed, licence, baza);
+}
+
+DecodeResult Decode(int type, const QString& typed, bool licence, const PrefixIndex& index) {
+    return decode(type, typed, licence, index);
 }
 
 DecodeResult Decode(int type, const QString& typed, bool licence) {

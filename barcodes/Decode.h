@@ -6,6 +6,8 @@
 // Decoding a typed code: what the decoding page shows, worked out without a window.
 namespace barcodes {
 
+class PrefixIndex;
+
 struct DecodeResult {
     // False when the code has the wrong length or holds anything but digits; the other
     // texts are then empty.
@@ -23,6 +25,9 @@ struct DecodeResult {
 // `licence` is the chevron mark: the product was made under licence.
 [[nodiscard]] DecodeResult Decode(int type, const QString& typed, bool licence,
                                   const QStringList& baza);
+// The same with the table's index, for decoding many codes.
+[[nodiscard]] DecodeResult Decode(int type, const QString& typed, bool licence,
+                                  const PrefixIndex& index);
 // The same with a freshly built table.
 [[nodiscard]] DecodeResult Decode(int type, const QString& typed, bool licence);
 

@@ -87,29 +87,60 @@ int FindCode(const QStringList& baza, const QString& prefix) {
     return -2;
 }
 
-int GetCountry13(const QStringList& baza, const QString& code) {
+namespace {
+
+const QStringList& rowsOf(const QStringList& baza) {
+    return baza;
+}
+const QStringList& rowsOf(const PrefixIndex& index) {
+    return index.rows();
+}
+
+// The lookups read the table through FindCode alone, over the rows or over their index.
+template <typename Table> int country13(const Table& table, const QString& code) {
     for (int len : {3, 2}) {
         const QString prefix = TwoDigit(code.left(len));
-        if (FindCode(baza, prefix) >= 0)
+        if (FindCode(table, prefix) >= 0)
             return prefix.toInt();
     }
     return -2;
 }
 
-QString GetCountryName13(const QStringList& baza, int country) {
-    const int row = FindCode(baza, TwoDigit(QString::number(country)));
-    return row < 0 ? QString() : RowName(baza[row]);
+template <typename Table> QString countryName13(const Table& table, int country) {
+    const int row = FindCode(table, TwoDigit(QString::number(country)));
+    return row < 0 ? QString() : RowName(rowsOf(table)[row]);
 }
 
-namespace {
-QString productor(const QStringList& baza, const QString& code, int total) {
-    const int country = GetCountry13(baza, code);
+template <typename Table> QString productor(const Table& table, const QString& code, int total) {
+    const int country = country13(table, code);
     if (country < 0)
         return QString();
     const int len = int(TwoDigit(QString::number(country)).size());
     return code.mid(len, total - len);
 }
+
+// The value of a text of exactly `length` ASCII digits, or -1.
+int digitsValue(const QString& text, qsizetype length) {
+    if (text.size() != length)
+        return -1;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 } // namespace
+
+int GetCountry13(const QStringList& baza, const QString& code) {
+    return country13(baza, code);
+}
+
+QString GetCountryName13(const QStringList& baza, int country) {
+    return countryName13(baza, country);
+}
 
 QString GetProductor13(const QStringList& baza, const QString& code) {
     return productor(baza, code, 7);
@@ -117,6 +148,37 @@ QString GetProductor13(const QStringList& baza, const QString& code) {
 
 QString GetProductor8(const QStringList& baza, const QString& code) {
     return productor(baza, code, 5);
+}
+
+PrefixIndex::PrefixIndex(QStringList baza) : m_rows(std::move(baza)) {
+    for (int i = 0; i < 100; ++i)
+        m_two[size_t(i)] = FindCode(m_rows, QString::number(i).rightJustified(2, u'0'));
+    for (int i = 0; i < 1000; ++i)
+        m_three[size_t(i)] = FindCode(m_rows, QString::number(i).rightJustified(3, u'0'));
+}
+
+int FindCode(const PrefixIndex& index, const QString& prefix) {
+    if (const int two = digitsValue(prefix, 2); two >= 0)
+        return index.m_two[size_t(two)];
+    if (const int three = digitsValue(prefix, 3); three >= 0)
+        return index.m_three[size_t(three)];
+    return FindCode(index.m_rows, prefix);
+}
+
+int GetCountry13(const PrefixIndex& index, const QString& code) {
+    return country13(index, code);
+}
+
+QString GetCountryName13(const PrefixIndex& index, int country) {
+    return countryName13(index, country);
+}
+
+QString GetProductor13(const PrefixIndex& index, const QString& code) {
+    return productor(index, code, 7);
+}
+
+QString GetProductor8(const PrefixIndex& index, const QString& code) {
+    return productor(index, code, 5);
 }
 
 QString GetProduct13(const QString& code) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // The country prefix table and the lookups that split a code into its parts. Every lookup
 // reads the table variant built for the selected code type.
@@ -29,6 +30,28 @@ QString GetCountryName13(const QStringList& baza, int country);
 // digits; empty when the prefix is unknown.
 QString GetProductor13(const QStringList& baza, const QString& code);
 QString GetProductor8(const QStringList& baza, const QString& code);
+
+// The table ready for many lookups, as a run over a long list of codes needs: the row of every
+// two- and three-digit prefix is found once, so a lookup reads it instead of searching the rows.
+// Each lookup over the index answers what the same lookup over its rows does.
+class PrefixIndex {
+public:
+    explicit PrefixIndex(QStringList baza);
+    const QStringList& rows() const { return m_rows; }
+
+private:
+    friend int FindCode(const PrefixIndex& index, const QString& prefix);
+
+    QStringList m_rows;
+    std::array<int, 100> m_two{};    // "00" to "99"
+    std::array<int, 1000> m_three{}; // "000" to "999"
+};
+
+int FindCode(const PrefixIndex& index, const QString& prefix);
+int GetCountry13(const PrefixIndex& index, const QString& code);
+QString GetCountryName13(const PrefixIndex& index, int country);
+QString GetProductor13(const PrefixIndex& index, const QString& code);
+QString GetProductor8(const PrefixIndex& index, const QString& code);
 
 // Product code: 8th to 12th character (EAN-13), 6th and 7th (EAN-8).
 QString GetProduct13(const QString& code);
