@@ -42,22 +42,31 @@ void writeInvalid(qint64 number, const QString& message, Output& out) {
         out.line(QStringLiteral("Строка %1: %2").arg(number).arg(message));
 }
 
-void writeDecoded(qint64 number, const DecodeResult& r, int type, Output& out) {
+// `line` is the caller's, kept between calls so that its room is reused.
+void writeDecoded(qint64 number, const DecodeResult& r, int type, QString& line, Output& out) {
     if (out.json()) {
         QJsonObject object = DecodedObject(r, type);
         object.insert(QStringLiteral("line"), number);
         out.object(object);
-    } else {
-        out.line(r.code + u'\t' + TypeName(type) + u'\t' + r.country + u'\t' + r.maker + u'\t' +
-                 r.product + u'\t' + r.verdict);
+        return;
     }
+    static const std::array<QString, 3> typeNames{TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)};
+    line.resize(0);
+    for (const QString* field :
+         {&r.code, &typeNames[size_t(type)], &r.country, &r.maker, &r.product}) {
+        line += *field;
+        line += u'\t';
+    }
+    line += r.verdict;
+    out.line(line);
 }
 
 } // namespace
 
 Status CheckLines(QIODevice& input, int type, bool licence, Output& out, QString* readError) {
-    // One prefix table per type, built once for the whole run.
-    const std::array<QStringList, 3> baza{Baza(Ean13), Baza(Ean8), Baza(Upc12)};
+    // One prefix table per type, indexed once for the whole run.
+    const std::array<PrefixIndex, 3> baza{PrefixIndex(Baza(Ean13)), PrefixIndex(Baza(Ean8)),
+                                          PrefixIndex(Baza(Upc12))};
 
     // Past the start of the input a byte-order mark is text like any other.
     QStringDecoder utf8(QStringDecoder::Utf8,
@@ -66,6 +75,7 @@ Status CheckLines(QIODevice& input, int type, bool licence, Output& out, QString
     Status status = Found;
     LineReader reader(input);
     Line line;
+    QString result;
     while (reader.next(line)) {
         // A text longer than any code is judged by its length alone; it is never read whole.
         const QString text =
@@ -82,7 +92,7 @@ Status CheckLines(QIODevice& input, int type, bool licence, Output& out, QString
             status = NotFound;
             continue;
         }
-        writeDecoded(line.number, r, lineType, out);
+        writeDecoded(line.number, r, lineType, result, out);
         if (!r.genuine)
             status = NotFound;
     }

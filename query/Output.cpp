@@ -9,15 +9,13 @@ constexpr qsizetype SpillSize = 64 * 1024;
 
 } // namespace
 
-void Output::line(const QString& text) {
-    m_buffer.append(text.toUtf8());
-    m_buffer.append('\n');
-    spill();
-}
-
-void Output::line(const QByteArray& utf8) {
-    m_buffer.append(utf8);
-    m_buffer.append('\n');
+void Output::line(QStringView text) {
+    // Encoded straight into the buffer: a long run writes millions of lines.
+    const qsizetype used = m_buffer.size();
+    m_buffer.resize(used + m_utf8.requiredSpace(text.size()) + 1);
+    char* end = m_utf8.appendToBuffer(m_buffer.data() + used, text);
+    *end++ = '\n';
+    m_buffer.resize(end - m_buffer.constData());
     spill();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringEncoder>
 #include <cstdio>
 
 namespace query {
@@ -18,8 +19,7 @@ public:
 
     bool json() const { return m_json; }
 
-    void line(const QString& text);
-    void line(const QByteArray& utf8);
+    void line(QStringView text);
     void object(const QJsonObject& object);
 
     // False when writing failed at any time.
@@ -30,6 +30,7 @@ private:
 
     FILE* m_stream;
     bool m_json;
+    QStringEncoder m_utf8{QStringEncoder::Utf8};
     QByteArray m_buffer;
     bool m_failed = false;
 };
