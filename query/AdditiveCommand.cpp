@@ -1,7 +1,5 @@
-#include "additives/AdditiveTable.h"
 #include "additives/Categories.h"
-#include "additives/ENumber.h"
-#include "additives/Opis.h"
+#include "additives/Lookup.h"
 #include "query/Commands.h"
 
 #include <QJsonObject>
@@ -11,45 +9,6 @@ namespace query {
 namespace {
 
 using namespace additives;
-
-// PLACEHOLDER until the lookup lives in additives_core.
-struct Lookup {
-    bool found = false;
-    QString message;
-    std::array<QString, 6> results;
-    bool restricted = false;
-};
-Lookup lookupPlaceholder(const QString& typed) {
-    Lookup l;
-    if (typed.trimmed().isEmpty()) {
-        l.message =
-            QStringLiteral("Ничего не введено!\r\nВведите или выберите код пищевой добавки.");
-        return l;
-    }
-    const std::optional<CodeValue> value = ENumber(typed);
-    if (value && *value < CodeValue::of(1)) {
-        l.message =
-            QStringLiteral("Строка '") + typed + QStringLiteral("' не может быть обработана!");
-        return l;
-    }
-    const Opis opis = value ? GetOpis(*value) : Opis{};
-    if (opis.group.isEmpty()) {
-        l.message = QStringLiteral("Пищевая добавка с кодом '") + typed +
-                    QStringLiteral("' не найдена в базе программы!");
-        return l;
-    }
-    const QString none = QStringLiteral("Нет сведений");
-    l.found = true;
-    l.results = {NormalName(*value),
-                 opis.group,
-                 opis.purpose.isEmpty() ? none : opis.purpose,
-                 opis.action.isEmpty() ? none : opis.action,
-                 opis.danger.isEmpty() ? none : opis.danger,
-                 findBrothers(*value).isEmpty() ? QStringLiteral("Нет") : findBrothers(*value)};
-    l.restricted = opis.restricted;
-    return l;
-}
-const QString Warning = QStringLiteral("Запрещен или не разрешен в России / Украине");
 
 // Captions of the six result rows and their JSON keys.
 const std::array<QString, 6> Captions{
@@ -65,9 +24,9 @@ QString consoleText(QString text) {
 }
 
 Status decode(const QString& typed, Output& out) {
-    const Lookup result = lookupPlaceholder(typed);
-    if (!result.found) {
-        const QString message = consoleText(result.message);
+    const LookupResult result = Lookup(typed);
+    if (!result.ok()) {
+        const QString message = consoleText(LookupErrorMessage(result.error, typed).text);
         if (out.json())
             out.object({{QStringLiteral("input"), typed},
                         {QStringLiteral("found"), false},
@@ -79,15 +38,16 @@ Status decode(const QString& typed, Output& out) {
     if (out.json()) {
         QJsonObject object{{QStringLiteral("found"), true}};
         for (size_t i = 0; i < Keys.size(); ++i)
-            object.insert(Keys[i], result.results[i]);
+            object.insert(Keys[i], result.texts[i]);
+        object.insert(QStringLiteral("safe"), result.safe);
         object.insert(QStringLiteral("restricted"), result.restricted);
-        object.insert(QStringLiteral("warning"), result.restricted ? Warning : QString());
+        object.insert(QStringLiteral("warning"), result.restricted ? RestrictedWarning : QString());
         out.object(object);
     } else {
         for (size_t i = 0; i < Captions.size(); ++i)
-            out.line(Captions[i] + u' ' + result.results[i]);
+            out.line(Captions[i] + u' ' + result.texts[i]);
         if (result.restricted)
-            out.line(Warning);
+            out.line(RestrictedWarning);
     }
     return Found;
 }
@@ -128,14 +88,8 @@ Status category(const QString& name, Output& out) {
     return NotFound;
 }
 
-// The code list: every table entry without its flags, sorted, each once.
 Status list(Output& out) {
-    QStringList codes;
-    for (const QString& entry : scanEntries())
-        codes.append(OnlyE(entry));
-    codes.sort();
-    codes.removeDuplicates();
-    for (const QString& code : codes) {
+    for (const QString& code : CodeList()) {
         if (out.json())
             out.object({{QStringLiteral("code"), code}});
         else

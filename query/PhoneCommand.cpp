@@ -1,4 +1,5 @@
 #include "phonecodes/CodeTable.h"
+#include "phonecodes/QuickSearch.h"
 #include "phonecodes/RecordReader.h"
 #include "phonecodes/SearchPattern.h"
 #include "phonecodes/TableFiles.h"
@@ -47,23 +48,20 @@ Status RunPhone(const Arguments& args, Output& out) {
                                   .arg(which, table.byNames.join(QStringLiteral(", "))));
     }
 
+    // An invalid pattern would select the window's first row; a script is told instead.
     const QString typed = args.positionals.value(1);
-    const phonecodes::SearchPattern pattern(phonecodes::QuickSearchPattern(typed));
-    if (!pattern.isValid())
+    if (!phonecodes::SearchPattern(phonecodes::QuickSearchPattern(typed)).isValid())
         return UsageError(
             QStringLiteral("образец «%1» записан неверно: «[» без «]» или диапазон вида «[Я-А]»")
                 .arg(typed));
 
-    phonecodes::CodeTable rows(phonecodes::ReadRecordsFile(
-        phonecodes::ResourcePath(phonecodes::TableResourceId, table.resourceType),
-        int(table.fieldNames.size())));
+    // The window reads the same embedded table through a temporary copy; no copy is needed here.
+    phonecodes::CodeTable rows(phonecodes::ReadResourceRecords(
+        phonecodes::TableResourceId, table.resourceType, int(table.fieldNames.size())));
     rows.sortBy(field);
 
-    bool found = false;
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        if (!pattern.matches(phonecodes::UpperCase(rows.text(row, field))))
-            continue;
-        found = true;
+    const QList<int> found = phonecodes::QuickFindAll(rows, typed, field);
+    for (int row : found) {
         if (out.json()) {
             QJsonObject object;
             for (int f = 0; f < rows.fieldCount(); ++f)
@@ -79,9 +77,11 @@ Status RunPhone(const Arguments& args, Output& out) {
             out.line(line);
         }
     }
-    if (!found)
+    if (found.isEmpty()) {
         Complain(QStringLiteral("ничего не найдено"));
-    return found ? Found : NotFound;
+        return NotFound;
+    }
+    return Found;
 }
 
 } // namespace query

@@ -1,6 +1,6 @@
 #include "query/PictureFile.h"
 
-#include "barcodes/BmpExport.h"
+#include "barcodes/BmpFile.h"
 #include "barcodes/DrawBarCode.h"
 #include "query/Output.h"
 #include "query/Status.h"

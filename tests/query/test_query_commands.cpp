@@ -282,6 +282,7 @@ void TestQueryCommands::json_data() {
                {"danger", "Вреден для здоровья, Является алергеном (Могут вызывать болезни "
                           "печени и почек)"},
                {"subkinds", "Нет"},
+               {"safe", false},
                {"restricted", false},
                {"warning", ""}}}
         << 0;

@@ -68,6 +68,10 @@ void TestQueryWindow::additiveAsTheWindow() {
     for (int i = 0; i < 6; ++i)
         QCOMPARE(tool[keys[i]].toString(),
                  window.text(qPrintable(QStringLiteral("Label3(%1)").arg(i))));
+    // The danger shows dark blue when it is safe, dark red otherwise.
+    const QColor dangerColour =
+        window.get<QLabel>("Label3(4)")->palette().color(QPalette::WindowText);
+    QCOMPARE(tool["safe"].toBool(), dangerColour == QColor(0, 0, 192));
     QCOMPARE(tool["restricted"].toBool(),
              window.get<QLabel>("Label4")->isVisibleTo(window.form.get()));
 }
