@@ -33,6 +33,7 @@ trap cleanup EXIT INT TERM
 # Every file relative to the prefix, sorted.
 cat >"$tmp/expected" <<LIST
 bin/marquetrix
+bin/marquetrix-query
 share/applications/$id.desktop
 share/doc/marquetrix/copyright
 share/icons/hicolor/scalable/apps/$id.svg
@@ -47,6 +48,7 @@ check_tree() {
     diff -u "$tmp/expected" "$tmp/installed" || fail "installed files differ from the list"
 
     [ -x "$prefix/bin/marquetrix" ] || fail "bin/marquetrix is not executable"
+    [ -x "$prefix/bin/marquetrix-query" ] || fail "bin/marquetrix-query is not executable"
     cmp "$source/resources/shell/icon.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
         fail "the installed icon is not the program's icon"
 
@@ -100,6 +102,17 @@ check_package() {
 
     dpkg-deb -x "$deb" "$tmp/root"
     check_start "$tmp/root/usr/bin/marquetrix"
+    check_query "$tmp/root/usr/bin/marquetrix-query"
+}
+
+# The command-line tool answers without any display, and draws on the offscreen platform.
+check_query() {
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none "$1" barcode 4601234567893 \
+        --bmp "$tmp/code.bmp" >"$tmp/query.out" 2>&1 ||
+        { cat "$tmp/query.out"; fail "marquetrix-query"; }
+    grep -qx "Подлинность кода: Подлинный" "$tmp/query.out" ||
+        { cat "$tmp/query.out"; fail "marquetrix-query gave no verdict"; }
+    [ -s "$tmp/code.bmp" ] || fail "marquetrix-query drew no picture"
 }
 
 # Starts the program (with an optional wrapper command in front) headless, with folders of
