@@ -5,7 +5,7 @@
 #include "QueryProcess.h"
 #include "barcodes/BarcodePicture.h"
 #include "tests/additives/AdditivesFixture.h"
-#include "tests/barcodes/FormDriver.h"
+#include "tests/barcodes/BarcodeForm.h"
 
 #include <QFile>
 #include <QImage>
@@ -72,8 +72,7 @@ void TestQueryWindow::additiveAsTheWindow() {
     const QColor dangerColour =
         window.get<QLabel>("Label3(4)")->palette().color(QPalette::WindowText);
     QCOMPARE(tool["safe"].toBool(), dangerColour == QColor(0, 0, 192));
-    QCOMPARE(tool["restricted"].toBool(),
-             window.get<QLabel>("Label4")->isVisibleTo(window.form.get()));
+    QCOMPARE(tool["restricted"].toBool(), window.get<QLabel>("Label4")->isVisibleTo(&window.form));
 }
 
 void TestQueryWindow::barcodeAsTheWindow_data() {
@@ -102,8 +101,8 @@ void TestQueryWindow::barcodeAsTheWindow() {
     QFETCH(QString, type);
     QFETCH(QString, code);
     QFETCH(bool, licence);
-    LoadedForm f;
-    decodeCode(*f, type, code, licence);
+    BarcodeForm f;
+    f.decode(type, code, licence);
 
     QTemporaryDir dir;
     const QString picture = dir.filePath("code.bmp");
@@ -118,14 +117,14 @@ void TestQueryWindow::barcodeAsTheWindow() {
         QVERIFY(!QFile::exists(picture));
         return;
     }
-    QCOMPARE(tool["country"].toString(), f->Label3[0]->text());
-    QCOMPARE(tool["maker"].toString(), f->Label3[1]->text());
-    QCOMPARE(tool["product"].toString(), f->Label3[2]->text());
-    QCOMPARE(tool["verdict"].toString(), f->Label3[3]->text());
+    QCOMPARE(tool["country"].toString(), f.text("Label3(0)"));
+    QCOMPARE(tool["maker"].toString(), f.text("Label3(1)"));
+    QCOMPARE(tool["product"].toString(), f.text("Label3(2)"));
+    QCOMPARE(tool["verdict"].toString(), f.text("Label3(3)"));
 
     const QImage saved(picture, "BMP");
     QCOMPARE(saved.size(), QSize(247, 124));
-    QVERIFY(samePixels(saved, f->Picture2->image()));
+    QVERIFY(samePixels(saved, f.find<BarcodePicture>("Picture2")->image()));
 }
 
 void TestQueryWindow::composedAsTheWindow_data() {
@@ -157,9 +156,9 @@ void TestQueryWindow::composedAsTheWindow() {
     QFETCH(QString, prefix);
     QFETCH(QString, maker);
     QFETCH(QString, product);
-    LoadedForm f;
-    choose(f->Combo1, type);
-    generateCode(*f, range, prefix, maker, product);
+    BarcodeForm f;
+    gui::choose(f.combo("Combo1"), type);
+    f.generate(range, prefix, maker, product);
     QVERIFY(f.messages.empty());
 
     QTemporaryDir dir;
@@ -167,10 +166,10 @@ void TestQueryWindow::composedAsTheWindow() {
     const QueryRun run = runQuery(
         {"barcode", "--type", type, "--make", range, prefix, maker, product, "--bmp", picture});
     QCOMPARE(run.status, 0);
-    QCOMPARE(QString::fromUtf8(run.out), f->Text6->text() + '\n');
+    QCOMPARE(QString::fromUtf8(run.out), f.edit("Text6")->text() + '\n');
     const QImage saved(picture, "BMP");
     QCOMPARE(saved.size(), QSize(247, 124));
-    QVERIFY(samePixels(saved, f->Picture3->image()));
+    QVERIFY(samePixels(saved, f.find<BarcodePicture>("Picture3")->image()));
 }
 
 // The result still comes out; the failure to save is reported the way the window reports it,
