@@ -46,3 +46,10 @@ void setTextColor(QWidget* control, OleColor value) {
     palette.setColor(QPalette::WindowText, toQColor(value));
     control->setPalette(palette);
 }
+
+void setBackColor(QWidget* control, OleColor value) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, toQColor(value));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}

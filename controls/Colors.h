@@ -34,3 +34,5 @@ inline OleColor fromQColor(const QColor& c) {
 
 // The text colour of a label or other control, as a window definition gives it.
 void setTextColor(QWidget* control, OleColor value);
+// The background colour of a control that fills its own background (a picture box, a panel).
+void setBackColor(QWidget* control, OleColor value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Colors.h"
 #include "controls/Geometry.h"
 
 #include <QFrame>
@@ -10,10 +11,7 @@ inline QFrame* placeSunkenFrame(QWidget* parent, const QString& name, int left, 
     auto* frame = placeControl<QFrame>(parent, name, left, top, width, height);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    frame->setPalette(pal);
+    setBackColor(frame, rgbValue(255, 255, 255));
     frame->setEnabled(false);
     return frame;
 }

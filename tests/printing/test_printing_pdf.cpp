@@ -4,13 +4,12 @@
 #include "printing/PrintSurface.h"
 #include "printing/Printers.h"
 #include "printing/Printout.h"
+#include "support/ExternalTool.h"
 
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,17 +38,8 @@ QImage logo() {
     return img;
 }
 
-// Runs a poppler tool on the file; an empty result when it fails.
-QString run(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 int pageCount(const QString& pdf) {
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
@@ -72,17 +62,12 @@ private slots:
 
 private:
     QString printToPdf(printing::Printout* section);
-    bool needTool(const char* tool);
 
     QTemporaryDir m_dir;
     QList<filedialog::SaveRequest> m_fileRequests;
     QList<msgbox::Request> m_messages;
     QString m_answerPath;
 };
-
-bool TestPdfPrintout::needTool(const char* tool) {
-    return !QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty();
-}
 
 void TestPdfPrintout::init() {
     QVERIFY(m_dir.isValid());
@@ -113,7 +98,7 @@ QString TestPdfPrintout::printToPdf(printing::Printout* section) {
 }
 
 void TestPdfPrintout::printoutHasOnePageWithNotice() {
-    if (!needTool("pdftotext") || !needTool("pdfinfo"))
+    if (!haveTool("pdftotext") || !haveTool("pdfinfo"))
         QSKIP("pdftotext/pdfinfo missing (poppler-utils); tools/setup installs them");
     // Without an installed default printer the current printer is the PDF file.
     QCOMPARE(printing::currentPrinter().target(), printing::Printer::Target::PdfFile);
@@ -127,7 +112,7 @@ void TestPdfPrintout::printoutHasOnePageWithNotice() {
     QCOMPARE(m_fileRequests[0].defaultSuffix, QStringLiteral("pdf"));
 
     QCOMPARE(pageCount(pdf), 1);
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(Notice), qPrintable(text));
     QVERIFY2(text.indexOf(Notice) < text.indexOf(QStringLiteral("Содержимое раздела")),
              qPrintable(text));
@@ -137,12 +122,12 @@ void TestPdfPrintout::printoutHasOnePageWithNotice() {
 }
 
 void TestPdfPrintout::noticeStandsAtItsPlace() {
-    if (!needTool("pdftotext"))
+    if (!haveTool("pdftotext"))
         QSKIP("pdftotext missing (poppler-utils); tools/setup installs it");
     const QString pdf = printToPdf(nullptr);
     QVERIFY(!pdf.isEmpty());
     const QString html =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     const auto m = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
                                                      "xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">"
                                                      "Информация</word>"))
@@ -168,7 +153,7 @@ void TestPdfPrintout::noticeStandsAtItsPlace() {
 }
 
 void TestPdfPrintout::newPageMakesSecondPage() {
-    if (!needTool("pdftotext") || !needTool("pdfinfo"))
+    if (!haveTool("pdftotext") || !haveTool("pdfinfo"))
         QSKIP("pdftotext/pdfinfo missing (poppler-utils); tools/setup installs them");
     FakeSection section;
     section.newPage = true;
@@ -176,21 +161,21 @@ void TestPdfPrintout::newPageMakesSecondPage() {
     QVERIFY(!pdf.isEmpty());
     QCOMPARE(pageCount(pdf), 2);
     const QString second =
-        run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});
     QVERIFY2(second.contains(QStringLiteral("Вторая страница")), qPrintable(second));
     QVERIFY(!second.contains(Notice));
 }
 
 void TestPdfPrintout::settingsOfTheCurrentPrinterApply() {
-    if (!needTool("pdfinfo"))
+    if (!haveTool("pdfinfo"))
         QSKIP("pdfinfo missing (poppler-utils); tools/setup installs it");
     printing::Printer& printer = printing::currentPrinter();
     QVERIFY(printer.setOrientation(QPageLayout::Landscape));
     QVERIFY(printer.setPaperSize(QPageSize(QPageSize::A5)));
     const QString pdf = printToPdf(nullptr);
     QVERIFY(!pdf.isEmpty());
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
     // A5 landscape: 595 x 420 pt.
     const auto m =
         QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
@@ -200,20 +185,20 @@ void TestPdfPrintout::settingsOfTheCurrentPrinterApply() {
 }
 
 void TestPdfPrintout::fontsResolveToInstalledTwins() {
-    if (!needTool("pdffonts"))
+    if (!haveTool("pdffonts"))
         QSKIP("pdffonts missing (poppler-utils); tools/setup installs it");
     if (!QFontInfo(QFont(QStringLiteral("Times New Roman"))).family().contains(u"Liberation"))
         QSKIP("fonts-liberation2 missing; tools/setup installs it");
     FakeSection section;
     const QString pdf = printToPdf(&section);
     QVERIFY(!pdf.isEmpty());
-    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf});
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts));
 }
 
 // Bars one pixel wide come back exactly: a barcode printed to PDF must stay readable.
 void TestPdfPrintout::picturesStayLossless() {
-    if (!needTool("pdfimages"))
+    if (!haveTool("pdfimages"))
         QSKIP("pdfimages missing (poppler-utils); tools/setup installs it");
     QImage bars(260, 36, QImage::Format_RGB32);
     for (int x = 0; x < bars.width(); ++x)
@@ -221,7 +206,7 @@ void TestPdfPrintout::picturesStayLossless() {
             bars.setPixel(x, y, (x * 7 + y) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     QVERIFY(printing::PrintInfo(bars, nullptr, nullptr));
     const QString prefix = m_dir.filePath(QStringLiteral("extracted"));
-    run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), m_answerPath, prefix});
+    runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), m_answerPath, prefix});
     const QImage back(prefix + QStringLiteral("-000.png"));
     QVERIFY(!back.isNull());
     QCOMPARE(back.convertToFormat(QImage::Format_RGB32), bars);
