@@ -55,10 +55,10 @@ const char* const SectionNames[] = {"FormE", "FormEAN", "FormStir", "FormPIC", "
 const char* const Captions[] = {"Пищевые добавки E...", "Штрих-коды", "Значки на одежде",
                                 "Пиктограммы на товарах", "Телефонные коды"};
 
-// The pictogram section has something to print as soon as it has loaded; the others wait
-// for the user.
+// The care-symbol and pictogram sections have something to print as soon as they have
+// loaded; the others wait for the user.
 bool printsOnLoad(int section) {
-    return section == 3;
+    return section == 2 || section == 3;
 }
 
 } // namespace
