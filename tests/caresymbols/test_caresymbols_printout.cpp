@@ -8,7 +8,8 @@
 #include "printing/PrintInfo.h"
 #include "printing/PrintSurface.h"
 #include "printing/Printers.h"
-#include "tests/support/ExternalTool.h"
+#include "support/ExternalTool.h"
+#include "support/RecordingSurface.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -5,37 +5,19 @@
 #include "controls/Twips.h"
 #include "controls/XPButton.h"
 #include "shell/Form1.h"
+#include "support/GuiTest.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
 #include <map>
-#include <memory>
 
 namespace {
 
 const QString Entry1 = QStringLiteral("Можно стирать");
 
-template <typename T> T* control(const QWidget* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qWarning("no control %s", qPrintable(name));
-    return found;
-}
-
 XPButton* symbolButton(const QWidget* window, int index) {
-    return control<XPButton>(window, QStringLiteral("XPButton1(%1)").arg(index));
-}
-
-// A menu button of the main window; its menu pane is the main window's own Picture1.
-XPButton* menuButton(const QWidget* main, int index) {
-    const auto* pane =
-        main->findChild<QWidget*>(QStringLiteral("Picture1"), Qt::FindDirectChildrenOnly);
-    return control<XPButton>(pane, QStringLiteral("XPButton1(%1)").arg(index));
-}
-
-void click(XPButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 20));
+    return window->findChild<XPButton*>(QStringLiteral("XPButton1(%1)").arg(index));
 }
 
 // The buttons latched pressed, by index.
@@ -49,24 +31,20 @@ QList<int> pressedButtons(const QWidget* window) {
 
 // The chosen symbol as shown: the picture below the panel and the meaning beside it.
 QImage shownPicture(const QWidget* window) {
-    return control<QLabel>(window, QStringLiteral("Picture1"))->pixmap().toImage();
+    return window->findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().toImage();
 }
 QString shownMeaning(const QWidget* window) {
-    return control<QLabel>(window, QStringLiteral("Label1"))->text();
+    return window->findChild<QLabel*>(QStringLiteral("Label1"))->text();
 }
 
-// A loaded, shown FormStir.
-struct LoadedForm {
-    std::unique_ptr<FormStir> form = std::make_unique<FormStir>();
-    int printOffers = 0;
+// FormStir loaded and shown; its controls found by name.
+struct CareForm : GuiTest {
+    FormStir& form = open<FormStir>();
 
-    LoadedForm() {
-        QObject::connect(form.get(), &SectionWindow::printAvailable, [this] { ++printOffers; });
-        form->Load();
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qWarning("window not exposed");
-    }
+    XPButton* symbol(int index) const { return button(QStringLiteral("XPButton1(%1)").arg(index)); }
+    QList<int> pressed() const { return pressedButtons(&form); }
+    QImage picture() const { return shownPicture(&form); }
+    QString meaning() const { return shownMeaning(&form); }
 };
 
 } // namespace
@@ -75,25 +53,22 @@ class TestCaresymbolsWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void designState() {
-        LoadedForm f;
-        const FormStir* form = f.form.get();
+        CareForm f;
+        const FormStir* form = &f.form;
         QCOMPARE(form->font().family(), QStringLiteral("Tahoma"));
-        QCOMPARE(control<QFrame>(form, QStringLiteral("Text1"))->geometry(),
-                 twips::rect(105, 90, 6900, 3225));
-        QCOMPARE(control<QFrame>(form, QStringLiteral("Text2"))->geometry(),
-                 twips::rect(105, 3420, 1335, 1185));
-        QVERIFY(!control<QFrame>(form, QStringLiteral("Text1"))->isEnabled());
-        const QWidget* panel = control<QWidget>(form, QStringLiteral("Picture2"));
+        QCOMPARE(f.find<QFrame>("Text1")->geometry(), twips::rect(105, 90, 6900, 3225));
+        QCOMPARE(f.find<QFrame>("Text2")->geometry(), twips::rect(105, 3420, 1335, 1185));
+        QVERIFY(!f.find<QFrame>("Text1")->isEnabled());
+        const QWidget* panel = f.find("Picture2");
         QCOMPARE(panel->geometry(), twips::rect(135, 120, 6840, 3165));
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(control<QLabel>(form, QStringLiteral("Picture1"))->geometry(),
-                 twips::rect(405, 3735, 735, 645));
-        const QLabel* meaning = control<QLabel>(form, QStringLiteral("Label1"));
+        QCOMPARE(f.label("Picture1")->geometry(), twips::rect(405, 3735, 735, 645));
+        const QLabel* meaning = f.label("Label1");
         QCOMPARE(meaning->geometry(), twips::rect(1590, 3855, 5340, 735));
         QVERIFY(meaning->wordWrap());
         QCOMPARE(meaning->textFormat(), Qt::PlainText);
 
-        const XPButton* model = symbolButton(form, 0);
+        const XPButton* model = f.symbol(0);
         QCOMPARE(model->parentWidget(), panel);
         QVERIFY(model->isHidden());
         QCOMPARE(model->geometry(), twips::rect(60, 60, 720, 585));
@@ -110,8 +85,8 @@ private Q_SLOTS:
     }
     void grid() {
         QFETCH(int, index);
-        LoadedForm f;
-        const XPButton* button = symbolButton(f.form.get(), index);
+        CareForm f;
+        const XPButton* button = f.symbol(index);
         const int column = (index - 1) % 9;
         const int row = (index - 1) / 9;
         QCOMPARE(button->geometry(), twips::rect(60 + 735 * column, 60 + 600 * row, 720, 585));
@@ -125,21 +100,21 @@ private Q_SLOTS:
                  QSize(caresymbols::Entry(index).width, 32));
     }
     void rowsOf9_9_9_9_3() {
-        LoadedForm f;
+        CareForm f;
         std::map<int, int> perRow;
         for (int i = 1; i <= 39; ++i)
-            ++perRow[symbolButton(f.form.get(), i)->y()];
+            ++perRow[f.symbol(i)->y()];
         QList<int> counts;
         for (const auto& [top, count] : perRow)
             counts.append(count);
         QCOMPARE(counts, QList<int>({9, 9, 9, 9, 3}));
-        QCOMPARE(symbolButton(f.form.get(), 37)->pos(), twips::point(60, 2460));
+        QCOMPARE(f.symbol(37)->pos(), twips::point(60, 2460));
     }
 
     // The picture sits in the middle of its button: the washtub is symmetric.
     void pictureCentredOnButton() {
-        LoadedForm f;
-        const QImage face = symbolButton(f.form.get(), 4)->grab().toImage();
+        CareForm f;
+        const QImage face = f.symbol(4)->grab().toImage();
         int left = face.width();
         int right = -1;
         for (int y = 2; y < face.height() - 2; ++y)
@@ -156,10 +131,10 @@ private Q_SLOTS:
     }
 
     void loadChoosesFirstEntry() {
-        LoadedForm f;
-        QCOMPARE(pressedButtons(f.form.get()), QList<int>{1});
-        QCOMPARE(shownMeaning(f.form.get()), Entry1);
-        QCOMPARE(shownPicture(f.form.get()), symbolButton(f.form.get(), 1)->Picture().toImage());
+        CareForm f;
+        QCOMPARE(f.pressed(), QList<int>{1});
+        QCOMPARE(f.meaning(), Entry1);
+        QCOMPARE(f.picture(), f.symbol(1)->Picture().toImage());
         QCOMPARE(f.printOffers, 1);
     }
 
@@ -180,53 +155,57 @@ private Q_SLOTS:
     void choosing() {
         QFETCH(int, index);
         QFETCH(QString, meaning);
-        LoadedForm f;
-        click(symbolButton(f.form.get(), index));
-        QCOMPARE(shownMeaning(f.form.get()), meaning);
-        QCOMPARE(pressedButtons(f.form.get()), QList<int>{index});
-        QCOMPARE(shownPicture(f.form.get()),
-                 symbolButton(f.form.get(), index)->Picture().toImage());
-        QVERIFY(shownPicture(f.form.get()) != symbolButton(f.form.get(), 1)->Picture().toImage());
+        CareForm f;
+        gui::click(f.symbol(index));
+        QCOMPARE(f.meaning(), meaning);
+        QCOMPARE(f.pressed(), QList<int>{index});
+        QCOMPARE(f.picture(), f.symbol(index)->Picture().toImage());
+        QVERIFY(f.picture() != f.symbol(1)->Picture().toImage());
     }
 
     // The long meanings wrap inside the label instead of running past it.
     void longMeaningWraps() {
-        LoadedForm f;
-        click(symbolButton(f.form.get(), 28));
-        const QLabel* label = control<QLabel>(f.form.get(), QStringLiteral("Label1"));
+        CareForm f;
+        gui::click(f.symbol(28));
+        const QLabel* label = f.label("Label1");
         const int oneLine = label->fontMetrics().height();
         QVERIFY(label->heightForWidth(label->width()) >= 2 * oneLine);
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
     }
 
     void choosingTheChosenKeepsIt() {
-        LoadedForm f;
-        click(symbolButton(f.form.get(), 30));
-        click(symbolButton(f.form.get(), 30));
-        QCOMPARE(pressedButtons(f.form.get()), QList<int>{30});
-        QCOMPARE(shownMeaning(f.form.get()), QStringLiteral("Можно отбеливать"));
-        click(symbolButton(f.form.get(), 1));
-        QCOMPARE(pressedButtons(f.form.get()), QList<int>{1});
-        QCOMPARE(shownMeaning(f.form.get()), Entry1);
+        CareForm f;
+        gui::click(f.symbol(30));
+        gui::click(f.symbol(30));
+        QCOMPARE(f.pressed(), QList<int>{30});
+        QCOMPARE(f.meaning(), QStringLiteral("Можно отбеливать"));
+        gui::click(f.symbol(1));
+        QCOMPARE(f.pressed(), QList<int>{1});
+        QCOMPARE(f.meaning(), Entry1);
     }
 
     // Opened from the menu, the section enables printing; left and opened again, it starts
     // from the first symbol.
     void reopenedSectionStartsAtFirstEntry() {
-        Form1 main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        click(menuButton(&main, 2));
+        GuiTest test;
+        Form1& main = test.open<Form1>();
+        // The menu buttons stand on the main window's own pane.
+        const auto menuButton = [&](int index) {
+            return test.find("Picture1")
+                ->findChild<XPButton*>(QStringLiteral("XPButton1(%1)").arg(index),
+                                       Qt::FindDirectChildrenOnly);
+        };
+        gui::click(menuButton(2));
         QCOMPARE(main.activeSection()->objectName(), QStringLiteral("FormStir"));
-        QVERIFY(control<XPButton>(&main, QStringLiteral("XPButton3"))->isEnabled());
-        click(symbolButton(main.activeSection(), 18));
+        QVERIFY(test.button("XPButton3")->isEnabled());
+        gui::click(symbolButton(main.activeSection(), 18));
         QCOMPARE(pressedButtons(main.activeSection()), QList<int>{18});
 
         main.XPButton1_Click(0);
-        click(menuButton(&main, 2));
+        gui::click(menuButton(2));
         QCOMPARE(pressedButtons(main.activeSection()), QList<int>{1});
         QCOMPARE(shownMeaning(main.activeSection()), Entry1);
-        QVERIFY(control<XPButton>(&main, QStringLiteral("XPButton3"))->isEnabled());
+        QVERIFY(test.button("XPButton3")->isEnabled());
     }
 };
 

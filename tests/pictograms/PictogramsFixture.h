@@ -3,28 +3,19 @@
 #include "controls/SvgPicture.h"
 #include "pictograms/FormPIC.h"
 #include "pictograms/Pictures.h"
+#include "support/GuiTest.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <memory>
 
 // A loaded, shown FormPIC driven as a user would.
-struct PictogramsFixture {
-    std::unique_ptr<FormPIC> form;
-    int printOffers = 0;
-
-    PictogramsFixture() {
-        form = std::make_unique<FormPIC>();
-        QObject::connect(form.get(), &SectionWindow::printAvailable, [this] { ++printOffers; });
-        form->Load();
-        form->show();
-        (void)QTest::qWaitForWindowExposed(form.get());
-    }
+struct PictogramsFixture : GuiTest {
+    FormPIC& form = open<FormPIC>();
 
     template <typename T> T* get(const char* name) const {
-        return form->findChild<T*>(QString::fromLatin1(name));
+        return find<T>(QString::fromLatin1(name));
     }
     QListWidget* strip() const { return get<QListWidget>("ListView1"); }
     QPlainTextEdit* description() const { return get<QPlainTextEdit>("Text1"); }

@@ -21,7 +21,7 @@ void print(const PictogramsFixture& f, Printed& out) {
     out.surface.setFontName(QStringLiteral("Tahoma")); // the header's font
     out.surface.setFontSize(14);
     out.surface.setCurrentY(Top);
-    f.form->ToPrinter(out.surface);
+    f.form.ToPrinter(out.surface);
     out.texts = out.surface.texts();
     for (const PrintOp& op : out.surface.ops)
         if (op.kind == PrintOp::Picture)

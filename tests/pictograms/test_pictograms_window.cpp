@@ -33,9 +33,9 @@ class TestPictogramsWindow : public QObject {
 private Q_SLOTS:
     void designState() {
         PictogramsFixture f;
-        QCOMPARE(f.form->objectName(), QStringLiteral("FormPIC"));
-        QCOMPARE(f.form->size(), twips::size(8115, 6285));
-        QCOMPARE(f.form->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(f.form.objectName(), QStringLiteral("FormPIC"));
+        QCOMPARE(f.form.size(), twips::size(8115, 6285));
+        QCOMPARE(f.form.font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(f.strip()->geometry(), twips::rect(180, 165, 6765, 1710));
         QCOMPARE(f.get<QWidget>("Picture3")->geometry(), twips::rect(255, 2145, 1200, 1200));
         QCOMPARE(f.description()->geometry(), twips::rect(150, 3540, 6840, 2220));
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(icon.pixmap(QSize(80, 80), 2.0).size(), QSize(160, 160));
         QCOMPARE(icon.pixmap(QSize(80, 80), 3.0).size(), QSize(240, 240));
         QCOMPARE(f.get<QLabel>("Picture3")->pixmap().devicePixelRatio(),
-                 f.form->devicePixelRatioF());
+                 f.form.devicePixelRatioF());
     }
 
     void rowOneAtLoad() {
