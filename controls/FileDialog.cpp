@@ -8,6 +8,10 @@ Handler& handlerSlot() {
     static Handler h;
     return h;
 }
+OpenHandler& openHandlerSlot() {
+    static OpenHandler h;
+    return h;
+}
 } // namespace
 
 void setHandler(Handler handler) {
@@ -26,6 +30,21 @@ QString getSaveFileName(const SaveRequest& request, QWidget* parent) {
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void setOpenHandler(OpenHandler handler) {
+    openHandlerSlot() = std::move(handler);
+}
+
+QString getOpenFileName(const OpenRequest& request, QWidget* parent) {
+    if (openHandlerSlot())
+        return openHandlerSlot()(request);
+    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// The save-file dialog, replaceable in tests.
+// The save-file and open-file dialogs, replaceable in tests.
 namespace filedialog {
 
 struct SaveRequest {
@@ -21,5 +21,16 @@ QString getSaveFileName(const SaveRequest& request, QWidget* parent = nullptr);
 
 using Handler = std::function<QString(const SaveRequest&)>;
 void setHandler(Handler handler);
+
+struct OpenRequest {
+    QString title;
+    QString filter; // entries separated by ";;", e.g. "Картинки (*.png *.jpg);;Все файлы (*)"
+};
+
+// Returns the path of an existing file the user chose, or an empty string when they cancel.
+QString getOpenFileName(const OpenRequest& request, QWidget* parent = nullptr);
+
+using OpenHandler = std::function<QString(const OpenRequest&)>;
+void setOpenHandler(OpenHandler handler);
 
 } // namespace filedialog

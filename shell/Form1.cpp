@@ -16,7 +16,7 @@
 #include "shell/LinkLabel.h"
 #include "shell/Settings.h"
 #include "shell/Version.h"
-#include "shell/WaitCursor.h"
+#include "controls/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QLabel>
