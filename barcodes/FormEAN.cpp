@@ -57,6 +57,7 @@ FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
     createFrame();
     createDecodingPage();
     createGenerationPage();
+    setupPictureInput();
 }
 
 void FormEAN::createFrame() {
@@ -316,6 +317,10 @@ void FormEAN::XPButton2_MouseDown() {
 }
 
 bool FormEAN::eventFilter(QObject* watched, QEvent* event) {
+    if (pictureEvent(watched, event))
+        return true;
+    if (pictureEvent(watched, event))
+        return true;
     if ((watched == Text1 || watched == Combo2) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

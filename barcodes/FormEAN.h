@@ -4,12 +4,23 @@
 #include "controls/SectionWindow.h"
 #include "printing/Printout.h"
 
+#include <QImage>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class BarcodePicture;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QKeyEvent;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFrame;
+class QImage;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,6 +44,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createFrame();
@@ -53,6 +68,20 @@ private:
     // Limits typing in Text1 to `count` characters without cutting what is there already.
     void limitText1(int count);
     void setResult(int index, const QString& text, OleColor color);
+
+    // The code read from a picture on the decoding page: dropped, pasted or opened from the
+    // code field's context menu (FormEANPicture.cpp).
+    void setupPictureInput();
+    bool decodingPageShown() const;
+    // Drops of pictures onto the code field and Ctrl+V on the page's controls, before the
+    // controls' own handling; true when taken.
+    bool pictureEvent(QObject* watched, QEvent* event);
+    void Text1_ContextMenu(const QPoint& pos);
+    void openPicture();
+    void pastePicture();
+    // Loads the picture under the hourglass, reads its code and decodes it as the decode
+    // button does, or says that it holds none; `load` gives a null image for no picture.
+    void decodePicture(const std::function<QImage()>& load);
 
     // Window-level controls; the tab strip holds TabButton(0..1), Picture1(0..1) and Line1.
     TabStrip* m_tabs = nullptr;

@@ -1,0 +1,173 @@
+// The decoding page reads the code from a picture: dropped onto the window, pasted with
+// Ctrl+V, or chosen with "Открыть картинку…" in the code field's context menu.
+#include "barcodes/DroppedPicture.h"
+#include "barcodes/FormEAN.h"
+#include "barcodes/LoadPicture.h"
+#include "barcodes/ReadBarCode.h"
+#include "controls/FileDialog.h"
+#include "controls/MessageBox.h"
+#include "controls/TabStrip.h"
+#include "controls/WaitCursor.h"
+#include "controls/XPButton.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <memory>
+
+using namespace barcodes;
+
+namespace {
+
+const QString NoCodeMessage =
+    QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
+const QString NoCodeTitle = QStringLiteral("Результат");
+
+// Every picture format Qt can read here, then all files.
+QString pictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Картинки (") + patterns.join(u' ') + QStringLiteral(");;Все файлы (*)");
+}
+
+bool carriesPicture(const QMimeData* data) {
+    return data && HasPicture(*data);
+}
+
+} // namespace
+
+void FormEAN::setupPictureInput() {
+    setAcceptDrops(true);
+    // The field's own menu, with one entry more.
+    Text1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { Text1_ContextMenu(pos); });
+    // Lists and buttons would take Ctrl+V for themselves (a list searches its entries).
+    const QList<QWidget*> controls{Combo1, Combo2, Command1, XPButton2};
+    for (QWidget* control : controls)
+        control->installEventFilter(this);
+}
+
+// Ctrl+V that no control took for itself. A shortcut would also take the key hint off every
+// text field's context menu.
+void FormEAN::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && decodingPageShown()) {
+        pastePicture();
+        return;
+    }
+    SectionWindow::keyPressEvent(event);
+}
+
+bool FormEAN::decodingPageShown() const {
+    return m_tabs->current() == 0;
+}
+
+void FormEAN::dragEnterEvent(QDragEnterEvent* event) {
+    // Refused at the cursor when there is nothing to read.
+    if (decodingPageShown() && carriesPicture(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FormEAN::dragMoveEvent(QDragMoveEvent* event) {
+    if (decodingPageShown() && carriesPicture(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FormEAN::dropEvent(QDropEvent* event) {
+    if (!decodingPageShown() || !carriesPicture(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The picture is taken while the drop's data lives; reading it and any message come after
+    // the drop has ended, so the program the picture came from is not kept waiting.
+    WaitCursor hourglass;
+    const QImage picture = PictureFrom(*event->mimeData());
+    QMetaObject::invokeMethod(
+        this, [this, picture] { decodePicture([picture] { return picture; }); },
+        Qt::QueuedConnection);
+}
+
+bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
+    if (!decodingPageShown())
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        // Text goes into the code field as usual; pictures are read.
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (watched != Text1 || !carriesPicture(drop->mimeData()))
+            return false;
+        if (event->type() == QEvent::Drop)
+            dropEvent(drop);
+        else
+            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+        return true;
+    }
+    case QEvent::KeyPress:
+        // The code field pastes text as usual, pictures are read.
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) ||
+            (watched == Text1 && !carriesPicture(QGuiApplication::clipboard()->mimeData())))
+            return false;
+        pastePicture();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FormEAN::Text1_ContextMenu(const QPoint& pos) {
+    const std::unique_ptr<QMenu> menu(Text1->createStandardContextMenu());
+    menu->addSeparator();
+    QAction* open = menu->addAction(QStringLiteral("Открыть картинку…"));
+    if (menu->exec(Text1->mapToGlobal(pos)) == open)
+        openPicture();
+}
+
+void FormEAN::openPicture() {
+    filedialog::OpenRequest request;
+    request.title = QStringLiteral("Открыть картинку");
+    request.filter = pictureFilter();
+    const QString path = filedialog::getOpenFileName(request, window());
+    if (path.isEmpty())
+        return;
+    decodePicture([path] { return LoadPicture(path); });
+}
+
+void FormEAN::pastePicture() {
+    decodePicture([] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data ? PictureFrom(*data) : QImage();
+    });
+}
+
+void FormEAN::decodePicture(const std::function<QImage()>& load) {
+    WaitCursor hourglass;
+    const QImage picture = load();
+    const std::optional<FoundCode> found = picture.isNull() ? std::nullopt : ReadBarCode(picture);
+    hourglass.restore();
+    if (!found) {
+        msgbox::show(NoCodeMessage, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, NoCodeTitle,
+                     this);
+        return;
+    }
+    // As the user would: choose the type, type the digits, press "Расшифровать".
+    if (Combo1->currentIndex() != found->type) {
+        Combo1->setCurrentIndex(found->type);
+        Combo1_Click();
+    }
+    Text1->setText(found->digits);
+    Command1_Click();
+}
