@@ -9,17 +9,17 @@
 
 namespace {
 
-// Tahoma's grid-fitting table asks for no smoothing up to 16 pixels per em, and the font
-// carries hand-tuned bitmaps for those sizes.
-constexpr double UnsmoothedUpToPixels = 16;
+// The font carries hand-tuned bitmaps up to 16 pixels per em.
+constexpr double BitmapsUpToPixels = 16;
 
 } // namespace
 
-bool registerWineTahoma() {
-    int registered = 0;
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        const QString file = QString::fromLatin1(path);
+bool registerWineTahoma(bool withBold) {
+    QStringList files{QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")};
+    if (withBold)
+        files << QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf");
+    qsizetype registered = 0;
+    for (const QString& file : files) {
         if (!QFile::exists(file))
             continue;
         if (QFontDatabase::addApplicationFont(file) >= 0)
@@ -27,19 +27,21 @@ bool registerWineTahoma() {
         else
             qCWarning(lcShell) << "the font file" << file << "could not be registered";
     }
-    return registered == 2;
+    return registered == files.size();
 }
 
 void setUpFonts() {
-    const bool tahoma = registerWineTahoma();
     QFont window = tahomaFont(8.25);
+    const double pixels = window.pointSizeF() * 96.0 / 72.0 * qApp->devicePixelRatio();
+    // Above its bitmap sizes the bold face's outlines are hardly heavier than the regular
+    // ones; without it Qt makes bold from the regular outlines, which reads bold.
+    const bool tahoma = registerWineTahoma(pixels <= BitmapsUpToPixels);
     // Painting outside the windows (the barcode picture, printouts) starts from this one.
     QApplication::setFont(window);
     if (!tahoma)
         return;
-    const double pixels = window.pointSizeF() * 96.0 / 72.0 * qApp->devicePixelRatio();
-    if (pixels > UnsmoothedUpToPixels)
-        return; // a dense screen: smooth text with the outlines' own advances reads best
+    // Whole-pixel advances at every screen density: the windows' texts are laid out as at
+    // 96 dpi, where they fit their labels; smoothed outline advances are wider and overprint.
     window.setStyleStrategy(QFont::NoAntialias);
     window.setHintingPreference(QFont::PreferFullHinting);
     // Every widget, Qt's own dialogs included; fonts the windows set themselves take the
