@@ -102,9 +102,8 @@ void FormE::buildFirstTab(QWidget* page) {
     setTextColor(Label4, DarkRed);
     Label4->hide();
 
-    Image1 = placeImage(page, QStringLiteral("Image1"),
-                        svgPicture(QStringLiteral(":/additives/Image1.svg"), {32, 32}), -75, 4470,
-                        480, 480);
+    Image1 = placeSvgImage(page, QStringLiteral("Image1"), QStringLiteral(":/additives/Image1.svg"),
+                           -75, 4470, 480, 480);
 
     Label7 = placeBoldLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 450,
                             4410, 1110, 210);

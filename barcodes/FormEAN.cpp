@@ -40,7 +40,8 @@ void makeBold(QWidget* w) {
 XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
     auto* b = placeControl<XPButton>(parent, name, l, t, 1875, 375);
     b->setCaption(QStringLiteral("Сохранить как BMP"));
-    b->setPicture(svgPicture(QStringLiteral(":/barcodes/save.svg"), {16, 16}));
+    b->setPicture(
+        svgPicture(QStringLiteral(":/barcodes/save.svg"), {16, 16}, b->devicePixelRatioF()));
     b->setPictureAlignH(XPButton::AlignLeft);
     b->setTextAlignH(XPButton::AlignRight);
     b->setDrawNoHoverThinLine(true);
@@ -109,9 +110,8 @@ void FormEAN::createDecodingPage() {
     }
     Label3[0]->setWordWrap(true);
 
-    Image1 =
-        placeImage(page, QStringLiteral("Image1"),
-                   svgPicture(QStringLiteral(":/barcodes/bulb.svg"), {32, 32}), 15, 4575, 480, 480);
+    Image1 = placeSvgImage(page, QStringLiteral("Image1"), QStringLiteral(":/barcodes/bulb.svg"),
+                           15, 4575, 480, 480);
     Label5 =
         placeLabel(page, QStringLiteral("Label5"),
                    QString(26, u' ') + QStringLiteral("в настоящей версии программы для кода UPC  "
@@ -161,9 +161,8 @@ void FormEAN::createGenerationPage() {
     XPButton1 = saveButton(page, QStringLiteral("XPButton1"), 4605, 3420);
     connect(XPButton1, &XPButton::MouseDown, this, [this] { XPButton1_MouseDown(); });
 
-    Image2 = placeImage(page, QStringLiteral("Image2"),
-                        svgPicture(QStringLiteral(":/barcodes/bulb_warning.svg"), {32, 32}), -15,
-                        4365, 480, 480);
+    Image2 = placeSvgImage(page, QStringLiteral("Image2"),
+                           QStringLiteral(":/barcodes/bulb_warning.svg"), -15, 4365, 480, 480);
     Label8 =
         placeLabel(page, QStringLiteral("Label8"),
                    QString(43, u' ') +

@@ -1,5 +1,6 @@
 #include "controls/SvgPicture.h"
 
+#include "controls/Geometry.h"
 #include "controls/Logging.h"
 
 #include <QPainter>
@@ -24,6 +25,9 @@ QPixmap svgPicture(const QString& resource, QSize size, qreal devicePixelRatio) 
     return QPixmap::fromImage(svgImage(resource, size, devicePixelRatio));
 }
 
-QPixmap headerBarPicture(qreal devicePixelRatio) {
-    return svgPicture(QStringLiteral(":/controls/headerbar.svg"), {110, 22}, devicePixelRatio);
+QLabel* placeSvgImage(QWidget* parent, const QString& name, const QString& resource, int left,
+                      int top, int width, int height) {
+    const QPixmap picture =
+        svgPicture(resource, twips::size(width, height), parent->devicePixelRatioF());
+    return placeImage(parent, name, picture, left, top, width, height);
 }

@@ -38,6 +38,13 @@ QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips,
 }
 
 void TabStrip::setCurrent(int index) {
+    // A focus on a page going away is given up, not passed along the Tab chain to whatever
+    // control comes next (a button outside the section, say).
+    if (QWidget* focus = m_window->focusWidget()) {
+        for (int i = 0; i < m_pages.size(); ++i)
+            if (i != index && m_pages[i]->isAncestorOf(focus))
+                focus->clearFocus();
+    }
     for (int i = 0; i < m_buttons.size(); ++i) {
         m_pages[i]->hide();
         m_buttons[i]->setIsPressed(false);

@@ -2,20 +2,33 @@
 
 #include "controls/SvgPicture.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 namespace phonecodes {
 
-// Images, not pixmaps, are cached: they may outlive the application object.
+namespace {
+
+// Drawn once per screen density (the densest screen's); images, not pixmaps, are cached: they
+// may outlive the application object.
+QPixmap cachedPicture(QImage& cache, const QString& resource) {
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (cache.isNull() || cache.devicePixelRatio() != ratio)
+        cache = svgImage(resource, {16, 16}, ratio);
+    return QPixmap::fromImage(cache);
+}
+
+} // namespace
+
 QPixmap HandsetPicture() {
-    static const QImage image = svgImage(QStringLiteral(":/phonecodes/handset.svg"), {16, 16});
-    return QPixmap::fromImage(image);
+    static QImage image;
+    return cachedPicture(image, QStringLiteral(":/phonecodes/handset.svg"));
 }
 
 QPixmap SortMarkPicture() {
-    static const QImage image = svgImage(QStringLiteral(":/phonecodes/dot.svg"), {16, 16});
-    return QPixmap::fromImage(image);
+    static QImage image;
+    return cachedPicture(image, QStringLiteral(":/phonecodes/dot.svg"));
 }
 
 QPixmap BandTile() {

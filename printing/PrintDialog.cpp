@@ -20,7 +20,7 @@ XPButton* makeButton(QWidget* parent, const char* name, const QString& caption,
     auto* button = placeControl<XPButton>(parent, QLatin1String(name), left, top, width, height);
     button->setCaption(caption);
     button->setDrawNoHoverThinLine(true);
-    button->setPicture(svgPicture(picture, QSize(16, 16)));
+    button->setPicture(svgPicture(picture, QSize(16, 16), button->devicePixelRatioF()));
     button->setPictureAlignH(XPButton::AlignLeft);
     return button;
 }
@@ -60,14 +60,15 @@ PrintDialog::PrintDialog(std::function<void()> printInfo, QWidget* parent)
 }
 
 void PrintDialog::buildControls() {
-    ImageList1 = {QIcon(svgPicture(QStringLiteral(":/printing/printer.svg"), {16, 16})),
-                  QIcon(svgPicture(QStringLiteral(":/printing/printer_current.svg"), {16, 16}))};
+    // Icons drawn from the artwork at whatever size and density they are shown.
+    ImageList1 = {QIcon(QStringLiteral(":/printing/printer.svg")),
+                  QIcon(QStringLiteral(":/printing/printer_current.svg"))};
 
     // The frame first: it is drawn behind the controls it frames.
     Shape1 = placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 105, 105, 5715, 1815);
     Shape1->setBorderColor(syscolor::InactiveCaption);
 
-    Image1 = placeImage(this, QStringLiteral("Image1"), headerBarPicture(), 105, 105, 5700, 330);
+    Image1 = placeSvgImage(this, QStringLiteral("Image1"), headerBarArtwork(), 105, 105, 5700, 330);
 
     Label2 = placeBoldLabel(this, QStringLiteral("Label2"), QStringLiteral("Печать"), 255, 165,
                             2385, 255);

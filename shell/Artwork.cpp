@@ -4,8 +4,8 @@
 
 namespace artwork {
 
-QPixmap render(const QString& name, int width, int height) {
-    return svgPicture(QStringLiteral(":/shell/") + name, QSize(width, height));
+QPixmap render(const QString& name, int width, int height, qreal devicePixelRatio) {
+    return svgPicture(QStringLiteral(":/shell/") + name, QSize(width, height), devicePixelRatio);
 }
 
 QIcon windowIcon() {

@@ -7,8 +7,8 @@
 // The shell's own SVG pictures (resources/shell), rendered at the sizes the windows use.
 namespace artwork {
 
-// Renders ":/shell/<name>" at exactly width x height pixels.
-QPixmap render(const QString& name, int width, int height);
+// Renders ":/shell/<name>" at width x height pixels of a screen of the given pixel density.
+QPixmap render(const QString& name, int width, int height, qreal devicePixelRatio = 1.0);
 
 // The window icon at the usual icon sizes.
 QIcon windowIcon();

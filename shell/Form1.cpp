@@ -5,6 +5,7 @@
 #include "controls/OutlineShape.h"
 #include "controls/SectionWindow.h"
 #include "controls/SvgPicture.h"
+#include "controls/WaitCursor.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 #include "printing/PrintDialog.h"
@@ -16,7 +17,6 @@
 #include "shell/LinkLabel.h"
 #include "shell/Settings.h"
 #include "shell/Version.h"
-#include "controls/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -75,7 +75,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setFixedSize(twips::size(10095, 6915));
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
-    m_background = artwork::render(QStringLiteral("background.svg"), width(), height());
+    m_background =
+        artwork::render(QStringLiteral("background.svg"), width(), height(), devicePixelRatioF());
 
     createControls();
     Form_Load();
@@ -84,14 +85,17 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 Form1::~Form1() = default;
 
 void Form1::createControls() {
-    const QPixmap headerBar = headerBarPicture();
+    // Pictures at the screen's pixel density, so nothing is enlarged on a dense screen.
+    const qreal ratio = devicePixelRatioF();
 
     // Drawn controls first, so the boxes and buttons stand above them.
-    Image2 = placeImage(this, QStringLiteral("Image2"), headerBar, 2850, 630, 7125, 345);
+    Image2 =
+        placeSvgImage(this, QStringLiteral("Image2"), headerBarArtwork(), 2850, 630, 7125, 345);
     Label2 = placeTitle(this, QStringLiteral("Label2"),
                         QStringLiteral("Прочтите, прежде чем начать!"), 2970, 690, 6450, 255);
     Shape1 = placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 2835, 630, 7155, 6210);
     Shape1->setBorderColor(syscolor::ButtonShadow);
+    // Never shown: the logo printed at the head of every page, at its 260 x 36 pixels.
     Image3 = placeImage(this, QStringLiteral("Image3"),
                         artwork::render(QStringLiteral("logo.svg"), 260, 36), 75, -330, 3900, 540);
     Image3->setVisible(false);
@@ -102,7 +106,7 @@ void Form1::createControls() {
     // then the menu pane, then the section shown, made last.
     XPButton3 = placeButton(this, QStringLiteral("XPButton3"), QStringLiteral("     Печать"), 7230,
                             75, 1125, 375);
-    XPButton3->setPicture(artwork::render(QStringLiteral("print.svg"), 16, 16));
+    XPButton3->setPicture(artwork::render(QStringLiteral("print.svg"), 16, 16, ratio));
     // Disabled from the start: a stored -1 equals the initial section number, so that switch
     // stops before it disables the button, and there is nothing to print.
     XPButton3->setEnabled(false);
@@ -110,13 +114,14 @@ void Form1::createControls() {
 
     XPButton2 = placeButton(this, QStringLiteral("XPButton2"), QStringLiteral("    О программе"),
                             8445, 75, 1530, 375);
-    XPButton2->setPicture(artwork::render(QStringLiteral("about.svg"), 16, 16));
+    XPButton2->setPicture(artwork::render(QStringLiteral("about.svg"), 16, 16, ratio));
     connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
 
     Picture1 = placeControl<QWidget>(this, QStringLiteral("Picture1"), 90, 630, 2640, 6420);
     fillWhite(Picture1);
 
-    Image1 = placeImage(Picture1, QStringLiteral("Image1"), headerBar, -90, 0, 2970, 330);
+    Image1 =
+        placeSvgImage(Picture1, QStringLiteral("Image1"), headerBarArtwork(), -90, 0, 2970, 330);
     Label1 =
         placeTitle(Picture1, QStringLiteral("Label1"), QStringLiteral("Меню"), 165, 60, 2385, 255);
     Shape2 = placeControl<OutlineShape>(Picture1, QStringLiteral("Shape2"), 0, 0, 2640, 6210);
@@ -134,7 +139,7 @@ void Form1::createControls() {
                                   QString::fromUtf8(row.caption), 90, row.menuTop, 2460, 435);
         b->setToolTip(QString::fromUtf8(row.toolTip));
         b->setTextAlignH(XPButton::AlignLeft);
-        b->setPicture(svgPicture(QString::fromUtf8(row.picture), {24, 24}));
+        b->setPicture(svgPicture(QString::fromUtf8(row.picture), {24, 24}, ratio));
         connect(b, &XPButton::Click, this, [this, i] { XPButton1_Click(short(i)); });
         XPButton1.append(b);
     }

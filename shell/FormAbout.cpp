@@ -46,7 +46,8 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
     setPalette(pal);
     // Moving the pointer over the window itself clears the links' hover look.
     setMouseTracking(true);
-    m_background = artwork::render(QStringLiteral("aboutbackground.svg"), width(), height());
+    m_background = artwork::render(QStringLiteral("aboutbackground.svg"), width(), height(),
+                                   devicePixelRatioF());
     // Centred on the screen, not on the main window.
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -56,7 +57,7 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void FormAbout::createControls() {
-    Image1 = placeImage(this, QStringLiteral("Image1"), headerBarPicture(), 990, -15, 5475, 345);
+    Image1 = placeSvgImage(this, QStringLiteral("Image1"), headerBarArtwork(), 990, -15, 5475, 345);
     Label1 =
         placeText(this, QStringLiteral("Label1"),
                   QStringLiteral("О программе \"Orvel Marquetrix\""), true, 1050, 30, 3870, 255);

@@ -4,10 +4,12 @@
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/Panel3d.h"
+#include "controls/SvgPicture.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -96,6 +98,24 @@ private Q_SLOTS:
         QCOMPARE(s.pixelColor(at + QPoint(1, 0)), QColor(Qt::red));
         QCOMPARE(s.pixelColor(at + QPoint(31, 31)), QColor(Qt::blue));
         QCOMPARE(s.pixelColor(at + QPoint(32, 0)), toQColor(Grey));
+    }
+
+    void svgImageHasTheScreenDensity() {
+        QWidget window;
+        window.resize(300, 100);
+        // A header bar of 7125 x 345 twips: 475 x 23 button pixels.
+        QLabel* bar =
+            placeSvgImage(&window, QStringLiteral("Image2"), headerBarArtwork(), 0, 0, 7125, 345);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPixmap picture = bar->pixmap();
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QCOMPARE(picture.size(), QSize(950, 46));
+        // Its one-pixel rule at the foot stays two screen pixels, not a smear.
+        const QImage shown = bar->grab().toImage();
+        QCOMPARE(shown.size(), QSize(950, 46));
+        QCOMPARE(shown.pixelColor(100, 45), shown.pixelColor(100, 44));
+        QVERIFY(shown.pixelColor(100, 43) != shown.pixelColor(100, 44));
     }
 
     void panelLinesAreOneButtonPixelThick() {

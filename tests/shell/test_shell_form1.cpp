@@ -384,6 +384,21 @@ private Q_SLOTS:
         QVERIFY(!qobject_cast<XPButton*>(focus));
     }
 
+    // A tab of the section chosen by mouse while a field of the other page has the focus: the
+    // focus does not run along the Tab chain to a button outside the section.
+    void mouseTabSwitchKeepsTheFocusOffTheButtons() {
+        auto form = startShown();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(form->activeSection()->isAncestorOf(QApplication::focusWidget()));
+        auto* tab = form->activeSection()->findChild<XPButton*>(QStringLiteral("TabButton(1)"));
+        QTest::mousePress(tab, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseRelease(tab, Qt::LeftButton, {}, QPoint(10, 5));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(!focus || form->activeSection()->isAncestorOf(focus),
+                 qPrintable(focus ? focus->objectName() : QString()));
+    }
+
     // Space on a menu button reached from the keyboard switches; the focus stays on it.
     void spaceOnAMenuButtonSwitches() {
         auto form = startShown();
