@@ -53,6 +53,33 @@ bool dragAndDrop(QWidget* over, QMimeData* data) {
     return drop.isAccepted();
 }
 
+// Right click in the field, then a click on the last entry of its menu, with the open dialog
+// answering `answer`; the menu's entries (separators left out).
+QStringList openFromMenu(QLineEdit* field, const QString& answer,
+                         QList<filedialog::OpenRequest>* requests = nullptr) {
+    filedialog::setOpenHandler([&](const filedialog::OpenRequest& r) {
+        if (requests)
+            *requests << r;
+        return answer;
+    });
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                entries << a->text();
+        QAction* open = menu->actions().last();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &event);
+    filedialog::setOpenHandler({});
+    return entries;
+}
+
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile f(dir.filePath(name));
     if (!f.open(QIODevice::WriteOnly))
@@ -183,29 +210,10 @@ void TestBarcodesPicture::textPastesAsText() {
 void TestBarcodesPicture::contextMenuOpensPicture() {
     BarcodeForm f;
     const QString file = writeFile(m_dir, "menu.png", encoded(photoOf("EAN-8", "46012340"), "PNG"));
+    // The menu is the field's own with one entry more.
     QList<filedialog::OpenRequest> requests;
-    filedialog::setOpenHandler([&](const filedialog::OpenRequest& r) {
-        requests << r;
-        return file;
-    });
-
-    // Right click in the field; the menu is the field's own with one entry more, clicked.
-    QStringList entries;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator())
-                entries << a->text();
-        QAction* open = menu->actions().last();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
-    });
     auto* text1 = f.find<QLineEdit>("Text1");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, text1->rect().center(),
-                            text1->mapToGlobal(text1->rect().center()));
-    QApplication::sendEvent(text1, &event);
-    filedialog::setOpenHandler({});
+    const QStringList entries = openFromMenu(text1, file, &requests);
 
     QVERIFY2(entries.size() > 5, qPrintable(entries.join(" | ")));
     QCOMPARE(entries.last(), QStringLiteral("Открыть картинку…"));
@@ -230,18 +238,7 @@ void TestBarcodesPicture::cancelledOpenChangesNothing() {
     BarcodeForm f;
     f.decode("EAN-13", "4601234567893");
     const QStringList before = results(f);
-    filedialog::setOpenHandler([](const filedialog::OpenRequest&) { return QString(); });
-    QTimer::singleShot(0, [] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            QAction* open = menu->actions().last();
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
-        }
-    });
-    auto* text1 = f.find<QLineEdit>("Text1");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, text1->rect().center(),
-                            text1->mapToGlobal(text1->rect().center()));
-    QApplication::sendEvent(text1, &event);
-    filedialog::setOpenHandler({});
+    openFromMenu(f.edit("Text1"), QString());
     QVERIFY(f.messages.empty());
     QCOMPARE(results(f), before);
 }
@@ -289,18 +286,7 @@ void TestBarcodesPicture::noCodeKeepsThePage() {
         f.find("Command1")->setFocus();
         QTest::keyClick(f.find("Command1"), Qt::Key_V, Qt::ControlModifier);
     } else {
-        filedialog::setOpenHandler([file](const filedialog::OpenRequest&) { return file; });
-        QTimer::singleShot(0, [] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                QAction* open = menu->actions().last();
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
-            }
-        });
-        auto* text1 = f.find<QLineEdit>("Text1");
-        QContextMenuEvent event(QContextMenuEvent::Mouse, text1->rect().center(),
-                                text1->mapToGlobal(text1->rect().center()));
-        QApplication::sendEvent(text1, &event);
-        filedialog::setOpenHandler({});
+        openFromMenu(f.edit("Text1"), file);
     }
 
     QCOMPARE(f.messages.size(), size_t(1));

@@ -1,5 +1,6 @@
 // The windows' text as the program sets it up: Tahoma 8.25 pt without smoothing, whole-pixel
 // advances, bold with two-pixel stems.
+#include "TextSamples.h"
 #include "controls/Colors.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
@@ -12,21 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QImage drawn(const QFont& font, const QString& text) {
-    QWidget window;
-    window.resize(300, 40);
-    auto* label = new QLabel(text, &window);
-    label->setFont(font);
-    label->setGeometry(0, 0, 300, 40);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::Window, Qt::white);
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
-    window.show();
-    return label->grab().toImage();
-}
 
 // Across every row, how many dark runs (stem cross-sections) have each width.
 QMap<int, int> stemWidths(const QImage& img) {
@@ -53,16 +39,6 @@ int commonest(const QMap<int, int>& widths) {
             best = it.key();
     return best;
 }
-
-qint64 ink(const QImage& img) {
-    qint64 sum = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            sum += 255 - qGray(img.pixel(x, y));
-    return sum;
-}
-
-const QString Sample = QStringLiteral("Меню Пищевые добавки Примечание Печать");
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The windows' text on a screen of twice the ordinary density: laid out as at the ordinary
 // one (whole-pixel advances, so every text keeps its place) and bold still reads bold.
+#include "TextSamples.h"
 #include "controls/WindowFont.h"
 #include "shell/AppFonts.h"
 
@@ -7,32 +8,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
-
-namespace {
-
-QImage drawn(const QFont& font, const QString& text) {
-    QLabel label(text);
-    label.setFont(font);
-    QPalette pal = label.palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::Window, Qt::white);
-    label.setPalette(pal);
-    label.setAutoFillBackground(true);
-    label.resize(300, 20);
-    return label.grab().toImage();
-}
-
-qint64 ink(const QImage& img) {
-    qint64 sum = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            sum += 255 - qGray(img.pixel(x, y));
-    return sum;
-}
-
-const QString Sample = QStringLiteral("Меню Пищевые добавки Примечание Печать");
-
-} // namespace
 
 class TestShellFontsDense : public QObject {
     Q_OBJECT
