@@ -35,22 +35,27 @@ namespace {
 
 void writeInvalid(qint64 number, const QString& message, Output& out) {
     if (out.json())
-        out.object({{QStringLiteral("line"), number},
-                    {QStringLiteral("valid"), false},
-                    {QStringLiteral("message"), message}});
+        out.fields({{"line", number}, {"message", message}, {"valid", false}});
     else
         out.line(QStringLiteral("Строка %1: %2").arg(number).arg(message));
 }
 
 // `line` is the caller's, kept between calls so that its room is reused.
 void writeDecoded(qint64 number, const DecodeResult& r, int type, QString& line, Output& out) {
+    static const std::array<QString, 3> typeNames{TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)};
     if (out.json()) {
-        QJsonObject object = DecodedObject(r, type);
-        object.insert(QStringLiteral("line"), number);
-        out.object(object);
+        // DecodedObject's fields and the line number, in QJsonDocument's order.
+        out.fields({{"code", r.code},
+                    {"country", r.country},
+                    {"genuine", r.genuine},
+                    {"line", number},
+                    {"maker", r.maker},
+                    {"product", r.product},
+                    {"type", typeNames[size_t(type)]},
+                    {"valid", true},
+                    {"verdict", r.verdict}});
         return;
     }
-    static const std::array<QString, 3> typeNames{TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)};
     line.resize(0);
     for (const QString* field :
          {&r.code, &typeNames[size_t(type)], &r.country, &r.maker, &r.product}) {

@@ -25,6 +25,81 @@ void Output::object(const QJsonObject& object) {
     spill();
 }
 
+void Output::fields(std::initializer_list<Field> fields) {
+    m_buffer.append('{');
+    bool first = true;
+    for (const Field& field : fields) {
+        if (!first)
+            m_buffer.append(',');
+        first = false;
+        m_buffer.append('"').append(field.key).append("\":");
+        if (const auto* text = std::get_if<QStringView>(&field.value))
+            appendJsonString(*text);
+        else if (const auto* number = std::get_if<qint64>(&field.value))
+            m_buffer.append(QByteArray::number(*number));
+        else
+            m_buffer.append(std::get<bool>(field.value) ? "true" : "false");
+    }
+    m_buffer.append("}\n");
+    spill();
+}
+
+// Escaped as QJsonDocument escapes: quote, backslash and control characters; everything else
+// as UTF-8.
+void Output::appendJsonString(QStringView text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    m_buffer.append('"');
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            // A run of non-ASCII text, surrogate pairs kept together.
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end].unicode() >= 0x80)
+                ++end;
+            const QStringView run = text.sliced(i, end - i);
+            const qsizetype used = m_buffer.size();
+            m_buffer.resize(used + m_jsonUtf8.requiredSpace(run.size()));
+            char* out = m_jsonUtf8.appendToBuffer(m_buffer.data() + used, run);
+            m_buffer.resize(out - m_buffer.constData());
+            i = end;
+            continue;
+        }
+        switch (c) {
+        case u'"':
+            m_buffer.append("\\\"");
+            break;
+        case u'\\':
+            m_buffer.append("\\\\");
+            break;
+        case u'\b':
+            m_buffer.append("\\b");
+            break;
+        case u'\f':
+            m_buffer.append("\\f");
+            break;
+        case u'\n':
+            m_buffer.append("\\n");
+            break;
+        case u'\r':
+            m_buffer.append("\\r");
+            break;
+        case u'\t':
+            m_buffer.append("\\t");
+            break;
+        default:
+            if (c < 0x20) {
+                const char escape[] = {'\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 0xf]};
+                m_buffer.append(escape, sizeof escape);
+            } else {
+                m_buffer.append(char(c));
+            }
+        }
+        ++i;
+    }
+    m_buffer.append('"');
+}
+
 void Output::spill() {
     if (m_buffer.size() >= SpillSize)
         flush();

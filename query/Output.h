@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringEncoder>
 #include <cstdio>
+#include <initializer_list>
+#include <variant>
 
 namespace query {
 
@@ -19,18 +21,30 @@ public:
 
     bool json() const { return m_json; }
 
+    // A field of a JSON object written by fields().
+    struct Field {
+        const char* key; // plain ASCII, needing no escapes
+        std::variant<QStringView, qint64, bool> value;
+    };
+
     void line(QStringView text);
     void object(const QJsonObject& object);
+    // The object QJsonDocument writes for the same fields, written straight into the buffer:
+    // the check's hot loop. Give the keys in sorted order, as QJsonDocument writes them.
+    void fields(std::initializer_list<Field> fields);
 
     // False when writing failed at any time.
     bool flush();
 
 private:
     void spill();
+    void appendJsonString(QStringView text);
 
     FILE* m_stream;
     bool m_json;
     QStringEncoder m_utf8{QStringEncoder::Utf8};
+    // Nothing held over from one JSON string to the next, not even half a surrogate pair.
+    QStringEncoder m_jsonUtf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QByteArray m_buffer;
     bool m_failed = false;
 };

@@ -1,10 +1,20 @@
 // The line reader of --check: what each line holds between its blanks, whatever pieces the
-// input arrives in, and how a failing input ends the run.
+// input arrives in, and how a failing input ends the run. The JSON the check writes itself,
+// against what QJsonDocument writes.
 
+#include "barcodes/CheckDigits.h"
+#include "barcodes/Decode.h"
+#include "query/BarcodeCheck.h"
 #include "query/LineReader.h"
+#include "query/Output.h"
 
+#include <QBuffer>
 #include <QIODevice>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -54,6 +64,24 @@ QStringList readAll(query::LineReader& reader) {
     return seen;
 }
 
+// What an Output writes, as bytes.
+template <class Write> QByteArray written(bool json, Write write) {
+    QTemporaryFile file;
+    if (!file.open())
+        qFatal("no temporary file");
+    FILE* stream = std::fopen(QFile::encodeName(file.fileName()).constData(), "w");
+    {
+        query::Output out(stream, json);
+        write(out);
+    }
+    std::fclose(stream);
+    return file.readAll();
+}
+
+QByteArray documentLine(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
 } // namespace
 
 class TestQueryLines : public QObject {
@@ -62,6 +90,9 @@ private Q_SLOTS:
     void lines_data();
     void lines();
     void readErrorEndsTheRun();
+    void jsonFieldsAsTheDocument_data();
+    void jsonFieldsAsTheDocument();
+    void checkJsonAsTheSingleCode();
 };
 
 void TestQueryLines::lines_data() {
@@ -122,6 +153,56 @@ void TestQueryLines::readErrorEndsTheRun() {
     query::LineReader early(failsAtOnce);
     QCOMPARE(readAll(early), QStringList{});
     QCOMPARE(early.error(), QStringLiteral("device gone"));
+}
+
+void TestQueryLines::jsonFieldsAsTheDocument_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("Cyrillic") << QStringLiteral("Россия (46)");
+    QTest::newRow("quotes and backslash") << QStringLiteral("\"Код\" C:\\path\\");
+    QTest::newRow("short escapes") << QStringLiteral("a\bb\fc\nd\re\tf");
+    QTest::newRow("other controls") << QString::fromUtf16(u"\u0001\u001f\u007f end");
+    QTest::newRow("slash and DEL") << QStringLiteral("a/b\x7f");
+    QTest::newRow("beyond the BMP") << QString::fromUtf16(u"\U0001F4E6 коробка");
+    QTest::newRow("line separator") << QString::fromUtf16(u"a\u2028b");
+}
+
+void TestQueryLines::jsonFieldsAsTheDocument() {
+    QFETCH(QString, text);
+    const QByteArray ours = written(true, [&](query::Output& out) {
+        out.fields({{"a", text}, {"b", qint64(-7)}, {"c", true}, {"d", false}, {"e", text}});
+    });
+    const QJsonObject object{{QStringLiteral("a"), text},
+                             {QStringLiteral("b"), -7},
+                             {QStringLiteral("c"), true},
+                             {QStringLiteral("d"), false},
+                             {QStringLiteral("e"), text}};
+    QCOMPARE(ours, documentLine(object));
+}
+
+// Each line of --check --json is the object of the single-code command plus its line number.
+void TestQueryLines::checkJsonAsTheSingleCode() {
+    const QStringList codes{"4601234567893", "4820000000001", "46012340", "012345678905",
+                            "4700000000005", "978500012345",  "abc",      ""};
+    QByteArray input;
+    for (const QString& code : codes)
+        input += code.toUtf8() + '\n';
+    const QByteArray ours = written(true, [&](query::Output& out) {
+        QBuffer buffer(&input);
+        buffer.open(QIODevice::ReadOnly);
+        (void)query::CheckLines(buffer, barcodes::NoType, false, out, nullptr);
+    });
+    const QList<QByteArray> lines = ours.split('\n');
+    QCOMPARE(lines.size(), codes.size() + 1);
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const int type = query::TypeForLength(codes[i].size());
+        const barcodes::DecodeResult r = barcodes::Decode(type, codes[i], false);
+        if (!r.valid)
+            continue; // the message lines are the check's own
+        QJsonObject expected = query::DecodedObject(r, type);
+        expected.insert(QStringLiteral("line"), i + 1);
+        QCOMPARE(lines[i] + '\n', documentLine(expected));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQueryLines)
