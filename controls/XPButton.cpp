@@ -387,15 +387,18 @@ void XPButton::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton)
         return;
+    // Wherever the pointer is now: the press on the button is what counts.
+    releaseLeft(e->modifiers(), toTwips(e->position().x()), toTwips(e->position().y()));
+}
+
+void XPButton::releaseLeft(Qt::KeyboardModifiers modifiers, float x, float y) {
     QPointer<XPButton> self(this);
-    Q_EMIT MouseUp(1, shiftCode(e->modifiers()), toTwips(e->position().x()),
-                   toTwips(e->position().y()));
+    Q_EMIT MouseUp(1, shiftCode(modifiers), x, y);
     if (!self || d->noDown)
         return;
     const bool was = d->held;
     d->held = false;
     Refresh();
-    // Wherever the pointer is now: the press on the button is what counts.
     if (was)
         Q_EMIT Click();
 }
@@ -491,15 +494,7 @@ void XPButton::keyReleaseEvent(QKeyEvent* e) {
         return;
     d->keyDown = false;
     const QPointF at = centreTw();
-    QPointer<XPButton> self(this);
-    Q_EMIT MouseUp(1, shiftCode(e->modifiers()), float(at.x()), float(at.y()));
-    if (!self || d->noDown)
-        return;
-    const bool was = d->held;
-    d->held = false;
-    Refresh();
-    if (was)
-        Q_EMIT Click();
+    releaseLeft(e->modifiers(), float(at.x()), float(at.y()));
 }
 
 // The focus mark shows once the keyboard brought the focus or was used on the button, and

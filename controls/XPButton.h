@@ -149,6 +149,9 @@ private:
     void setHovered(bool inside);
     void grabAccessKey();
     QPointF centreTw() const;
+    // The left button let go at (x, y) in twips, by the mouse or by Space: MouseUp, then the
+    // button comes up and, when it was held down, Click.
+    void releaseLeft(Qt::KeyboardModifiers modifiers, float x, float y);
     void pressedStateChanged();
     QVariant defaultValue(const QMetaProperty& property, const XPButton& fresh) const;
 
