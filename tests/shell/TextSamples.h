@@ -2,6 +2,7 @@
 
 // Window text drawn for the font tests: black on white, as a label shows it.
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QString>
@@ -32,3 +33,17 @@ inline qint64 ink(const QImage& img) {
 }
 
 inline const QString Sample = QStringLiteral("Меню Пищевые добавки Примечание Печать");
+
+// Where a window's label lays the font out off whole pixels: a blank other than 3 px, or the
+// first letter of a sample line whose advance has a fraction. Empty when there is none.
+inline QString fractionalAdvance(const QFont& font) {
+    QLabel label;
+    label.setFont(font);
+    const QFontMetricsF m(label.font());
+    if (m.horizontalAdvance(QLatin1Char(' ')) != 3.0)
+        return QStringLiteral("blank of %1 px").arg(m.horizontalAdvance(QLatin1Char(' ')));
+    for (QChar c : QStringLiteral("Выбрав диапазон \"Код для внутреннего пользования\""))
+        if (m.horizontalAdvance(c) != qRound(m.horizontalAdvance(c)))
+            return QStringLiteral("%1 of %2 px").arg(c).arg(m.horizontalAdvance(c));
+    return QString();
+}

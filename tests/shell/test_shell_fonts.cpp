@@ -100,13 +100,7 @@ private Q_SLOTS:
     }
     void advancesAreWholePixels() {
         QFETCH(bool, bold);
-        QLabel label;
-        label.setFont(tahomaFont(8.25, bold));
-        const QFontMetricsF m(label.font());
-        QCOMPARE(m.horizontalAdvance(QLatin1Char(' ')), 3.0);
-        const QString text = QStringLiteral("Выбрав диапазон \"Код для внутреннего пользования\"");
-        for (QChar c : text)
-            QCOMPARE(m.horizontalAdvance(c), qRound(m.horizontalAdvance(c)) * 1.0);
+        QCOMPARE(fractionalAdvance(tahomaFont(8.25, bold)), QString());
     }
 
     void picturesAndPrintoutsKeepSmoothText() {

@@ -34,12 +34,7 @@ private Q_SLOTS:
     }
     void advancesAsAtTheOrdinaryDensity() {
         QFETCH(bool, bold);
-        QLabel label;
-        label.setFont(tahomaFont(8.25, bold));
-        const QFontMetricsF m(label.font());
-        QCOMPARE(m.horizontalAdvance(QLatin1Char(' ')), 3.0);
-        for (QChar c : QStringLiteral("Выбрав диапазон \"Код для внутреннего пользования\""))
-            QCOMPARE(m.horizontalAdvance(c), qRound(m.horizontalAdvance(c)) * 1.0);
+        QCOMPARE(fractionalAdvance(tahomaFont(8.25, bold)), QString());
     }
 };
 
