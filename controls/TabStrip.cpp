@@ -45,8 +45,10 @@ void TabStrip::setCurrent(int index) {
             if (i != index && m_pages[i]->isAncestorOf(focus))
                 focus->clearFocus();
     }
+    // The page shown already is not hidden first: hiding it would send its focus away.
     for (int i = 0; i < m_buttons.size(); ++i) {
-        m_pages[i]->hide();
+        if (i != index)
+            m_pages[i]->hide();
         m_buttons[i]->setIsPressed(false);
     }
     m_current = index;

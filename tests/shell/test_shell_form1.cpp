@@ -399,6 +399,19 @@ private Q_SLOTS:
                  qPrintable(focus ? focus->objectName() : QString()));
     }
 
+    // A click on the tab already shown leaves the focus in the field that had it.
+    void clickOnTheShownTabKeepsTheFocus() {
+        auto form = startShown();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(form->activeSection()->isAncestorOf(field));
+        auto* tab = form->activeSection()->findChild<XPButton*>(QStringLiteral("TabButton(0)"));
+        QTest::mousePress(tab, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseRelease(tab, Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
     // Space on a menu button reached from the keyboard switches; the focus stays on it.
     void spaceOnAMenuButtonSwitches() {
         auto form = startShown();
