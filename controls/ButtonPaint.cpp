@@ -71,11 +71,21 @@ void copyPicture(QPainter& p, const ButtonFace& f, QPoint atTw, const QColor& bo
 void paintFocusMark(QPainter& p, const QSize& px, const QColor& c) {
     if (px.width() < 6 || px.height() < 6)
         return;
-    QPen pen(c, 1);
-    pen.setDashPattern({1, 1});
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(2, 2, px.width() - 5, px.height() - 5));
+    // The system's dotted focus rectangle: every other button pixel, in a checkerboard, as
+    // whole pixels at any density (a dashed pen drew a solid line at twice the density).
+    const QRect r(2, 2, px.width() - 4, px.height() - 4);
+    const auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == 1)
+            p.fillRect(x, y, 1, 1, c);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        dot(x, r.top());
+        dot(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        dot(r.left(), y);
+        dot(r.right(), y);
+    }
 }
 
 } // namespace

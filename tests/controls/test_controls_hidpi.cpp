@@ -76,6 +76,32 @@ private Q_SLOTS:
         QVERIFY(grab != enlarged);
     }
 
+    // The keyboard's focus mark stays dotted: every other button pixel, each two screen
+    // pixels square.
+    void focusMarkIsDotted() {
+        QWidget window;
+        window.resize(300, 100);
+        XPButton* b = commandButton(&window);
+        auto* other = new XPButton(&window);
+        setTwipsGeometry(other, 60, 600, 1890, 375);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&window, Qt::Key_Backtab);
+        QVERIFY(b->hasFocus());
+        const QImage grab = b->grab().toImage();
+        const QColor text(0, 0, 0);
+        // Along the top of the mark, button row 2: button pixels 3 and 5 dark, 4 not.
+        for (int y : {4, 5}) {
+            QCOMPARE(grab.pixelColor(6, y), text);
+            QCOMPARE(grab.pixelColor(7, y), text);
+            QVERIFY(grab.pixelColor(8, y) != text);
+            QVERIFY(grab.pixelColor(9, y) != text);
+            QCOMPARE(grab.pixelColor(10, y), text);
+        }
+    }
+
     void pictureIsCopiedAtTheScreenDensity() {
         QWidget window;
         window.resize(300, 100);
