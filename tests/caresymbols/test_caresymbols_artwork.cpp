@@ -2,6 +2,7 @@
 // every other; on screen and on paper they come out at the density asked for.
 #include "caresymbols/CareCatalogue.h"
 #include "caresymbols/SymbolPictures.h"
+#include "support/InkBounds.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -65,6 +66,40 @@ private Q_SLOTS:
                              Qt::transparent);
         }
         QCOMPARE(inkPixels(wide), 0);
+    }
+
+    // On a plain and on a double-density screen every symbol stands whole in its picture,
+    // clear of the edges, and centred across.
+    void wholeAndCentred_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("ratio");
+        for (int i = 1; i <= int(Catalogue.size()); ++i)
+            for (const double ratio : {1.0, 2.0})
+                QTest::addRow("%s at %gx", Entry(i).picture, ratio) << i << ratio;
+    }
+    void wholeAndCentred() {
+        QFETCH(int, index);
+        QFETCH(double, ratio);
+        const QString problem = inkPlacementProblem(SymbolPixmap(Entry(index), ratio).toImage());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The irons stand on one base line: the steam symbol shows the very iron of the plain one,
+    // its steam beneath the sole.
+    void steamIronIsThePlainIron_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void steamIronIsThePlainIron() {
+        QFETCH(double, ratio);
+        const QImage plain = SymbolPixmap(Entry(34), ratio).toImage();
+        const QImage steam = SymbolPixmap(Entry(39), ratio).toImage();
+        // The sole's line is drawn down to y = 25.
+        const int sole = int(25 * ratio);
+        QCOMPARE(steam.copy(0, 0, steam.width(), sole), plain.copy(0, 0, plain.width(), sole));
+        QVERIFY(inkPixels(plain.copy(0, sole, plain.width(), plain.height() - sole)) == 0);
+        QVERIFY(inkPixels(steam.copy(0, sole, steam.width(), steam.height() - sole)) > 0);
     }
 
     void noTwoAlike() {
