@@ -105,8 +105,10 @@ void FormE::buildFirstTab(QWidget* page) {
     Image1 = placeSvgImage(page, QStringLiteral("Image1"), QStringLiteral(":/additives/Image1.svg"),
                            -75, 4470, 480, 480);
 
+    // 1155 twips wide, not 1110: bold Tahoma's "Примечание:" is 77 pixels here, and the note's
+    // 26 leading blanks leave 78 for it.
     Label7 = placeBoldLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 450,
-                            4410, 1110, 210);
+                            4410, 1155, 210);
     Label7->setWordWrap(true);
 
     // The blanks leave room for the bold word beneath the first line.

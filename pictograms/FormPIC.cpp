@@ -28,7 +28,9 @@ constexpr double ValueX = 3600;
 constexpr double PrintedSide = 1200 / 1.2;
 const QString LineEnd = QStringLiteral("\r\n");
 
-// The strip's items are pictures only: the chosen one stands on the highlight colour.
+// The strip's items are pictures only. The chosen one stands on a light tint of the highlight
+// colour inside a frame of it: on the full highlight a red or blue mark would nearly vanish.
+// The active colour is used with or without focus, so the choice stays as clear.
 class PictureDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -38,8 +40,13 @@ public:
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (option.state & QStyle::State_Selected)
-            painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        if (option.state & QStyle::State_Selected) {
+            const QColor accent = option.palette.color(QPalette::Active, QPalette::Highlight);
+            painter->fillRect(option.rect, accent);
+            painter->fillRect(
+                option.rect.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth),
+                lightTint(accent));
+        }
         // The icon engine draws the SVG at the painter's pixel ratio.
         const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
         icon.paint(painter, option.rect.adjusted(Margin, Margin, -Margin, -Margin));
@@ -47,6 +54,13 @@ public:
 
 private:
     static constexpr int Margin = 4;
+    static constexpr int FrameWidth = 2;
+
+    // One part of the accent to seven of white.
+    static QColor lightTint(const QColor& accent) {
+        const auto mix = [](int c) { return (c + 7 * 255) / 8; };
+        return QColor(mix(accent.red()), mix(accent.green()), mix(accent.blue()));
+    }
 };
 
 QString indexed(const char* name, int index) {

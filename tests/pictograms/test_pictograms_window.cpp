@@ -7,7 +7,10 @@
 #include "shell/Form1.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 using namespace pictograms;
 
@@ -24,6 +27,59 @@ QStringList paragraphs(const QPlainTextEdit* text) {
 
 QStringList catalogueParagraphs(int r) {
     return Baza().at(r - 1).description.split(QStringLiteral("\r\n"));
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(const QColor& c) {
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor mostFrequent(const QHash<QRgb, int>& counts) {
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            best = it.key();
+            most = it.value();
+        }
+    return QColor::fromRgb(best);
+}
+
+// The colour that covers most of a mark, its white and pale parts left aside.
+QColor dominantInk(const QImage& mark) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x) {
+            const QColor c = mark.pixelColor(x, y);
+            if (c.alpha() == 255 && luminance(c) < 0.8)
+                ++counts[c.rgb()];
+        }
+    return mostFrequent(counts);
+}
+
+// What shows through the clear pixels of row r's picture on the strip: the picture stands in
+// the middle of its item.
+QColor underPicture(QListWidget* strip, int r) {
+    const QRect item = strip->visualItemRect(strip->item(r - 1));
+    const QImage shot = strip->viewport()->grab(item).toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QImage mark = svgImage(PicturePath(r), QSize(80, 80));
+    const QPoint origin((item.width() - 80) / 2, (item.height() - 80) / 2);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x)
+            if (qAlpha(mark.pixel(x, y)) == 0)
+                ++counts[shot.pixel(((origin + QPoint(x, y)) * ratio))];
+    return mostFrequent(counts);
 }
 
 } // namespace
@@ -181,6 +237,40 @@ private Q_SLOTS:
         QCOMPARE(f.title(), QStringLiteral("Центр тяжести."));
         QCOMPARE(f.group(), Packaging);
         QVERIFY(f.showsPicture(43));
+    }
+
+    // The chosen picture keeps its colours readable, with and without the focus: what lies
+    // under it contrasts with the mark's main colour at least 3:1, or, for a mark paler than
+    // that even on white, at least four fifths of its contrast on white. A frame at the item's
+    // edge stands out from the white strip.
+    void chosenMarkStaysVisible_data() {
+        QTest::addColumn<int>("row");
+        for (int r = 1; r <= RowCount; ++r)
+            QTest::addRow("%d", r) << r;
+    }
+    void chosenMarkStaysVisible() {
+        QFETCH(int, row);
+        PictogramsFixture f;
+        const QColor ink = dominantInk(svgImage(PicturePath(row), QSize(80, 80)));
+        const double needed = std::min(3.0, 0.8 * contrast(Qt::white, ink));
+        f.choose(row);
+        for (const bool focused : {true, false}) {
+            if (focused)
+                f.strip()->setFocus();
+            else
+                f.description()->setFocus();
+            QCOMPARE(f.strip()->hasFocus(), focused);
+            const QColor under = underPicture(f.strip(), row);
+            const double found = contrast(under, ink);
+            QVERIFY2(found >= needed, qPrintable(QStringLiteral("%1 on %2: %3, wanted %4")
+                                                     .arg(ink.name(), under.name())
+                                                     .arg(found, 0, 'f', 2)
+                                                     .arg(needed, 0, 'f', 2)));
+            const QRect item = f.strip()->visualItemRect(f.strip()->item(row - 1));
+            const QImage shot = f.strip()->viewport()->grab(item).toImage();
+            const QColor edge = shot.pixelColor(0, shot.height() / 2);
+            QVERIFY2(contrast(edge, Qt::white) >= 3.0, qPrintable(edge.name()));
+        }
     }
 
     // One picture stays chosen: a Ctrl-click on it or a click beside the pictures keeps it.

@@ -1,7 +1,7 @@
 // Every window and page the program has, opened as a user would (each section from its menu
 // button, each tab of it, the About window, the print dialog), with the program's fonts: every
 // visible label and button shows its whole text inside itself, no text lies on another
-// control's text, and no button's picture lies on its caption.
+// control's text, and every button's picture keeps clear of its caption.
 #include "controls/ButtonLayout.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
@@ -53,7 +53,8 @@ QRect inkOfLine(const QTextLine& line, const QString& text, qreal x, qreal y) {
     if (first == last)
         return {};
     const qreal left = x + line.cursorToX(first);
-    const qreal right = x + line.cursorToX(last);
+    // cursorToX stops at the line's width: a word longer than a wrapped line runs on beyond it.
+    const qreal right = x + std::max(line.cursorToX(last), line.naturalTextWidth());
     return QRect(
         QPoint(int(std::floor(left)), int(std::floor(y + line.y()))),
         QPoint(int(std::ceil(right)) - 1, int(std::ceil(y + line.y() + line.height())) - 1));
@@ -139,56 +140,77 @@ private:
         }
     }
 
-    // The caption in its box, the picture where the button puts it.
+    // The caption in its box, the picture where the button puts it, a clear gap between them.
     void button(XPButton* b, QWidget* window) {
-        const QString shown = controls::CaptionAsShown(b->Caption());
-        const controls::PixelBox box = controls::CaptionBoxes(b->width() * 15, b->height() * 15).a;
-        QRect caption;
-        if (!shown.trimmed().isEmpty()) {
+        const QString shown = controls::CaptionAsShown(b->Caption()).trimmed();
+        const QRect caption = captionRect(b);
+        if (caption.isValid()) {
             const QFontMetrics fm(b->Font());
-            const int full = fm.horizontalAdvance(shown);
-            const QString lead = shown.left(
-                shown.size() - QString(shown).remove(QRegularExpression("^\\s+")).size());
-            const int boxWidth = box.right - box.left;
-            const int boxHeight = box.bottom - box.top;
-            const Qt::Alignment h = controls::AlignFlags(b->TextAlignH(), true);
-            const Qt::Alignment v = controls::AlignFlags(b->TextAlignV(), false);
-            const int x = box.left + (h & Qt::AlignHCenter ? (boxWidth - full) / 2
-                                      : h & Qt::AlignRight ? boxWidth - full
-                                                           : 0);
-            const int y = box.top + (v & Qt::AlignVCenter  ? (boxHeight - fm.height()) / 2
-                                     : v & Qt::AlignBottom ? boxHeight - fm.height()
-                                                           : 0);
-            // The glyphs' own ink across, the line's height down.
-            const QRect tight = fm.tightBoundingRect(shown.trimmed());
-            caption =
-                QRect(x + fm.horizontalAdvance(lead) + tight.left(), y, tight.width(), fm.height());
-            if (full > boxWidth || fm.height() > boxHeight)
+            const int full = fm.horizontalAdvance(controls::CaptionAsShown(b->Caption()));
+            const controls::PixelBox box =
+                controls::CaptionBoxes(b->width() * 15, b->height() * 15).a;
+            if (full > box.right - box.left || fm.height() > box.bottom - box.top)
                 fail(QStringLiteral("%1 \"%2\" does not fit: %3x%4 in %5x%6")
-                         .arg(nameOf(b), shown.trimmed())
+                         .arg(nameOf(b), shown)
                          .arg(full)
                          .arg(fm.height())
-                         .arg(boxWidth)
-                         .arg(boxHeight));
+                         .arg(box.right - box.left)
+                         .arg(box.bottom - box.top));
             add(b, window, caption);
         }
-        const QPixmap picture = b->Picture();
-        if (!picture.isNull() && caption.isValid()) {
-            const QPoint at = controls::PicturePlace(b->width() * 15, b->height() * 15,
-                                                     picture.deviceIndependentSize().toSize(),
-                                                     b->PictureAlignH(), b->PictureAlignV()) /
-                              15;
-            const QRect ink = opaqueBounds(picture).translated(at);
-            if (ink.intersects(caption))
-                fail(QStringLiteral("%1: picture at %2..%3 lies on the caption at %4..%5")
-                         .arg(nameOf(b))
-                         .arg(ink.left())
-                         .arg(ink.right())
-                         .arg(caption.left())
-                         .arg(caption.right()));
-        }
+        const QRect ink = pictureInk(b);
+        if (ink.isValid() && caption.isValid() &&
+            ink.adjusted(-PictureGap, 0, PictureGap, 0).intersects(caption))
+            fail(QStringLiteral("%1: picture at %2..%3 lies within %4 px of the caption at %5..%6")
+                     .arg(nameOf(b))
+                     .arg(ink.left())
+                     .arg(ink.right())
+                     .arg(PictureGap)
+                     .arg(caption.left())
+                     .arg(caption.right()));
     }
 
+public:
+    // Pixels to keep clear between a button's picture and its caption.
+    static constexpr int PictureGap = 3;
+
+    // Where a button's caption shows: the glyphs' own ink across, the line's height down.
+    static QRect captionRect(const XPButton* b) {
+        const QString shown = controls::CaptionAsShown(b->Caption());
+        if (shown.trimmed().isEmpty())
+            return {};
+        const controls::PixelBox box = controls::CaptionBoxes(b->width() * 15, b->height() * 15).a;
+        const QFontMetrics fm(b->Font());
+        const int full = fm.horizontalAdvance(shown);
+        const QString lead =
+            shown.left(shown.size() - QString(shown).remove(QRegularExpression("^\\s+")).size());
+        const int boxWidth = box.right - box.left;
+        const int boxHeight = box.bottom - box.top;
+        const Qt::Alignment h = controls::AlignFlags(b->TextAlignH(), true);
+        const Qt::Alignment v = controls::AlignFlags(b->TextAlignV(), false);
+        const int x = box.left + (h & Qt::AlignHCenter ? (boxWidth - full) / 2
+                                  : h & Qt::AlignRight ? boxWidth - full
+                                                       : 0);
+        const int y = box.top + (v & Qt::AlignVCenter  ? (boxHeight - fm.height()) / 2
+                                 : v & Qt::AlignBottom ? boxHeight - fm.height()
+                                                       : 0);
+        const QRect tight = fm.tightBoundingRect(shown.trimmed());
+        return QRect(x + fm.horizontalAdvance(lead) + tight.left(), y, tight.width(), fm.height());
+    }
+
+    // Where a button's picture leaves ink, in the button's pixels.
+    static QRect pictureInk(const XPButton* b) {
+        const QPixmap picture = b->Picture();
+        if (picture.isNull())
+            return {};
+        const QPoint at = controls::PicturePlace(b->width() * 15, b->height() * 15,
+                                                 picture.deviceIndependentSize().toSize(),
+                                                 b->PictureAlignH(), b->PictureAlignV()) /
+                          15;
+        return opaqueBounds(picture).translated(at);
+    }
+
+private:
     void option(QRadioButton* r, QWidget* window) {
         QStyleOptionButton opt;
         opt.initFrom(r);
@@ -246,6 +268,11 @@ private Q_SLOTS:
         auto* cut = new QLabel(QStringLiteral("Примечание:"), &window);
         cut->setObjectName(QStringLiteral("Cut"));
         cut->setGeometry(10, 10, 40, 14);
+        // A word longer than a wrapped label's line runs on beyond it just the same.
+        auto* wrapped = new QLabel(QStringLiteral("Примечание:"), &window);
+        wrapped->setObjectName(QStringLiteral("Wrapped"));
+        wrapped->setWordWrap(true);
+        wrapped->setGeometry(200, 10, 40, 28);
         auto* under = new QLabel(
             QString(8, u' ') + QStringLiteral("Штрих-коды остальных диапазонов"), &window);
         under->setObjectName(QStringLiteral("Under"));
@@ -265,19 +292,40 @@ private Q_SLOTS:
         wide.fill(Qt::red);
         button->setPicture(wide);
         button->setPictureAlignH(XPButton::AlignLeft);
+        // Pictures beside a caption: one keeps the gap, one comes a pixel too near.
+        const auto beside = [&window](const char* name, int y, int gap) {
+            auto* b = new XPButton(&window);
+            b->setObjectName(QLatin1String(name));
+            b->setGeometry(10, y, 129, 25);
+            b->setCaption(QStringLiteral("Настройки страницы"));
+            b->setPictureAlignH(XPButton::AlignLeft);
+            QPixmap dot(1, 16);
+            dot.fill(Qt::blue);
+            b->setPicture(dot);
+            const int left = Checker::pictureInk(b).left();
+            QPixmap picture(Checker::captionRect(b).left() - gap - left, 16);
+            picture.fill(Qt::blue);
+            b->setPicture(picture);
+        };
+        beside("Clear", 130, Checker::PictureGap);
+        beside("Near", 160, Checker::PictureGap - 1);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         Checker checker;
         checker.check(&window, QStringLiteral("Test"));
-        QVERIFY2(checker.problems.size() == 3,
+        QVERIFY2(checker.problems.size() == 5,
                  qPrintable(checker.problems.join(QLatin1Char('\n'))));
         QCOMPARE(checker.problems.filter(QStringLiteral("Cut \"Примечание:\" does not fit")).size(),
                  1);
         QCOMPARE(
+            checker.problems.filter(QStringLiteral("Wrapped \"Примечание:\" does not fit")).size(),
+            1);
+        QCOMPARE(
             checker.problems.filter(QStringLiteral("text of Under lies on text of Over")).size(),
             1);
         QCOMPARE(checker.problems.filter(QStringLiteral("Button: picture")).size(), 1);
+        QCOMPARE(checker.problems.filter(QStringLiteral("Near: picture")).size(), 1);
     }
 
     void everyWindowShowsItsTexts() {
