@@ -2,6 +2,7 @@
 
 #include "barcodes/Logging.h"
 #include "controls/FileDialog.h"
+#include "controls/FileErrors.h"
 #include "controls/MessageBox.h"
 
 namespace barcodes {
@@ -19,11 +20,10 @@ void SavePicture(QWidget* owner, const QString& code, const QImage& picture) {
     const WriteResult result = writeBmpFile(picture, path);
     if (result.ok())
         return;
-    // The message names no file; the log does.
     qCInfo(lcBarcodes, "Picture not saved to %s: %s", qUtf8Printable(path),
-           qUtf8Printable(result.description));
+           qUtf8Printable(qt_error_string(result.error)));
     msgbox::show(QStringLiteral("Ошибка ") + QString::number(result.error) +
-                     QStringLiteral(":\r\n") + result.description,
+                     QStringLiteral(":\r\n") + fileio::WriteFailureText(path, result.error),
                  msgbox::Buttons::Ok, msgbox::Icon::Critical, msgbox::AppTitle, owner);
 }
 

@@ -7,7 +7,7 @@ namespace barcodes {
 
 struct WriteResult {
     int error = 0;       // errno of the failed step; 0 on success
-    QString description; // the system's description of that error
+    QString description; // that error's reason, in Russian ("нет места на диске")
     bool ok() const { return error == 0; }
 };
 

@@ -1,7 +1,7 @@
 #include "printing/PainterSurface.h"
 
 #include <QFontMetricsF>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace printing {
 namespace {
@@ -17,7 +17,7 @@ QString onPaper(const QString& text) {
 
 } // namespace
 
-PainterSurface::PainterSurface(QPrinter& printer) : m_printer(printer) {}
+PainterSurface::PainterSurface(QPagedPaintDevice& printer) : m_printer(printer) {}
 
 PainterSurface::~PainterSurface() {
     if (m_painter.isActive())
@@ -27,7 +27,7 @@ PainterSurface::~PainterSurface() {
 bool PainterSurface::begin() {
     if (!m_painter.begin(&m_printer))
         return false;
-    const double scale = m_printer.resolution() / TwipsPerInch;
+    const double scale = m_printer.logicalDpiY() / TwipsPerInch;
     m_painter.scale(scale, scale);
     // Barcodes must stay sharp: no JPEG for pictures in PDF files.
     m_painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -38,7 +38,7 @@ QFont PainterSurface::twipsFont(const QFont& font) const {
     // The painter sizes fonts by the device resolution, before its own scale; shrink the
     // point size by the same factor so the scaled glyphs come out at the requested size.
     QFont f = font;
-    f.setPointSizeF(font.pointSizeF() * TwipsPerInch / m_printer.resolution());
+    f.setPointSizeF(font.pointSizeF() * TwipsPerInch / m_printer.logicalDpiY());
     return f;
 }
 
@@ -51,7 +51,7 @@ double PainterSurface::textWidth(const QFont& font, const QString& text) const {
 }
 
 double PainterSurface::resolution() const {
-    return m_printer.resolution();
+    return m_printer.logicalDpiY();
 }
 
 void PainterSurface::drawText(double x, double y, const QString& text, const QFont& font,

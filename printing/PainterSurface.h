@@ -4,16 +4,16 @@
 
 #include <QPainter>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace printing {
 
-// The print surface over a QPainter on a QPrinter (a system printer or a PDF file). One
-// unit is one twip from the printable area's top-left corner.
+// The print surface over a QPainter on a QPrinter (a system printer) or a QPdfWriter (a PDF
+// file). One unit is one twip from the printable area's top-left corner.
 class PainterSurface : public PrintSurface {
 public:
     // The printer must outlive the surface; nothing is drawn until begin() succeeds.
-    explicit PainterSurface(QPrinter& printer);
+    explicit PainterSurface(QPagedPaintDevice& printer);
     ~PainterSurface() override;
 
     // Starts the document; false when the printer cannot be used.
@@ -35,7 +35,7 @@ private:
     // The font whose size, measured in the painter's twip units, gives the requested points.
     QFont twipsFont(const QFont& font) const;
 
-    QPrinter& m_printer;
+    QPagedPaintDevice& m_printer;
     QPainter m_painter;
 };
 

@@ -1,6 +1,8 @@
 #include "printing/PrintInfo.h"
 
+#include "controls/ChosenFile.h"
 #include "controls/FileDialog.h"
+#include "controls/FileErrors.h"
 #include "controls/MessageBox.h"
 #include "printing/Logging.h"
 #include "printing/PainterSurface.h"
@@ -8,7 +10,9 @@
 #include "printing/Printers.h"
 #include "printing/Printout.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -45,6 +49,53 @@ void applySettings(const Printer& printer, QPrinter& qprinter) {
         qprinter.setResolution(printer.PrintQuality());
 }
 
+void cannotPrint(QWidget* parent) {
+    msgbox::show(CannotPrint, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QString(), parent);
+}
+
+// The page frame on a surface that has begun; false when the printer failed.
+bool printOn(PainterSurface& surface, const QImage& logo, Printout* content) {
+    try {
+        PrintPageFrame(surface, logo, content);
+    } catch (const PrintError&) {
+        return false;
+    }
+    return true;
+}
+
+// The PDF is made whole in memory, then written where the user chose it, taking the old
+// file's place only once it is complete: a full disk or a file that cannot be written leaves
+// the old file as it was, and the message names the file and the reason.
+bool printPdf(const QPrinter& settings, const QString& path, const QImage& logo, Printout* content,
+              QWidget* parent) {
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(settings.resolution());
+        writer.setPageLayout(settings.pageLayout());
+        writer.setTitle(settings.docName());
+        writer.setCreator(settings.creator());
+        PainterSurface surface(writer);
+        if (!surface.begin()) {
+            cannotPrint(parent);
+            return false;
+        }
+        if (!printOn(surface, logo, content)) {
+            cannotPrint(parent);
+            return false;
+        }
+    }
+    const int error = fileio::writeChosenFile(path, pdf);
+    if (error == 0)
+        return true;
+    qCWarning(lcPrinting) << "PDF not written to" << path << ":" << qt_error_string(error);
+    msgbox::show(fileio::WriteFailureText(path, error), msgbox::Buttons::Ok,
+                 msgbox::Icon::Exclamation, QString(), parent);
+    return false;
+}
+
 } // namespace
 
 void PrintPageFrame(PrintSurface& printer, const QImage& logo, Printout* content) {
@@ -72,18 +123,17 @@ void PrintPageFrame(PrintSurface& printer, const QImage& logo, Printout* content
 bool PrintInfo(const QImage& logo, Printout* content, QWidget* parent) {
     Printer& current = currentPrinter();
     QPrinter qprinter(QPrinter::HighResolution);
+    QString pdfPath;
     if (current.target() == Printer::Target::PdfFile) {
-        const QString path = askPdfFileName(current, parent);
-        if (path.isEmpty())
+        pdfPath = askPdfFileName(current, parent);
+        if (pdfPath.isEmpty())
             return false;
         qprinter.setOutputFormat(QPrinter::PdfFormat);
-        qprinter.setOutputFileName(path);
     } else {
         const QString name = current.DeviceName();
         // QPrinter falls back to a PDF printer of its own for unknown names.
         if (name.isEmpty() || QPrinterInfo::printerInfo(name).isNull()) {
-            msgbox::show(CannotPrint, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QString(),
-                         parent);
+            cannotPrint(parent);
             return false;
         }
         qprinter.setPrinterName(name);
@@ -91,19 +141,17 @@ bool PrintInfo(const QImage& logo, Printout* content, QWidget* parent) {
     qprinter.setDocName(QStringLiteral("Orvel Marquetrix"));
     qprinter.setFullPage(false);
     applySettings(current, qprinter);
+    if (!pdfPath.isEmpty())
+        return printPdf(qprinter, pdfPath, logo, content, parent);
 
     PainterSurface surface(qprinter);
     if (!surface.begin()) {
-        msgbox::show(CannotPrint, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QString(),
-                     parent);
+        cannotPrint(parent);
         return false;
     }
-    try {
-        PrintPageFrame(surface, logo, content);
-    } catch (const PrintError&) {
+    if (!printOn(surface, logo, content)) {
         qprinter.abort();
-        msgbox::show(CannotPrint, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QString(),
-                     parent);
+        cannotPrint(parent);
         return false;
     }
     return true;

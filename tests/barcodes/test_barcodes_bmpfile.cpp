@@ -62,7 +62,7 @@ void TestBarcodesBmpFile::failedWriteKeepsTheOldFile() {
         result = writeBmpFile(picture(), chosen);
     }
     QCOMPARE(result.error, EFBIG);
-    QCOMPARE(result.description, qt_error_string(EFBIG));
+    QCOMPARE(result.description, QStringLiteral("файл слишком велик"));
     QCOMPARE(readAll(old), oldBytes);
     QCOMPARE(QFileInfo(chosen).isSymLink(), throughLink);
     QCOMPARE(entries(dir.path()), before);

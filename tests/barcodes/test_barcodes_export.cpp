@@ -2,6 +2,7 @@
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BmpExport.h"
 #include "barcodes/DrawBarCode.h"
+#include "controls/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <unistd.h>
 
 class TestBarcodesExport : public QObject {
     Q_OBJECT
@@ -143,6 +145,8 @@ void TestBarcodesExport::unwritablePathShowsError_data() {
     QTest::addColumn<int>("error");
     QTest::newRow("missing folder") << "missing/sub/code.bmp" << ENOENT;
     QTest::newRow("a folder") << "folder" << EISDIR;
+    QTest::newRow("name too long") << QString(300, u'я') + ".bmp" << ENAMETOOLONG;
+    QTest::newRow("read-only folder") << "readonly/code.bmp" << EACCES;
 }
 
 void TestBarcodesExport::unwritablePathShowsError() {
@@ -150,6 +154,10 @@ void TestBarcodesExport::unwritablePathShowsError() {
     QFETCH(int, error);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QVERIFY(QDir(dir.path()).mkdir("readonly"));
+    QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner);
+    if (error == EACCES && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders");
     BarcodeForm f;
     f.decode("EAN-13", "4601234567893");
     const QImage before = f.find<BarcodePicture>("Picture2")->image();
@@ -157,8 +165,10 @@ void TestBarcodesExport::unwritablePathShowsError() {
     gui::click(f.button("XPButton2"));
     QCOMPARE(f.messages.size(), size_t(1));
     const msgbox::Request& m = f.messages[0];
-    QCOMPARE(m.text, QStringLiteral("Ошибка %1:\r\n").arg(error) + qt_error_string(error));
-    QVERIFY(!qt_error_string(error).isEmpty());
+    // The reason in Russian, with the file's name.
+    QCOMPARE(m.text, QStringLiteral("Ошибка %1:\r\n").arg(error) +
+                         fileio::WriteFailureText(f.dialogAnswer, error));
+    QVERIFY(m.text.contains(u'«' + f.dialogAnswer + u'»'));
     QCOMPARE(m.title, QStringLiteral("Orvel Marquetrix"));
     QCOMPARE(m.icon, msgbox::Icon::Critical);
     QCOMPARE(m.buttons, msgbox::Buttons::Ok);

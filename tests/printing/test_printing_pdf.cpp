@@ -1,4 +1,5 @@
 #include "controls/FileDialog.h"
+#include "controls/FileErrors.h"
 #include "controls/MessageBox.h"
 #include "printing/PrintInfo.h"
 #include "printing/PrintSurface.h"
@@ -12,6 +13,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +63,9 @@ private slots:
     void picturesStayLossless();
     void cancelledFileChoicePrintsNothing();
     void unavailablePrinterIsReported();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void fullDiskKeepsOldFile();
 
 private:
     QString printToPdf(printing::Printout* section);
@@ -236,6 +243,104 @@ void TestPdfPrintout::unavailablePrinterIsReported() {
     QCOMPARE(m_messages[0].title, msgbox::AppTitle);
     QVERIFY(m_messages[0].text.startsWith(QStringLiteral("Не удалось начать печать")));
     QVERIFY(m_fileRequests.isEmpty());
+}
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+const QByteArray OldReport = "%PDF-1.4 the report printed last week\n";
+
+} // namespace
+
+void TestPdfPrintout::failedWriteKeepsOldFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("error");
+    QTest::newRow("a folder") << "folder" << EISDIR;
+    QTest::newRow("missing folder") << "missing/report.pdf" << ENOENT;
+    QTest::newRow("name too long") << QString(200, u'ж') + ".pdf" << ENAMETOOLONG;
+    QTest::newRow("read-only file") << "readonly.pdf" << EACCES;
+    QTest::newRow("read-only folder") << "locked/report.pdf" << EACCES;
+    QTest::newRow("/dev/full") << "/dev/full" << ENOSPC;
+}
+
+// The old file stays, nothing is left beside it, and the message names the file and why.
+void TestPdfPrintout::failedWriteKeepsOldFile() {
+    QFETCH(QString, name);
+    QFETCH(int, error);
+    if (error == EACCES && ::geteuid() == 0)
+        QSKIP("root writes into read-only files and folders");
+    QVERIFY(QDir(m_dir.path()).mkpath("folder"));
+    QVERIFY(QDir(m_dir.path()).mkpath("locked"));
+    QVERIFY(writeAll(m_dir.filePath("readonly.pdf"), OldReport));
+    QVERIFY(writeAll(m_dir.filePath("locked/report.pdf"), OldReport));
+    QFile::setPermissions(m_dir.filePath("readonly.pdf"), QFile::ReadOwner);
+    QFile::setPermissions(m_dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    m_answerPath = name.startsWith(u'/') ? name : m_dir.filePath(name);
+
+    FakeSection section;
+    QVERIFY(!printing::PrintInfo(logo(), &section, nullptr));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, fileio::WriteFailureText(m_answerPath, error));
+    QCOMPARE(m_messages[0].icon, msgbox::Icon::Exclamation);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(QDir(m_dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"report.pdf"});
+    QCOMPARE(readAll(m_dir.filePath("readonly.pdf")), OldReport);
+    QCOMPARE(readAll(m_dir.filePath("locked/report.pdf")), OldReport);
+    QFile::setPermissions(m_dir.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A 64 KB file system, nearly full: the printout does not fit, the old report stays whole.
+void TestPdfPrintout::fullDiskKeepsOldFile() {
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    const QString disk = m_dir.filePath("disk");
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable("no tmpfs could be mounted: " + qt_error_string(errno)));
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(disk)};
+
+    const QString report = disk + "/report.pdf";
+    QVERIFY(writeAll(report, OldReport));
+    // What is left is less than any printout takes.
+    QFile filler(disk + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(1024, 'x')) == 1024 && filler.flush()) {
+    }
+    filler.close();
+    QFile::resize(disk + "/filler", filler.size() - 2048);
+    const QStringList before = QDir(disk).entryList(QDir::AllEntries | QDir::Hidden);
+    m_answerPath = report;
+
+    FakeSection section;
+    QVERIFY(!printing::PrintInfo(logo(), &section, nullptr));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, fileio::WriteFailureText(report, ENOSPC));
+    QVERIFY(m_messages[0].text.contains(QStringLiteral("нет места на диске")));
+    QCOMPARE(readAll(report), OldReport);
+    QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden), before);
+
+    // Room made, the same printout goes through.
+    QVERIFY(QFile::remove(disk + "/filler"));
+    m_messages.clear();
+    QVERIFY(printing::PrintInfo(logo(), &section, nullptr));
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(readAll(report).startsWith("%PDF-"));
+    QVERIFY(readAll(report).trimmed().endsWith("%%EOF"));
 }
 
 QTEST_MAIN(TestPdfPrintout)

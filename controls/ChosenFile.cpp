@@ -1,0 +1,65 @@
+#include "controls/ChosenFile.h"
+
+#include "controls/FileWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fileio {
+namespace {
+
+// Where a chain of links starting at path ends (path itself when it is no link); the end need
+// not exist yet. Empty for a chain that goes round in circles.
+QString linkEnd(const QString& path) {
+    QString end = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(end);
+        if (!info.isSymLink())
+            return end;
+        end = info.symLinkTarget();
+    }
+    return QString();
+}
+
+// A device or a pipe chosen as the target is written into; it cannot be replaced.
+int writeInto(const QString& path, QByteArrayView bytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = writeAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+} // namespace
+
+int writeChosenFile(const QString& path, QByteArrayView bytes) {
+    const QString target = linkEnd(path);
+    if (target.isEmpty())
+        return ELOOP;
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing;
+    if (::stat(targetName.constData(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode))
+            return EISDIR;
+        // Replacing a file is no way round its write protection.
+        if (::access(targetName.constData(), W_OK) != 0)
+            return errno;
+        if (!S_ISREG(existing.st_mode))
+            return writeInto(target, bytes);
+    }
+    // The new file takes the old one's place only once it is whole, so a full disk or any
+    // other failure part-way leaves the old file as it was.
+    ReplaceOptions options;
+    options.createMode = 0666;
+    options.keepMode = true;
+    options.sync = true;
+    return replaceFile(target, bytes, options);
+}
+
+} // namespace fileio
