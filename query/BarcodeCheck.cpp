@@ -4,6 +4,7 @@
 #include "barcodes/Decode.h"
 #include "barcodes/PrefixTable.h"
 #include "query/LineReader.h"
+#include "query/Streams.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -81,7 +82,8 @@ Status CheckLines(QIODevice& input, int type, bool licence, Output& out, QString
     LineReader reader(input);
     Line line;
     QString result;
-    while (reader.next(line)) {
+    // A failed write ends the run: nobody reads what would follow.
+    while (!out.failed() && reader.next(line)) {
         // A text longer than any code is judged by its length alone; it is never read whole.
         const QString text =
             line.complete() ? utf8(QByteArrayView(line.head, line.headSize)) : QString();
@@ -112,6 +114,10 @@ Status CheckLines(QIODevice& input, int type, bool licence, Output& out, QString
 Status CheckCodes(const QString& path, int type, bool licence, Output& out) {
     QFile file;
     const bool standardInput = path == u"-";
+    if (standardInput && StandardInputClosed()) {
+        Complain(QStringLiteral("не удаётся прочитать стандартный ввод: он закрыт"));
+        return Usage;
+    }
     const bool opened = standardInput ? file.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)
                                       : (file.setFileName(path),
                                          file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));

@@ -1,6 +1,11 @@
 #include "query/Output.h"
 
+#include "controls/FileErrors.h"
+#include "query/Status.h"
+#include "query/Streams.h"
+
 #include <QJsonDocument>
+#include <cerrno>
 
 namespace query {
 namespace {
@@ -10,6 +15,8 @@ constexpr qsizetype SpillSize = 64 * 1024;
 } // namespace
 
 void Output::line(QStringView text) {
+    if (m_failed)
+        return;
     // Encoded straight into the buffer: a long run writes millions of lines.
     const qsizetype used = m_buffer.size();
     m_buffer.resize(used + m_utf8.requiredSpace(text.size()) + 1);
@@ -20,12 +27,16 @@ void Output::line(QStringView text) {
 }
 
 void Output::object(const QJsonObject& object) {
+    if (m_failed)
+        return;
     m_buffer.append(QJsonDocument(object).toJson(QJsonDocument::Compact));
     m_buffer.append('\n');
     spill();
 }
 
 void Output::fields(std::initializer_list<Field> fields) {
+    if (m_failed)
+        return;
     m_buffer.append('{');
     bool first = true;
     for (const Field& field : fields) {
@@ -106,14 +117,22 @@ void Output::spill() {
 }
 
 bool Output::flush() {
-    if (!m_buffer.isEmpty()) {
-        if (std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_stream) !=
-            size_t(m_buffer.size()))
-            m_failed = true;
-        m_buffer.resize(0);
-    }
-    if (std::fflush(m_stream) != 0)
+    if (m_failed)
+        return false;
+    if (m_stream == stdout && StandardOutputClosed()) {
         m_failed = true;
+        m_error = EBADF;
+        return false;
+    }
+    errno = 0;
+    if (!m_buffer.isEmpty() && std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()),
+                                           m_stream) != size_t(m_buffer.size()))
+        m_failed = true;
+    m_buffer.resize(0);
+    if (!m_failed && std::fflush(m_stream) != 0)
+        m_failed = true;
+    if (m_failed)
+        m_error = errno != 0 ? errno : EIO;
     return !m_failed;
 }
 
@@ -121,6 +140,13 @@ void Complain(const QString& message) {
     const QByteArray text = QStringLiteral("marquetrix-query: %1\n").arg(message).toUtf8();
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);
+}
+
+int Finish(Output& out, int status) {
+    if (out.flush())
+        return status;
+    Complain(QStringLiteral("результаты не записаны: %1").arg(fileio::ReasonText(out.error())));
+    return Usage;
 }
 
 } // namespace query

@@ -33,8 +33,12 @@ public:
     // the check's hot loop. Give the keys in sorted order, as QJsonDocument writes them.
     void fields(std::initializer_list<Field> fields);
 
-    // False when writing failed at any time.
+    // False when writing failed at any time. After a failure nothing more is written: the
+    // run should end.
     bool flush();
+    bool failed() const { return m_failed; }
+    // The system error number of the failed write.
+    int error() const { return m_error; }
 
 private:
     void spill();
@@ -47,10 +51,15 @@ private:
     QStringEncoder m_jsonUtf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QByteArray m_buffer;
     bool m_failed = false;
+    int m_error = 0;
 };
 
 // The program's own messages (wrong usage, unreadable files): on standard error, after the
 // program's name.
 void Complain(const QString& message);
+
+// Flushes the output; when any write failed, says so in Russian with the reason and gives
+// Usage, else the status.
+int Finish(Output& out, int status);
 
 } // namespace query

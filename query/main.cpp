@@ -2,6 +2,7 @@
 #include "query/Commands.h"
 #include "query/Output.h"
 #include "query/PictureFile.h"
+#include "query/Streams.h"
 #include "query/Usage.h"
 #include "shell/Version.h"
 
@@ -12,20 +13,23 @@ using namespace query;
 
 // marquetrix-query: the program's reference answers for scripts, without a window.
 int main(int argc, char* argv[]) {
+    GuardStandardStreams();
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
     const Arguments args = ParseArguments(words);
 
     if (args.help) {
-        Output(stdout).line(UsageText().chopped(1));
-        return Found;
+        Output out(stdout);
+        out.line(UsageText().chopped(1));
+        return Finish(out, Found);
     }
     if (!args.error.isEmpty())
         return UsageError(args.error);
     if (args.version) {
-        Output(stdout).line(QStringLiteral("marquetrix-query ") + GetVersion().trimmed());
-        return Found;
+        Output out(stdout);
+        out.line(QStringLiteral("marquetrix-query ") + GetVersion().trimmed());
+        return Finish(out, Found);
     }
     if (args.command.isEmpty())
         return UsageError(QStringLiteral("не указана команда: additive, barcode или phone"));
@@ -46,9 +50,5 @@ int main(int argc, char* argv[]) {
     else
         status = RunPhone(args, out);
 
-    if (!out.flush()) {
-        Complain(QStringLiteral("результаты не записаны: ошибка вывода"));
-        status = Usage;
-    }
-    return status;
+    return Finish(out, status);
 }
