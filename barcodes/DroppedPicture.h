@@ -1,20 +1,27 @@
 #pragma once
 
-#include <QImage>
+#include "reader/ReaderJob.h"
 
+class QImage;
 class QMimeData;
 
 // Pictures that arrive by drag and drop or through the clipboard: a picture itself (from a
 // browser or a viewer), the bytes of a picture file (image/png, image/jpeg, ...), or links to
-// local picture files (from a file manager).
+// local picture files (from a file manager). Nothing here decodes a picture from outside:
+// that is the reader's work, in its own process.
 namespace barcodes {
 
-// Whether the data seems to hold a picture; only headers of linked files are read, so this is
-// quick enough to answer while a drag moves over the window.
+// Whether the data seems to hold a raster picture; only headers of linked files are read, so
+// this is quick enough to answer while a drag moves over the window. Vector pictures (SVG)
+// are refused.
 bool HasPicture(const QMimeData& data);
 
-// The picture it holds, with the limits of LoadPicture; null when none can be read. A linked
-// file comes first, as it is the original; then picture bytes; then a picture object.
-QImage PictureFrom(const QMimeData& data);
+// The picture it holds, for the reader; empty when there is none. A linked file comes first,
+// as it is the original; then picture bytes; then a picture object of this program.
+reader::PictureSource PictureFrom(const QMimeData& data);
+
+// A picture already in memory, as bytes for the reader; empty when it is null or above
+// MaxPicturePixels.
+reader::PictureSource PictureOf(const QImage& picture);
 
 } // namespace barcodes

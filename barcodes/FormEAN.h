@@ -2,12 +2,13 @@
 
 #include "controls/Colors.h"
 #include "controls/SectionWindow.h"
+#include "controls/WaitCursor.h"
 #include "printing/Printout.h"
 
 #include <QImage>
 #include <QStringList>
 #include <array>
-#include <functional>
+#include <memory>
 
 class BarcodePicture;
 class QDragEnterEvent;
@@ -27,13 +28,28 @@ class QListWidget;
 class TabStrip;
 class XPButton;
 
+namespace reader {
+class ReaderJob;
+struct Answer;
+struct PictureSource;
+} // namespace reader
+
 // The barcode section: a decoding page that judges a typed EAN-13, EAN-8 or UPC-12 code and
 // a generation page that composes a new EAN code; both draw the code and save the drawing.
 class FormEAN : public SectionWindow, public printing::Printout {
     Q_OBJECT
+    // True while a picture is being read (in the reader process); Escape stops it.
+    Q_PROPERTY(bool readingPicture READ isReadingPicture NOTIFY readingPictureChanged)
 public:
     explicit FormEAN(QWidget* parent = nullptr);
+    ~FormEAN() override;
 
+    bool isReadingPicture() const;
+
+Q_SIGNALS:
+    void readingPictureChanged(bool reading);
+
+public:
     void Load() override;
     void ToPrinter(printing::PrintSurface& printer) override;
 
@@ -79,9 +95,11 @@ private:
     void Text1_ContextMenu(const QPoint& pos);
     void openPicture();
     void pastePicture();
-    // Loads the picture under the hourglass, reads its code and decodes it as the decode
-    // button does, or says that it holds none; `load` gives a null image for no picture.
-    void decodePicture(const std::function<QImage()>& load);
+    // Reads the picture's code in the reader process, the window staying usable meanwhile,
+    // then decodes it as the decode button does, or says that it holds none.
+    void readPicture(const reader::PictureSource& source);
+    void onPictureRead(const reader::Answer& answer);
+    void cancelPictureReading();
 
     // Window-level controls; the tab strip holds TabButton(0..1), Picture1(0..1) and Line1.
     TabStrip* m_tabs = nullptr;
@@ -125,6 +143,9 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label11 = nullptr;
+
+    reader::ReaderJob* m_reading = nullptr;
+    std::unique_ptr<WaitCursor> m_busy;
 
     QStringList m_baza;
     int m_text1Max = 0;

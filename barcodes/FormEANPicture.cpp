@@ -1,14 +1,16 @@
 // The decoding page reads the code from a picture: dropped onto the window, pasted with
-// Ctrl+V, or chosen with "Открыть картинку…" in the code field's context menu.
+// Ctrl+V, or chosen with "Открыть картинку…" in the code field's context menu. The picture is
+// decoded and read in the reader process (marquetrix-reader); the window stays usable
+// meanwhile and Escape stops the reading.
 #include "barcodes/DroppedPicture.h"
 #include "barcodes/FormEAN.h"
 #include "barcodes/LoadPicture.h"
-#include "barcodes/ReadBarCode.h"
+#include "barcodes/Logging.h"
 #include "controls/FileDialog.h"
 #include "controls/MessageBox.h"
 #include "controls/TabStrip.h"
-#include "controls/WaitCursor.h"
 #include "controls/XPButton.h"
+#include "reader/ReaderJob.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -29,11 +31,12 @@ const QString NoCodeMessage =
     QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
 const QString NoCodeTitle = QStringLiteral("Результат");
 
-// Every picture format Qt can read here, then all files.
+// Every raster picture format Qt can read here, then all files.
 QString pictureFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+        if (IsRasterFormat(format))
+            patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     return QStringLiteral("Картинки (") + patterns.join(u' ') + QStringLiteral(");;Все файлы (*)");
 }
 
@@ -43,8 +46,15 @@ bool carriesPicture(const QMimeData* data) {
 
 } // namespace
 
+FormEAN::~FormEAN() {
+    // The reader is stopped with its job, a child; the pointer comes back first.
+    m_busy.reset();
+}
+
 void FormEAN::setupPictureInput() {
     setAcceptDrops(true);
+    m_reading = new reader::ReaderJob(this);
+    connect(m_reading, &reader::ReaderJob::finished, this, &FormEAN::onPictureRead);
     // The field's own menu, with one entry more.
     Text1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Text1, &QWidget::customContextMenuRequested, this,
@@ -55,11 +65,19 @@ void FormEAN::setupPictureInput() {
         control->installEventFilter(this);
 }
 
+bool FormEAN::isReadingPicture() const {
+    return m_reading && m_reading->isRunning();
+}
+
 // Ctrl+V that no control took for itself. A shortcut would also take the key hint off every
-// text field's context menu.
+// text field's context menu. Escape stops a reading.
 void FormEAN::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && decodingPageShown()) {
         pastePicture();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && isReadingPicture()) {
+        cancelPictureReading();
         return;
     }
     SectionWindow::keyPressEvent(event);
@@ -90,13 +108,11 @@ void FormEAN::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    // The picture is taken while the drop's data lives; reading it and any message come after
-    // the drop has ended, so the program the picture came from is not kept waiting.
-    WaitCursor hourglass;
-    const QImage picture = PictureFrom(*event->mimeData());
+    // Only the file's name or the bytes are taken while the drop lives; the reading runs in
+    // the reader, so the program the picture came from is not kept waiting.
+    const reader::PictureSource source = PictureFrom(*event->mimeData());
     QMetaObject::invokeMethod(
-        this, [this, picture] { decodePicture([picture] { return picture; }); },
-        Qt::QueuedConnection);
+        this, [this, source] { readPicture(source); }, Qt::QueuedConnection);
 }
 
 bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
@@ -143,22 +159,47 @@ void FormEAN::openPicture() {
     const QString path = filedialog::getOpenFileName(request, window());
     if (path.isEmpty())
         return;
-    decodePicture([path] { return LoadPicture(path); });
+    readPicture(reader::PictureSource{path, {}});
 }
 
 void FormEAN::pastePicture() {
-    decodePicture([] {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        return data ? PictureFrom(*data) : QImage();
-    });
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    readPicture(data && HasPicture(*data) ? PictureFrom(*data) : reader::PictureSource());
 }
 
-void FormEAN::decodePicture(const std::function<QImage()>& load) {
-    WaitCursor hourglass;
-    const QImage picture = load();
-    const std::optional<FoundCode> found = picture.isNull() ? std::nullopt : ReadBarCode(picture);
-    hourglass.restore();
+void FormEAN::readPicture(const reader::PictureSource& source) {
+    if (source.isEmpty()) {
+        // Nothing that could be a picture: said at once, as for a picture without a code.
+        cancelPictureReading();
+        onPictureRead(reader::Answer{true, QStringLiteral("none"), {}, {}});
+        return;
+    }
+    const bool wasReading = isReadingPicture();
+    if (!m_busy)
+        m_busy = std::make_unique<WaitCursor>(Qt::BusyCursor);
+    m_reading->start(reader::BarcodeRequest, source);
+    if (!wasReading)
+        Q_EMIT readingPictureChanged(true);
+}
+
+void FormEAN::cancelPictureReading() {
+    if (!isReadingPicture())
+        return;
+    m_reading->cancel();
+    m_busy.reset();
+    qCInfo(lcBarcodes) << "picture reading cancelled";
+    Q_EMIT readingPictureChanged(false);
+}
+
+void FormEAN::onPictureRead(const reader::Answer& answer) {
+    const bool wasBusy = m_busy != nullptr;
+    m_busy.reset();
+    if (wasBusy)
+        Q_EMIT readingPictureChanged(false);
+    const std::optional<FoundCode> found = reader::CodeFrom(answer);
     if (!found) {
+        if (answer.answered && !answer.words.isEmpty())
+            qCInfo(lcBarcodes) << "no code on the picture:" << answer.words.join(u' ');
         msgbox::show(NoCodeMessage, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, NoCodeTitle,
                      this);
         return;

@@ -5,16 +5,32 @@
 class QByteArray;
 class QString;
 
-// Opens a picture to look for a barcode on: any format that Qt's image readers know (PNG, JPEG,
-// BMP, GIF, WebP where the plugin is present). A picture larger than MaxPicturePixels, a file
-// that is no picture, a damaged or cut-off one, an empty file or a folder give a null image.
+// Opens a picture to look for a barcode on: any raster format that Qt's image readers know
+// (PNG, JPEG, BMP, GIF, WebP where the plugin is present). Vector pictures (SVG) are no photos
+// and are refused: they may name other files, themselves included. A picture larger than
+// MaxPicturePixels, a file that is no picture, a damaged or cut-off one, an empty file or a
+// folder give a null image. Pictures from outside are opened in the reader process
+// (marquetrix-reader), which limits what a decoder may take.
 namespace barcodes {
 
 // 50 megapixels: the largest photos of today's phones, 8160 x 6120; a picture is refused
 // before it is decoded when its header names more.
 inline constexpr qint64 MaxPicturePixels = 50'000'000;
+// Larger files are not read at all: a 50-megapixel photo takes a fraction of this.
+inline constexpr qint64 MaxPictureBytes = 200'000'000;
 
-QImage LoadPicture(const QString& path);
-QImage LoadPicture(const QByteArray& bytes);
+// Why no picture came back.
+enum class PictureProblem { None, Unreadable, TooLarge, Vector };
+
+QImage LoadPicture(const QString& path, PictureProblem* problem = nullptr);
+QImage LoadPicture(const QByteArray& bytes, PictureProblem* problem = nullptr);
+
+// Whether Qt reads this format (as QImageReader names it) as pixels: SVG and SVGZ are not.
+bool IsRasterFormat(const QByteArray& format);
+
+// A PNG file with its critical chunks only (and transparency): text, colour profiles and other
+// extras are what a hostile file inflates, and reading codes needs none of them. A chunk that
+// claims more bytes than follow ends the file there. Other bytes come back unchanged.
+QByteArray EssentialPngChunks(const QByteArray& bytes);
 
 } // namespace barcodes

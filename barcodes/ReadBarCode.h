@@ -1,20 +1,12 @@
 #pragma once
 
-#include "barcodes/CheckDigits.h"
+#include "barcodes/FoundCode.h"
 
-#include <QString>
 #include <optional>
 
 class QImage;
 
 namespace barcodes {
-
-// A code read from a picture: its type (Ean13, Ean8 or Upc12) and all its digits.
-struct FoundCode {
-    int type = NoType;
-    QString digits;
-    bool operator==(const FoundCode&) const = default;
-};
 
 // Pictures with more pixels than this are first read shrunk to at most this size: a product
 // code on a photo stays readable, and a 24-megapixel photo reads in a fraction of a second.

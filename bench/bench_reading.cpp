@@ -3,7 +3,9 @@
 // read as a drop does.
 #include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
+#include "reader/ReaderJob.h"
 #include "tests/barcodes/CodePictures.h"
+#include "tests/barcodes/HostilePictures.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -63,6 +65,43 @@ void BM_LoadAndReadJpeg(benchmark::State& state) {
         benchmark::DoNotOptimize(barcodes::ReadBarCode(barcodes::LoadPicture(jpeg)));
 }
 BENCHMARK(BM_LoadAndReadJpeg)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+
+// A phone's largest photo, 8160 x 6120 (50 megapixels), as a JPEG: decoded at a reduced scale.
+void BM_LoadAndReadLargestPhoto(benchmark::State& state) {
+    const QByteArray jpeg = hostile::largePhotoJpeg("EAN-13", "4601234567893");
+    expectCode(state, barcodes::LoadPicture(jpeg));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(barcodes::LoadPicture(jpeg)));
+}
+BENCHMARK(BM_LoadAndReadLargestPhoto)->Unit(benchmark::kMillisecond);
+
+// What the reader process adds: starting it and reading a small drawn code through it.
+void BM_ReaderSmallPicture(benchmark::State& state) {
+    reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    const reader::PictureSource source{{}, encoded(drawn("EAN-13", "4601234567893 "), "PNG")};
+    for (auto _ : state)
+        if (!reader::CodeFrom(reader::ReadPicture(reader::BarcodeRequest, source)))
+            state.SkipWithError("the code was not read");
+}
+BENCHMARK(BM_ReaderSmallPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same small code read in this process, for comparison.
+void BM_InProcessSmallPicture(benchmark::State& state) {
+    const QByteArray png = encoded(drawn("EAN-13", "4601234567893 "), "PNG");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(barcodes::LoadPicture(png)));
+}
+BENCHMARK(BM_InProcessSmallPicture)->Unit(benchmark::kMillisecond);
+
+// The largest photo through the reader, as the window reads a dropped file.
+void BM_ReaderLargestPhoto(benchmark::State& state) {
+    reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    const reader::PictureSource source{{}, hostile::largePhotoJpeg("EAN-13", "4601234567893")};
+    for (auto _ : state)
+        if (!reader::CodeFrom(reader::ReadPicture(reader::BarcodeRequest, source)))
+            state.SkipWithError("the code was not read");
+}
+BENCHMARK(BM_ReaderLargestPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -5,7 +5,8 @@ function(marquetrix_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE
-        MARQUETRIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+        MARQUETRIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+        MARQUETRIX_READER="$<TARGET_FILE:marquetrix-reader>")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"

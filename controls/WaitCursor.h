@@ -2,10 +2,13 @@
 
 #include <QApplication>
 
-// The hourglass pointer for a span of work; restored at the latest when the guard ends.
+// The hourglass pointer for a span of work; restored at the latest when the guard ends. Work
+// that leaves the window usable shows Qt::BusyCursor.
 class WaitCursor {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    explicit WaitCursor(Qt::CursorShape shape = Qt::WaitCursor) {
+        QApplication::setOverrideCursor(shape);
+    }
     ~WaitCursor() { restore(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "barcodes/FormEAN.h"
+#include "reader/ReaderJob.h"
 #include "support/GuiTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-// FormEAN opened for a test, with the two ways a user fills it.
+// FormEAN opened for a test, with the two ways a user fills it; pictures are read by the
+// reader this build made.
 struct BarcodeForm : GuiTest {
+    BarcodeForm() { reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER)); }
     FormEAN& form = open<FormEAN>();
+
+    // Waits while the window reads a picture; false when it still reads after a minute.
+    [[nodiscard]] bool waitForPicture() {
+        return QTest::qWaitFor([this] { return !form.isReadingPicture(); }, 60'000);
+    }
 
     // Decoding page: type, code, mark, then the "Расшифровать" button.
     void decode(const QString& type, const QString& code, bool mark = false) {

@@ -3,6 +3,7 @@
 
 #include "BarcodeForm.h"
 #include "CodePictures.h"
+#include "PictureInput.h"
 #include "barcodes/BarcodePicture.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QUrl>
 
 using namespace codepictures;
+using namespace pictureinput;
 
 namespace {
 
@@ -28,56 +30,6 @@ QStringList results(const BarcodeForm& f) {
     for (int k = 0; k < 4; ++k)
         texts << f.text(QStringLiteral("Label3(%1)").arg(k));
     return texts;
-}
-
-// A drag from another program, dragged over the control and let go in its middle. Qt gives
-// the events to the innermost widget that takes drops; false when the drag is refused.
-bool dragAndDrop(QWidget* over, QMimeData* data) {
-    QWidget* target = over;
-    while (target && !target->acceptDrops())
-        target = target->parentWidget();
-    if (!target)
-        return false;
-    const QPoint at = over->mapTo(target, over->rect().center());
-    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    if (!move.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QCoreApplication::processEvents(); // the picture is read right after the drop ends
-    return drop.isAccepted();
-}
-
-// Right click in the field, then a click on the last entry of its menu, with the open dialog
-// answering `answer`; the menu's entries (separators left out).
-QStringList openFromMenu(QLineEdit* field, const QString& answer,
-                         QList<filedialog::OpenRequest>* requests = nullptr) {
-    filedialog::setOpenHandler([&](const filedialog::OpenRequest& r) {
-        if (requests)
-            *requests << r;
-        return answer;
-    });
-    QStringList entries;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator())
-                entries << a->text();
-        QAction* open = menu->actions().last();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
-                            field->mapToGlobal(field->rect().center()));
-    QApplication::sendEvent(field, &event);
-    filedialog::setOpenHandler({});
-    return entries;
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -161,6 +113,7 @@ void TestBarcodesPicture::dropFillsTheResults() {
             over = f.find("Label5");
         }
         QVERIFY2(dragAndDrop(over, &data), qPrintable(how));
+        QVERIFY(f.waitForPicture());
         QVERIFY(f.messages.empty());
         QCOMPARE(combo->currentText(), type);
         QCOMPARE(f.find<QLineEdit>("Text1")->text(), code);
@@ -189,6 +142,7 @@ void TestBarcodesPicture::pasteFillsTheResults() {
         QWidget* focus = f.find(where);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f.waitForPicture());
         QVERIFY(f.messages.empty());
         QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), type);
         QCOMPARE(f.find<QLineEdit>("Text1")->text(), code);
@@ -214,6 +168,7 @@ void TestBarcodesPicture::contextMenuOpensPicture() {
     QList<filedialog::OpenRequest> requests;
     auto* text1 = f.find<QLineEdit>("Text1");
     const QStringList entries = openFromMenu(text1, file, &requests);
+    QVERIFY(f.waitForPicture());
 
     QVERIFY2(entries.size() > 5, qPrintable(entries.join(" | ")));
     QCOMPARE(entries.last(), QStringLiteral("Открыть картинку…"));
@@ -288,6 +243,7 @@ void TestBarcodesPicture::noCodeKeepsThePage() {
     } else {
         openFromMenu(f.edit("Text1"), file);
     }
+    QVERIFY(f.waitForPicture());
 
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].text, NoCode);

@@ -34,6 +34,7 @@ trap cleanup EXIT INT TERM
 cat >"$tmp/expected" <<LIST
 bin/marquetrix
 bin/marquetrix-query
+libexec/marquetrix/marquetrix-reader
 share/applications/$id.desktop
 share/doc/marquetrix/copyright
 share/icons/hicolor/scalable/apps/$id.svg
@@ -49,6 +50,10 @@ check_tree() {
 
     [ -x "$prefix/bin/marquetrix" ] || fail "bin/marquetrix is not executable"
     [ -x "$prefix/bin/marquetrix-query" ] || fail "bin/marquetrix-query is not executable"
+    [ -x "$prefix/libexec/marquetrix/marquetrix-reader" ] ||
+        fail "libexec/marquetrix/marquetrix-reader is not executable"
+    # The window reads pictures only through the reader.
+    check_reader "$prefix/libexec/marquetrix/marquetrix-reader" "$prefix/bin/marquetrix"
     cmp "$source/resources/shell/icon.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
         fail "the installed icon is not the program's icon"
 
@@ -103,6 +108,7 @@ check_package() {
     dpkg-deb -x "$deb" "$tmp/root"
     check_start "$tmp/root/usr/bin/marquetrix"
     check_query "$tmp/root/usr/bin/marquetrix-query"
+    check_reader "$tmp/root/usr/libexec/marquetrix/marquetrix-reader" "$tmp/root/usr/bin/marquetrix"
 }
 
 # The command-line tool answers without any display, and draws on the offscreen platform.
@@ -113,6 +119,17 @@ check_query() {
     grep -qx "Подлинность кода: Подлинный" "$tmp/query.out" ||
         { cat "$tmp/query.out"; fail "marquetrix-query gave no verdict"; }
     [ -s "$tmp/code.bmp" ] || fail "marquetrix-query drew no picture"
+}
+
+# The installed reader answers on a drawn code; the window itself links no barcode decoder.
+check_reader() {
+    "$build/query/marquetrix-query" barcode 4601234567893 --bmp "$tmp/reader.bmp" >/dev/null ||
+        fail "marquetrix-query drew no code for the reader"
+    answer=$("$1" barcode "$tmp/reader.bmp") || fail "marquetrix-reader failed"
+    [ "$answer" = "code EAN-13 4601234567893" ] || fail "marquetrix-reader answered: $answer"
+    if ldd "$2" | grep -qi zxing; then
+        fail "the window links the barcode decoder itself"
+    fi
 }
 
 # Starts the program (with an optional wrapper command in front) headless, with folders of

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+class QString;
+
+namespace reader {
+
+// The "barcode" request: the answer line for the picture in the file (or, for "-", the
+// bytes read from standard input).
+QByteArray AnswerBarcode(const QString& source);
+
+} // namespace reader

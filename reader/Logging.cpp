@@ -1,0 +1,3 @@
+#include "reader/Logging.h"
+
+Q_LOGGING_CATEGORY(lcReader, "marquetrix.reader", QtWarningMsg)

@@ -1,0 +1,41 @@
+#include "reader/Protocol.h"
+
+namespace reader {
+
+QByteArray CodeAnswer(const barcodes::FoundCode& code) {
+    return "code " + barcodes::TypeName(code.type).toUtf8() + ' ' + code.digits.toUtf8() + '\n';
+}
+
+QByteArray NoneAnswer(const char* reason) {
+    return QByteArray("none ") + reason + '\n';
+}
+
+Answer ParseAnswer(const QByteArray& output) {
+    Answer answer;
+    const qsizetype end = output.indexOf('\n');
+    if (end < 0) {
+        answer.failure = QStringLiteral("the reader gave no answer line");
+        return answer;
+    }
+    QStringList words = QString::fromUtf8(output.left(end)).split(u' ');
+    answer.kind = words.takeFirst();
+    answer.words = words;
+    answer.answered = answer.kind == u"code" || answer.kind == u"none";
+    if (!answer.answered)
+        answer.failure = QStringLiteral("the reader answered something unknown: ") + answer.kind;
+    return answer;
+}
+
+std::optional<barcodes::FoundCode> CodeFrom(const Answer& answer) {
+    if (!answer.answered || answer.kind != u"code" || answer.words.size() != 2)
+        return std::nullopt;
+    for (int type : {barcodes::Ean13, barcodes::Ean8, barcodes::Upc12}) {
+        const QString& digits = answer.words[1];
+        if (answer.words[0] == barcodes::TypeName(type) &&
+            digits.size() == barcodes::SetTextMax(type) && barcodes::IsOnlyNums(digits))
+            return barcodes::FoundCode{type, digits};
+    }
+    return std::nullopt;
+}
+
+} // namespace reader

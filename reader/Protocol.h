@@ -1,0 +1,52 @@
+#pragma once
+
+#include "barcodes/FoundCode.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <optional>
+
+// What the picture reader (marquetrix-reader) is asked and how it answers.
+//
+//     marquetrix-reader KIND FILE     reads the picture in FILE
+//     marquetrix-reader KIND -        reads the picture's bytes from standard input
+//
+// KIND names what is looked for on the picture; today "barcode". It answers with one line of
+// UTF-8 on standard output, words separated by single blanks:
+//
+//     code EAN-13 4601234567893       the code found (type "EAN-13", "EAN-8" or "UPC-12")
+//     none REASON                     nothing found; REASON is one word for the log:
+//                                     "no-code", "unreadable", "too-large", "vector"
+//
+// and ends with status 0. Any other end (a crash, a limit reached, killed after its time)
+// means no answer: the caller says "not found" and logs why. The reader logs on standard
+// error; it writes no files.
+namespace reader {
+
+inline constexpr char BarcodeRequest[] = "barcode";
+
+// Reasons of a "none" answer.
+inline constexpr char NoCode[] = "no-code";
+inline constexpr char Unreadable[] = "unreadable";
+inline constexpr char TooLarge[] = "too-large";
+inline constexpr char Vector[] = "vector";
+
+// The answer line, ending in a line feed.
+QByteArray CodeAnswer(const barcodes::FoundCode& code);
+QByteArray NoneAnswer(const char* reason);
+
+// The reader's answer, or why there is none.
+struct Answer {
+    bool answered = false; // false: the reader failed (crash, limit, time-out, no such program)
+    QString kind;          // "code" or "none"
+    QStringList words;     // what follows the kind
+    QString failure;       // why there is no answer, for the log
+};
+
+// Reads the first line of the reader's output.
+Answer ParseAnswer(const QByteArray& output);
+
+// The code of a "code" answer; nothing for any other answer or a malformed one.
+std::optional<barcodes::FoundCode> CodeFrom(const Answer& answer);
+
+} // namespace reader

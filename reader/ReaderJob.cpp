@@ -1,0 +1,179 @@
+#include "reader/ReaderJob.h"
+
+#include "reader/Logging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+
+namespace reader {
+namespace {
+
+// Enough for any answer line; a reader that writes more is not listened to further.
+constexpr qint64 MaxOutput = 4096;
+
+QString& programOverride() {
+    static QString path;
+    return path;
+}
+
+int& timeLimitOverride() {
+    static int ms = 0;
+    return ms;
+}
+
+// Starts the process; the picture's bytes, if any, go to its standard input.
+void launch(QProcess& process, const char* request, const PictureSource& source) {
+    // The reader's log lines join the program's own.
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString what = source.path.isEmpty() ? QStringLiteral("-") : source.path;
+    process.start(ReaderProgram(), {QString::fromLatin1(request), what});
+    if (source.path.isEmpty())
+        process.write(source.bytes);
+    process.closeWriteChannel();
+}
+
+// The answer of a process that has ended by itself.
+Answer answerOf(QProcess& process) {
+    if (process.exitStatus() == QProcess::CrashExit) {
+        Answer answer;
+        answer.failure = QStringLiteral("the reader crashed or reached a limit (signal %1)")
+                             .arg(process.exitCode());
+        return answer;
+    }
+    const QByteArray output = process.read(MaxOutput);
+    if (process.exitCode() != 0) {
+        Answer answer;
+        answer.failure = QStringLiteral("the reader ended with status %1").arg(process.exitCode());
+        return answer;
+    }
+    return ParseAnswer(output);
+}
+
+Answer notStarted(const QProcess& process) {
+    Answer answer;
+    answer.failure = QStringLiteral("the reader %1 could not start: %2")
+                         .arg(ReaderProgram(), process.errorString());
+    return answer;
+}
+
+Answer timedOut() {
+    Answer answer;
+    answer.failure = QStringLiteral("the reader was stopped after %1 ms").arg(TimeLimit());
+    return answer;
+}
+
+} // namespace
+
+QString ReaderProgram() {
+    if (!programOverride().isEmpty())
+        return programOverride();
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
+                           QStringLiteral(MARQUETRIX_READER_RELATIVE));
+}
+
+void SetReaderProgram(const QString& path) {
+    programOverride() = path;
+}
+
+void SetTimeLimit(int milliseconds) {
+    timeLimitOverride() = milliseconds;
+}
+
+int TimeLimit() {
+    return timeLimitOverride() > 0 ? timeLimitOverride() : DefaultTimeLimitMs;
+}
+
+ReaderJob::ReaderJob(QObject* parent) : QObject(parent), m_timer(new QTimer(this)) {
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &ReaderJob::onTimeOut);
+}
+
+ReaderJob::~ReaderJob() {
+    cancel();
+}
+
+void ReaderJob::start(const char* request, const PictureSource& source) {
+    cancel();
+    m_process = new QProcess(this);
+    connect(m_process, &QProcess::finished, this, &ReaderJob::onFinished);
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            end(notStarted(*m_process));
+    });
+    // Only the start of the answer matters; an endless talker is not kept in memory.
+    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
+        if (m_process->bytesAvailable() > MaxOutput) {
+            Answer answer;
+            answer.failure = QStringLiteral("the reader wrote too much");
+            end(answer);
+        }
+    });
+    m_timer->start(TimeLimit());
+    launch(*m_process, request, source);
+}
+
+void ReaderJob::cancel() {
+    m_timer->stop();
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    m_process->kill();
+    m_process->waitForFinished(1000);
+    // It may be in the middle of telling us that it ended.
+    m_process->deleteLater();
+    m_process = nullptr;
+}
+
+bool ReaderJob::isRunning() const {
+    return m_process != nullptr;
+}
+
+void ReaderJob::onFinished() {
+    end(answerOf(*m_process));
+}
+
+void ReaderJob::onTimeOut() {
+    end(timedOut());
+}
+
+void ReaderJob::end(Answer answer) {
+    cancel();
+    if (!answer.answered)
+        qCWarning(lcReader).noquote() << answer.failure;
+    Q_EMIT finished(answer);
+}
+
+Answer ReadPicture(const char* request, const PictureSource& source) {
+    QProcess process;
+    launch(process, request, source);
+    if (!process.waitForStarted(TimeLimit())) {
+        Answer answer = notStarted(process);
+        qCWarning(lcReader).noquote() << answer.failure;
+        return answer;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    // Waiting in slices keeps an endless talker out of memory as the window's job does.
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForFinished(100);
+        const bool talker = process.bytesAvailable() > MaxOutput;
+        if (talker || clock.elapsed() > TimeLimit()) {
+            process.kill();
+            process.waitForFinished(1000);
+            Answer answer = timedOut();
+            if (talker)
+                answer.failure = QStringLiteral("the reader wrote too much");
+            qCWarning(lcReader).noquote() << answer.failure;
+            return answer;
+        }
+    }
+    const Answer answer = answerOf(process);
+    if (!answer.answered)
+        qCWarning(lcReader).noquote() << answer.failure;
+    return answer;
+}
+
+} // namespace reader
