@@ -57,6 +57,13 @@ FormE::FormE(QWidget* parent) : SectionWindow(parent) {
     Ebase2->hide();
 }
 
+FormE::~FormE() {
+    // The controls outlive this destructor (QWidget deletes them later) and the code field
+    // reports the end of its editing as it goes: nothing of theirs may reach this window then.
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
 void FormE::buildFirstTab(QWidget* page) {
     Label1 = makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Введите код E*:"), 0, 60,
                        1485, 255);

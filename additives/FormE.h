@@ -18,6 +18,7 @@ class FormE : public SectionWindow, public printing::Printout {
     Q_OBJECT
 public:
     explicit FormE(QWidget* parent = nullptr);
+    ~FormE() override;
 
     void Load() override;
     void ToPrinter(printing::PrintSurface& printer) override;

@@ -23,9 +23,9 @@ FoundCode found(const QString& type, const QString& digits) {
     return FoundCode{t, digits};
 }
 
-char* describe(const std::optional<FoundCode>& code) {
-    return qstrdup(code ? qPrintable(barcodes::TypeName(code->type) + u' ' + code->digits)
-                        : "nothing");
+// What was read, for a failure's message.
+QByteArray describe(const std::optional<FoundCode>& code) {
+    return code ? (barcodes::TypeName(code->type) + u' ' + code->digits).toUtf8() : "nothing";
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -107,13 +107,13 @@ void TestBarcodesReading::readsOwnDrawing() {
     }
     QVERIFY(!picture.isNull());
     const auto result = barcodes::ReadBarCode(picture);
-    QVERIFY2(result == found(type, code), describe(result));
+    QVERIFY2(result == found(type, code), describe(result).constData());
 }
 
 void TestBarcodesReading::leadingZeroIsUpc() {
     // The EAN-13 symbol of 0 and 12 digits is the UPC-A symbol of those digits: the same bars.
     const auto result = barcodes::ReadBarCode(drawn("EAN-13", "0036000291452"));
-    QVERIFY2(result == found("UPC-12", "036000291452"), describe(result));
+    QVERIFY2(result == found("UPC-12", "036000291452"), describe(result).constData());
 }
 
 void TestBarcodesReading::largestOfTwoWins_data() {
@@ -155,7 +155,7 @@ void TestBarcodesReading::largestOfTwoWins() {
     placeCode(picture, drawn(largeType, largeCode, 4), largeFirst ? first : second, 700);
     placeCode(picture, drawn(smallType, smallCode, 4), largeFirst ? second : first, 360);
     const auto result = barcodes::ReadBarCode(picture);
-    QVERIFY2(result == found(largeType, largeCode), describe(result));
+    QVERIFY2(result == found(largeType, largeCode), describe(result).constData());
 }
 
 void TestBarcodesReading::sameCodeTwice() {
@@ -166,7 +166,7 @@ void TestBarcodesReading::sameCodeTwice() {
     placeCode(picture, code, {420, 450}, 600, -4);
     placeCode(picture, code, {1180, 450}, 600, 3);
     const auto result = barcodes::ReadBarCode(picture);
-    QVERIFY2(result == found("EAN-8", "46012340"), describe(result));
+    QVERIFY2(result == found("EAN-8", "46012340"), describe(result).constData());
 }
 
 void TestBarcodesReading::smallCodeOnLargePhoto() {
@@ -174,7 +174,7 @@ void TestBarcodesReading::smallCodeOnLargePhoto() {
     QImage picture = photo({4000, 3000});
     placeCode(picture, drawn("UPC-12", "036000291452", 4), {2900, 2100}, 300, 8);
     const auto result = barcodes::ReadBarCode(picture);
-    QVERIFY2(result == found("UPC-12", "036000291452"), describe(result));
+    QVERIFY2(result == found("UPC-12", "036000291452"), describe(result).constData());
 }
 
 void TestBarcodesReading::nothingToRead_data() {
@@ -196,7 +196,7 @@ void TestBarcodesReading::nothingToRead_data() {
 void TestBarcodesReading::nothingToRead() {
     QFETCH(QImage, picture);
     const auto result = barcodes::ReadBarCode(picture);
-    QVERIFY2(!result, describe(result));
+    QVERIFY2(!result, describe(result).constData());
 }
 
 void TestBarcodesReading::loadsPictureFormats_data() {
