@@ -4,7 +4,7 @@
 #include "additives/FormE.h"
 #include "controls/Colors.h"
 #include "controls/TabStrip.h"
-#include "printing/LineCut.h"
+#include "core/TextWrap.h"
 #include "printing/PrintSurface.h"
 
 #include <QLabel>
@@ -50,7 +50,7 @@ void FormE::printDecoded(printing::PrintSurface& printer) const {
     printer.Print(Label2[1]->text(), false);
     const QString group = Label3[1]->text();
     const auto [first, second] =
-        group.size() > 70 ? printing::cutAt(group, 70) : std::pair(group, QString());
+        group.size() > 70 ? core::cutAt(group, 70) : std::pair(group, QString());
     printer.setCurrentX(ValueX);
     printer.Print(first);
     printer.setCurrentX(ValueX);
@@ -77,7 +77,7 @@ void FormE::printCategories(printing::PrintSurface& printer) const {
         printer.Print(additives::categoryName(entry));
 
         printer.setFontBold(false);
-        for (const QString& line : printing::cutLines(additives::SpisokE(entry), 100, 100)) {
+        for (const QString& line : core::cutLines(additives::SpisokE(entry), 100, 100)) {
             printer.setCurrentX(CaptionX);
             printer.Print(line);
         }

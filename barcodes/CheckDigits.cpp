@@ -35,18 +35,8 @@ bool IsOnlyNums(const QString& text) {
     return true;
 }
 
-QString TrimSpaces(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString TwoDigit(const QString& text) {
-    const QString t = TrimSpaces(text);
+    const QString t = core::trimBlanks(text);
     return t.size() == 1 ? QStringLiteral("0") + t : t;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Text.h"
+
 #include <QString>
 
 // Check sums, check digits and input tests of EAN-13, EAN-8 and UPC-12 codes.
@@ -16,9 +18,6 @@ int SetTextMax(int type);
 
 // True when every character is an ASCII digit; true for the empty text.
 bool IsOnlyNums(const QString& text);
-
-// The text without leading and trailing spaces (spaces only, like the classic Trim).
-QString TrimSpaces(const QString& text);
 
 // Trimmed text, with "0" put in front when exactly one character remains.
 QString TwoDigit(const QString& text);

@@ -16,7 +16,7 @@ template <typename Table>
 DecodeResult decode(int type, const QString& typed, bool licence, const Table& baza) {
     DecodeResult r;
     r.digits = SetTextMax(type);
-    r.code = TrimSpaces(typed);
+    r.code = core::trimBlanks(typed);
     if (r.code.size() != r.digits || !IsOnlyNums(r.code))
         return r;
     r.valid = true;

@@ -267,7 +267,7 @@ void FormEAN::ZapolnCombo3() {
     Combo3->clear();
     // Only the name is shown; the whole entry (name, 100 spaces, row number) rides along.
     for (const QString& entry : RangeEntries(m_baza))
-        Combo3->addItem(TrimSpaces(entry.left(entry.size() - 4)), entry);
+        Combo3->addItem(core::trimBlanks(entry.left(entry.size() - 4)), entry);
     Combo3->setCurrentIndex(0);
     Combo3_Click();
 }

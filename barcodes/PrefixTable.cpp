@@ -76,7 +76,7 @@ QStringList Baza(int type) {
 
 QString RowName(const QString& row) {
     const qsizetype dash = row.indexOf(u'-');
-    return dash < 0 ? QString() : TrimSpaces(row.mid(dash + 1));
+    return dash < 0 ? QString() : core::trimBlanks(row.mid(dash + 1));
 }
 
 int FindCode(const QStringList& baza, const QString& prefix) {

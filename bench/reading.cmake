@@ -1,6 +1,6 @@
 # Barcode section: reading a code from a photo, as a drop or a paste does, in this process and
 # through the reader process.
-add_executable(bench_reading ${CMAKE_CURRENT_LIST_DIR}/bench_reading.cpp)
+marquetrix_program(bench_reading ${CMAKE_CURRENT_LIST_DIR}/bench_reading.cpp)
 target_link_libraries(bench_reading PRIVATE barcodes barcodes_reading reader_client
     benchmark::benchmark)
 # The reader process as the window starts it.

@@ -1,3 +1,3 @@
 # Application shell: start to the first painted main window.
-add_executable(bench_shell ${CMAKE_CURRENT_LIST_DIR}/bench_shell.cpp)
+marquetrix_program(bench_shell ${CMAKE_CURRENT_LIST_DIR}/bench_shell.cpp)
 target_link_libraries(bench_shell PRIVATE shell benchmark::benchmark)

@@ -2,6 +2,7 @@
 
 #include "caresymbols/SymbolPictures.h"
 #include "controls/Twips.h"
+#include "core/TextWrap.h"
 #include "printing/PrintInfo.h"
 #include "printing/PrintSurface.h"
 
@@ -20,7 +21,7 @@ constexpr double TextLeft = 1200;
 PrintedMeaning SplitMeaning(const QString& meaning) {
     if (meaning.size() <= WrapWidth)
         return {meaning, std::nullopt};
-    const short p = printing::GetWrapPos(meaning, WrapWidth);
+    const short p = core::wrapPosition(meaning, WrapWidth);
     return {meaning.left(p), meaning.mid(p)};
 }
 

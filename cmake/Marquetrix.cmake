@@ -1,9 +1,28 @@
+# The project's compile settings, carried by one target to every library, program, test and
+# benchmark: Qt's lower-case keywords off, no Qt API deprecated up to 6.4, the warnings the
+# code is kept free of, and the sanitizers when asked for.
+add_library(marquetrix_settings INTERFACE)
+target_compile_definitions(marquetrix_settings INTERFACE QT_NO_KEYWORDS
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+target_compile_options(marquetrix_settings INTERFACE -Wall -Wextra -Woverloaded-virtual
+    -Wold-style-cast -Wformat=2)
+if(MARQUETRIX_WERROR)
+    target_compile_options(marquetrix_settings INTERFACE -Werror)
+endif()
+if(MARQUETRIX_SANITIZE)
+    # A finding ends the program, so that a test that meets one fails.
+    set(sanitize_flags -fsanitize=${MARQUETRIX_SANITIZE} -fno-omit-frame-pointer
+        -fno-sanitize-recover=all)
+    target_compile_options(marquetrix_settings INTERFACE ${sanitize_flags})
+    target_link_options(marquetrix_settings INTERFACE ${sanitize_flags})
+endif()
+
 # marquetrix_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # A Qt Test executable registered with CTest; GUI tests run headless.
 function(marquetrix_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE marquetrix_settings Qt6::Test ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE
         MARQUETRIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
         MARQUETRIX_READER="$<TARGET_FILE:marquetrix-reader>")
@@ -14,11 +33,17 @@ function(marquetrix_add_test name)
 endfunction()
 
 # marquetrix_library(<name> <sources...>)
-# A static library of the program: its headers are found from the repository root, Qt's
-# lower-case keywords are off and no Qt API deprecated up to 6.4 may be used.
+# A static library of the program; its headers are found from the repository root
+# ("area/File.h").
 function(marquetrix_library name)
     add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS
-        QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+    target_link_libraries(${name} PRIVATE marquetrix_settings)
+endfunction()
+
+# marquetrix_program(<name> <sources...>)
+# An executable of the project with the project's compile settings.
+function(marquetrix_program name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE marquetrix_settings)
 endfunction()

@@ -1,6 +1,6 @@
 #include "controls/ChosenFile.h"
 
-#include "controls/FileWrite.h"
+#include "core/FileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>

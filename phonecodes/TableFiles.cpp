@@ -1,6 +1,6 @@
 #include "phonecodes/TableFiles.h"
 
-#include "controls/FileWrite.h"
+#include "core/FileWrite.h"
 #include "phonecodes/Logging.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "controls/Geometry.h"
 #include "controls/SunkenFrame.h"
 #include "controls/SvgPicture.h"
+#include "core/TextWrap.h"
 #include "pictograms/Pictures.h"
-#include "printing/LineCut.h"
 #include "printing/PrintSurface.h"
 
 #include <QIcon>
@@ -187,7 +187,7 @@ void FormPIC::ToPrinter(printing::PrintSurface& printer) {
     // The text as shown, its paragraph breaks turned into a blank and a tab, cut at blanks.
     const QString shown = Text1->toPlainText().replace(QLatin1Char('\n'), LineEnd);
     const QString text = AntiCrLf(shown);
-    for (const QString& line : printing::cutLines(text, 90, 100)) {
+    for (const QString& line : core::cutLines(text, 90, 100)) {
         printer.setCurrentX(CaptionX);
         printer.Print(line);
     }

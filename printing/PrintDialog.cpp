@@ -6,6 +6,7 @@
 #include "controls/SvgPicture.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
+#include "core/Text.h"
 #include "printing/PageSetup.h"
 
 #include <QComboBox>
@@ -23,17 +24,6 @@ XPButton* makeButton(QWidget* parent, const char* name, const QString& caption,
     button->setPicture(svgPicture(picture, QSize(16, 16), button->devicePixelRatioF()));
     button->setPictureAlignH(XPButton::AlignLeft);
     return button;
-}
-
-// Leading and trailing blanks only, as the printer names carry them.
-QString trimBlanks(const QString& s) {
-    qsizetype from = 0;
-    qsizetype to = s.size();
-    while (from < to && s.at(from) == QLatin1Char(' '))
-        ++from;
-    while (to > from && s.at(to - 1) == QLatin1Char(' '))
-        --to;
-    return s.mid(from, to - from);
 }
 
 bool isSameSystemPrinter(const printing::Printer& current, const printing::PrinterEntry& e) {
@@ -133,8 +123,8 @@ PrintDialog::PrinterType PrintDialog::GetPrinterType(const QString& PrinterName,
     if (PrinterName.startsWith(QStringLiteral("\\\\"))) {
         const qsizetype p = PrinterName.lastIndexOf(QLatin1Char('\\')) + 1;
         if (p > 3) {
-            result.place = trimBlanks(PrinterName.left(p));
-            result.type = trimBlanks(PrinterName.mid(p));
+            result.place = core::trimBlanks(PrinterName.left(p));
+            result.type = core::trimBlanks(PrinterName.mid(p));
         }
     }
     return result;

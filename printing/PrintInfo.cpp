@@ -157,12 +157,4 @@ bool PrintInfo(const QImage& logo, Printout* content, QWidget* parent) {
     return true;
 }
 
-short GetWrapPos(const QString& text, short n) {
-    const qsizetype limit = std::min<qsizetype>(text.size(), n);
-    for (qsizetype i = limit; i > 0; --i)
-        if (text.at(i - 1) == QLatin1Char(' '))
-            return short(i);
-    return 0;
-}
-
 } // namespace printing

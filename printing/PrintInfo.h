@@ -17,7 +17,4 @@ void PrintPageFrame(PrintSurface& printer, const QImage& logo, Printout* content
 // Returns false when printing could not start; the user has then been told why.
 bool PrintInfo(const QImage& logo, Printout* content, QWidget* parent);
 
-// Position (from 1) of the last blank among the first n characters of text, 0 if none.
-short GetWrapPos(const QString& text, short n);
-
 } // namespace printing

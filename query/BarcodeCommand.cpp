@@ -37,7 +37,8 @@ bool typeOption(const Arguments& args, int& type) {
 
 Status decodeOne(const QString& typed, int typeChosen, bool licence, const QString& bmpPath,
                  Output& out, const PictureWriter& writePicture) {
-    const int type = typeChosen != NoType ? typeChosen : TypeForLength(TrimSpaces(typed).size());
+    const int type =
+        typeChosen != NoType ? typeChosen : TypeForLength(core::trimBlanks(typed).size());
     const DecodeResult r = Decode(type, typed, licence);
     if (!r.valid) {
         const QString message = DecodeInputMessage(r.digits);

@@ -1,10 +1,10 @@
+#include "core/Version.h"
 #include "query/Arguments.h"
 #include "query/Commands.h"
 #include "query/Output.h"
 #include "query/PictureFile.h"
 #include "query/Streams.h"
 #include "query/Usage.h"
-#include "shell/Version.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
         return UsageError(args.error);
     if (args.version) {
         Output out(stdout);
-        out.line(QStringLiteral("marquetrix-query ") + GetVersion().trimmed());
+        out.line(QStringLiteral("marquetrix-query ") + core::version().trimmed());
         return Finish(out, Found);
     }
     if (args.command.isEmpty())

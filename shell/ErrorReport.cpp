@@ -1,9 +1,9 @@
 #include "shell/ErrorReport.h"
 
-#include "BuildInfo.h"
 #include "controls/MessageBox.h"
+#include "core/BuildInfo.h"
+#include "core/Version.h"
 #include "shell/ShellOpen.h"
-#include "shell/Version.h"
 
 QString SupportMailTarget() {
     return QStringLiteral("mailto:Orvel_Programming<") +
@@ -12,7 +12,7 @@ QString SupportMailTarget() {
 
 QString ErrorReportTarget() {
     return SupportMailTarget() + QStringLiteral("?subject=Ошибка в Orvel Marquetrix ") +
-           GetVersion();
+           core::version();
 }
 
 QString ErrorReportQuestion() {

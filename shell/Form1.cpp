@@ -8,6 +8,7 @@
 #include "controls/WaitCursor.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
+#include "core/Version.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintInfo.h"
 #include "printing/Printout.h"
@@ -16,7 +17,6 @@
 #include "shell/FormAbout.h"
 #include "shell/LinkLabel.h"
 #include "shell/Settings.h"
-#include "shell/Version.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -158,7 +158,7 @@ void Form1::createControls() {
 void Form1::Form_Load() {
     m_appName = QStringLiteral("Orvel_Programming");
     m_sectionName = QStringLiteral("Marquetrix");
-    setWindowTitle(DesignCaption + QLatin1Char(' ') + GetVersion());
+    setWindowTitle(DesignCaption + QLatin1Char(' ') + core::version());
     m_currentSection = -1;
     EnableAll();
     const QString stored = settings::GetSetting(m_appName, m_sectionName, QStringLiteral("Lastmod"),

@@ -1,17 +1,17 @@
 #include "shell/FormAbout.h"
 
-#include "BuildInfo.h"
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/Panel3d.h"
 #include "controls/SvgPicture.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
+#include "core/BuildInfo.h"
+#include "core/Version.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorReport.h"
 #include "shell/LinkLabel.h"
 #include "shell/ShellOpen.h"
-#include "shell/Version.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,7 +120,7 @@ void FormAbout::createControls() {
 }
 
 void FormAbout::Form_Load() {
-    Label3->setText(GetVersion());
+    Label3->setText(core::version());
     Label5->setText(QString::fromUtf8(buildinfo::AuthorLine));
 }
 

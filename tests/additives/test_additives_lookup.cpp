@@ -11,7 +11,7 @@ const QString DyeGroup = QStringLiteral("Пищевые красители");
 
 class TestAdditivesLookup : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void found_data();
     void found();
     void refused_data();

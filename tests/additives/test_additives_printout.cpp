@@ -1,6 +1,6 @@
 #include "AdditivesFixture.h"
 #include "additives/Categories.h"
-#include "printing/LineCut.h"
+#include "core/TextWrap.h"
 #include "printing/PrintInfo.h"
 #include "support/RecordingSurface.h"
 
@@ -224,11 +224,11 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(QStringList, lines);
-        QCOMPARE(printing::cutLines(text, short(width), short(width)), lines);
+        QCOMPARE(core::cutLines(text, short(width), short(width)), lines);
     }
 
     void groupCutWithoutBlankIsHard() {
-        const auto [first, second] = printing::cutAt(QString(86, u'x'), 70);
+        const auto [first, second] = core::cutAt(QString(86, u'x'), 70);
         QCOMPARE(first, QString(70, u'x'));
         QCOMPARE(second, QString(16, u'x'));
     }

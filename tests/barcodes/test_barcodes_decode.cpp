@@ -13,7 +13,7 @@ const QString Licence = QStringLiteral(" (изготовлен по лиценз
 
 class TestBarcodesDecode : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void decode_data();
     void decode();
     void decodeRefuses_data();

@@ -19,7 +19,7 @@ void addVariants() {
 
 class TestBarcodesPrefixIndex : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void findsWhatTheRowsFind_data() { addVariants(); }
     void findsWhatTheRowsFind();
     void decodesAsTheRows_data() { addVariants(); }

@@ -284,7 +284,7 @@ void TestBarcodesWindow::decode() {
     QCOMPARE(textColor(f.label("Label3(3)")),
              verdict == Genuine ? QColor(0, 0, 192) : QColor(192, 0, 0));
 
-    const QString shown = barcodes::TrimSpaces(code) + (mark ? ">" : " ");
+    const QString shown = core::trimBlanks(code) + (mark ? ">" : " ");
     QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), barcodes::RenderBarCode(shown, type));
     QVERIFY(f.button("XPButton2")->isEnabled());
     QCOMPARE(f.printOffers, 1);

@@ -1,5 +1,5 @@
 #!/bin/sh
-# check_install.sh tree|package|nofonts <build dir> <source dir> <cmake> <cpack>
+# check_install.sh tree|package|nofonts <build dir> <source dir> <cmake> <cpack> <version>
 #   tree:    cmake --install into a temporary prefix installs exactly the expected files,
 #            and the desktop entry and AppStream metadata validate.
 #   package: cpack -G DEB builds the package; its control fields and contents are right;
@@ -7,10 +7,9 @@
 #   nofonts: the program starts with the recommended fonts hidden (a private mount
 #            namespace); skipped (77) where one cannot be made.
 set -eu
-mode=$1 build=$2 source=$3 cmake=$4 cpack=$5
+mode=$1 build=$2 source=$3 cmake=$4 cpack=$5 version=$6
 
 id=test.orvel.marquetrix
-version=1.3.18
 title="Orvel Marquetrix $version"
 
 fail() {

@@ -27,7 +27,7 @@ QStringList column(const CodeTable& t, int field) {
 
 class TestOrder : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void sortOrder_data();
     void sortOrder();
     void equalKeysKeepTableOrder();

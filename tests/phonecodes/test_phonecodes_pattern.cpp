@@ -8,7 +8,7 @@ using phonecodes::SearchPattern;
 
 class TestPattern : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void matches_data();
     void matches();
     void invalidPatterns_data();

@@ -25,7 +25,7 @@ QList<QStringList> rowsOf(const Records& r) {
 
 class TestReader : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void readsFixtureFiles_data();
     void readsFixtureFiles();
     void fieldRules_data();

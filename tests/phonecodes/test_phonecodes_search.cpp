@@ -20,7 +20,7 @@ CodeTable sample() {
 // The quick search as a caller without a window uses it: typed text in, display rows out.
 class TestSearch : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void quickFind_data();
     void quickFind();
     void emptyTableFindsNothing();

@@ -25,7 +25,7 @@ QStringList entries(const QString& folder) {
 
 class TestTables : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void embeddedTablesLoadCompletely_data();

@@ -71,7 +71,7 @@ PageSettings landscapeLetter() {
 
 class TestPrintDialog : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void layout_data();

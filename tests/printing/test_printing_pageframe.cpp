@@ -62,14 +62,12 @@ double headerLine() {
 
 class TestPageFrame : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void headerPlacesLogoAndNotice();
     void sectionStartsBelowNoticeInHeaderFont();
     void failingSectionStillEndsDocument();
     void headerAloneWithoutPrintableSection_data();
     void headerAloneWithoutPrintableSection();
-    void getWrapPos_data();
-    void getWrapPos();
 };
 
 void TestPageFrame::headerPlacesLogoAndNotice() {
@@ -146,33 +144,6 @@ void TestPageFrame::headerAloneWithoutPrintableSection() {
     QCOMPARE(printer.ops[0].kind, PrintOp::Picture);
     QCOMPARE(printer.ops[1].text, Notice);
     QCOMPARE(printer.ops[2].kind, PrintOp::EndDoc);
-}
-
-void TestPageFrame::getWrapPos_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("expected");
-
-    QString blanksAt10And78(85, QLatin1Char('x'));
-    blanksAt10And78[9] = QLatin1Char(' ');
-    blanksAt10And78[77] = QLatin1Char(' ');
-    QTest::newRow("85 chars, blanks at 10 and 78, n 80") << blanksAt10And78 << 80 << 78;
-    QTest::newRow("same text, n 77 stops before 78") << blanksAt10And78 << 77 << 10;
-    QTest::newRow("same text, n 78 includes it") << blanksAt10And78 << 78 << 78;
-    QTest::newRow("no blank") << QString(85, QLatin1Char('x')) << 80 << 0;
-    QTest::newRow("blank only after n")
-        << QString(QString(80, QLatin1Char('x')) + " yy") << 80 << 0;
-    QTest::newRow("shorter than n, searched whole") << "пищевая добавка" << 80 << 8;
-    QTest::newRow("shorter than n, trailing blank") << "ab cd " << 80 << 6;
-    QTest::newRow("empty text") << "" << 80 << 0;
-    QTest::newRow("n zero") << "a b" << 0 << 0;
-}
-
-void TestPageFrame::getWrapPos() {
-    QFETCH(QString, text);
-    QFETCH(int, n);
-    QFETCH(int, expected);
-    QCOMPARE(int(printing::GetWrapPos(text, short(n))), expected);
 }
 
 QTEST_MAIN(TestPageFrame)

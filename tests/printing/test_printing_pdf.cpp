@@ -52,7 +52,7 @@ int pageCount(const QString& pdf) {
 
 class TestPdfPrintout : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void printoutHasOnePageWithNotice();

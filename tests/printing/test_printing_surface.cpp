@@ -8,7 +8,7 @@ using printing::RecordingSurface;
 // The printer object's text semantics, on the recorder.
 class TestPrintSurface : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void printLines_data();
     void printLines();
     void endLineFalseStaysAfterText();

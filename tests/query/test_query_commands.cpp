@@ -2,6 +2,7 @@
 // read back, and bad input of every kind.
 
 #include "QueryProcess.h"
+#include "core/Version.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -480,7 +481,8 @@ void TestQueryCommands::helpAndVersion() {
 
     const QueryRun version = runQuery({"--version"});
     QCOMPARE(version.status, 0);
-    QVERIFY(version.out.startsWith("marquetrix-query 1.3.18"));
+    QCOMPARE(QString::fromUtf8(version.out).trimmed(),
+             QStringLiteral("marquetrix-query ") + core::version().trimmed());
 }
 
 QTEST_GUILESS_MAIN(TestQueryCommands)

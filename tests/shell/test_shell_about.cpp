@@ -1,7 +1,8 @@
 // The About window: its texts, how it closes, and its two links.
-#include "BuildInfo.h"
 #include "controls/Colors.h"
 #include "controls/XPButton.h"
+#include "core/BuildInfo.h"
+#include "core/Version.h"
 #include "shell/FormAbout.h"
 #include "shell/LinkLabel.h"
 #include "shell/ShellOpen.h"
@@ -57,7 +58,7 @@ private Q_SLOTS:
         auto about = openAbout();
         QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(labelText(*about, "Label2"), QStringLiteral("Версия:"));
-        QCOMPARE(labelText(*about, "Label3"), QStringLiteral("1.3.18 "));
+        QCOMPARE(labelText(*about, "Label3"), core::version());
         QCOMPARE(labelText(*about, "Label5"), QString::fromUtf8(buildinfo::AuthorLine));
         QCOMPARE(labelText(*about, "Label1"), QStringLiteral("О программе \"Orvel Marquetrix\""));
         QCOMPARE(labelText(*about, "Label11"), QStringLiteral("C") + QStringLiteral("айт:"));

@@ -1,11 +1,12 @@
 // The main window driven as a user would: start-up section, the switch, the remembered
 // section, the print and About buttons, the error report.
-#include "BuildInfo.h"
 #include "StoreFixture.h"
 #include "controls/MessageBox.h"
 #include "controls/SectionWindow.h"
 #include "controls/Twips.h"
 #include "controls/XPButton.h"
+#include "core/BuildInfo.h"
+#include "core/Version.h"
 #include "shell/Form1.h"
 #include "shell/LinkLabel.h"
 #include "shell/Settings.h"
@@ -90,7 +91,7 @@ private Q_SLOTS:
 
     void firstStartShowsAdditives() {
         auto form = startShown();
-        QCOMPARE(form->windowTitle(), QStringLiteral("Orvel Marquetrix 1.3.18 "));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Orvel Marquetrix ") + core::version());
         QCOMPARE(activeName(*form), QStringLiteral("FormE"));
         QCOMPARE(caption(*form), QStringLiteral("Пищевые добавки E..."));
         for (int i = 0; i < 5; ++i)
@@ -488,7 +489,7 @@ private Q_SLOTS:
         QCOMPARE(asked[0].buttons, msgbox::Buttons::YesNo);
         const QString target = "mailto:Orvel_Programming<" +
                                QString::fromUtf8(buildinfo::SupportEmail) +
-                               ">?subject=Ошибка в Orvel Marquetrix 1.3.18 ";
+                               ">?subject=Ошибка в Orvel Marquetrix " + core::version();
         QCOMPARE(opened, yes ? QStringList{target} : QStringList{});
     }
 

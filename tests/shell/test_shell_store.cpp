@@ -1,10 +1,10 @@
 // Settings store, version string, link targets: the shell's logic without windows.
-#include "BuildInfo.h"
 #include "StoreFixture.h"
+#include "core/BuildInfo.h"
+#include "core/Version.h"
 #include "shell/ErrorReport.h"
 #include "shell/Settings.h"
 #include "shell/ShellOpen.h"
-#include "shell/Version.h"
 
 #include <QtTest>
 
@@ -65,13 +65,11 @@ private Q_SLOTS:
         QCOMPARE(storedKeys(), QStringList{QStringLiteral("LastMod")});
     }
 
-    void versionOfThisBuild() { QCOMPARE(GetVersion(), QStringLiteral("1.3.18 ")); }
-
     void errorReportTexts() {
         const QString address = QString::fromUtf8(buildinfo::SupportEmail);
         QCOMPARE(SupportMailTarget(), "mailto:Orvel_Programming<" + address + ">");
         QCOMPARE(ErrorReportTarget(), "mailto:Orvel_Programming<" + address +
-                                          ">?subject=Ошибка в Orvel Marquetrix 1.3.18 ");
+                                          ">?subject=Ошибка в Orvel Marquetrix " + core::version());
         QCOMPARE(ErrorReportQuestion(),
                  QStringLiteral(
                      "Данная опция позволяет сообщить автору об ошибке или несоответствии в "

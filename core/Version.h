@@ -2,5 +2,9 @@
 
 #include <QString>
 
+namespace core {
+
 // Major.minor.revision, one blank, then the version comment: "1.3.18 " in this build.
-QString GetVersion();
+QString version();
+
+} // namespace core

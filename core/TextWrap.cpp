@@ -1,11 +1,19 @@
-#include "printing/LineCut.h"
+#include "core/TextWrap.h"
 
-#include "printing/PrintInfo.h"
+#include <algorithm>
 
-namespace printing {
+namespace core {
+
+short wrapPosition(const QString& text, short n) {
+    const qsizetype limit = std::min<qsizetype>(text.size(), n);
+    for (qsizetype i = limit; i > 0; --i)
+        if (text.at(i - 1) == QLatin1Char(' '))
+            return short(i);
+    return 0;
+}
 
 std::pair<QString, QString> cutAt(const QString& text, short width) {
-    qsizetype p = GetWrapPos(text, width);
+    qsizetype p = wrapPosition(text, width);
     if (p == 0)
         p = width;
     return {text.left(p), text.mid(p)};
@@ -23,4 +31,4 @@ QStringList cutLines(const QString& text, short width, short longest) {
     return lines;
 }
 
-} // namespace printing
+} // namespace core

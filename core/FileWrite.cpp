@@ -1,4 +1,4 @@
-#include "controls/FileWrite.h"
+#include "core/FileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
