@@ -3,24 +3,19 @@
 #include <QFileDialog>
 
 namespace filedialog {
-namespace {
-Handler& handlerSlot() {
-    static Handler h;
-    return h;
+Seam<QString(const SaveRequest&)>& saveSeam() {
+    static Seam<QString(const SaveRequest&)> s;
+    return s;
 }
-OpenHandler& openHandlerSlot() {
-    static OpenHandler h;
-    return h;
-}
-} // namespace
 
-void setHandler(Handler handler) {
-    handlerSlot() = std::move(handler);
+Seam<QString(const OpenRequest&)>& openSeam() {
+    static Seam<QString(const OpenRequest&)> s;
+    return s;
 }
 
 QString getSaveFileName(const SaveRequest& request, QWidget* parent) {
-    if (handlerSlot())
-        return handlerSlot()(request);
+    if (saveSeam().replacement())
+        return saveSeam().replacement()(request);
     QFileDialog dialog(parent, request.title, QString(), request.filter);
     // Qt's own dialog, whose texts the program carries in Russian; a desktop's dialog would
     // speak the desktop's language.
@@ -35,13 +30,9 @@ QString getSaveFileName(const SaveRequest& request, QWidget* parent) {
     return dialog.selectedFiles().first();
 }
 
-void setOpenHandler(OpenHandler handler) {
-    openHandlerSlot() = std::move(handler);
-}
-
 QString getOpenFileName(const OpenRequest& request, QWidget* parent) {
-    if (openHandlerSlot())
-        return openHandlerSlot()(request);
+    if (openSeam().replacement())
+        return openSeam().replacement()(request);
     QFileDialog dialog(parent, request.title, QString(), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

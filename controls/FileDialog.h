@@ -1,7 +1,8 @@
 #pragma once
 
+#include "controls/Seam.h"
+
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -19,8 +20,8 @@ struct SaveRequest {
 // Returns the chosen path, or an empty string when the user cancels.
 QString getSaveFileName(const SaveRequest& request, QWidget* parent = nullptr);
 
-using Handler = std::function<QString(const SaveRequest&)>;
-void setHandler(Handler handler);
+// Tests put their own choice in place (Seam::Override).
+Seam<QString(const SaveRequest&)>& saveSeam();
 
 struct OpenRequest {
     QString title;
@@ -30,7 +31,6 @@ struct OpenRequest {
 // Returns the path of an existing file the user chose, or an empty string when they cancel.
 QString getOpenFileName(const OpenRequest& request, QWidget* parent = nullptr);
 
-using OpenHandler = std::function<QString(const OpenRequest&)>;
-void setOpenHandler(OpenHandler handler);
+Seam<QString(const OpenRequest&)>& openSeam();
 
 } // namespace filedialog

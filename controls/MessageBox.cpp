@@ -5,11 +5,6 @@
 namespace msgbox {
 namespace {
 
-Handler& handlerSlot() {
-    static Handler h;
-    return h;
-}
-
 QMessageBox::Icon toQt(Icon icon) {
     switch (icon) {
     case Icon::Information:
@@ -55,15 +50,16 @@ Answer fromQt(int result) {
 
 } // namespace
 
-void setHandler(Handler handler) {
-    handlerSlot() = std::move(handler);
+Seam<Answer(const Request&)>& seam() {
+    static Seam<Answer(const Request&)> s;
+    return s;
 }
 
 Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title,
             QWidget* parent) {
     Request request{text, title.isEmpty() ? AppTitle : title, icon, buttons};
-    if (handlerSlot())
-        return handlerSlot()(request);
+    if (seam().replacement())
+        return seam().replacement()(request);
     QMessageBox box(toQt(icon), request.title, request.text, toQt(buttons), parent);
     return fromQt(box.exec());
 }

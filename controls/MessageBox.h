@@ -1,7 +1,8 @@
 #pragma once
 
+#include "controls/Seam.h"
+
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -25,8 +26,7 @@ struct Request {
 Answer show(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
             const QString& title = QString(), QWidget* parent = nullptr);
 
-// Tests replace the dialog; pass an empty function to restore the real one.
-using Handler = std::function<Answer(const Request&)>;
-void setHandler(Handler handler);
+// Tests put their own answer in place (Seam::Override).
+Seam<Answer(const Request&)>& seam();
 
 } // namespace msgbox

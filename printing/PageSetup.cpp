@@ -10,11 +10,6 @@
 namespace printing {
 namespace {
 
-PageSetupHandler& handlerSlot() {
-    static PageSetupHandler h;
-    return h;
-}
-
 std::optional<PageSettings>& savedSlot() {
     static std::optional<PageSettings> saved;
     return saved;
@@ -48,8 +43,9 @@ std::optional<PageSettings> runPageSetupDialog(const PageSetupRequest& request) 
 
 } // namespace
 
-void setPageSetupHandler(PageSetupHandler handler) {
-    handlerSlot() = std::move(handler);
+PageSetupSeam& pageSetupSeam() {
+    static PageSetupSeam s;
+    return s;
 }
 
 QMarginsF offeredMargins(const PageSetupRequest& request, QLocale::MeasurementSystem system,
@@ -71,8 +67,9 @@ bool ShowPageSetup(Printer& printer, int left, int right, int top, int bottom, Q
     request.saved = savedSlot();
     request.owner = owner;
 
-    const std::optional<PageSettings> result =
-        handlerSlot() ? handlerSlot()(request) : runPageSetupDialog(request);
+    const std::optional<PageSettings> result = pageSetupSeam().replacement()
+                                                   ? pageSetupSeam().replacement()(request)
+                                                   : runPageSetupDialog(request);
     if (!result) {
         savedSlot().reset();
         return false;

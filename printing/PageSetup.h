@@ -1,11 +1,12 @@
 #pragma once
 
+#include "controls/Seam.h"
+
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -34,9 +35,10 @@ struct PageSetupRequest {
     QWidget* owner = nullptr;
 };
 
-// Shows the page-setup dialog; an empty result means it was cancelled. Tests replace it.
-using PageSetupHandler = std::function<std::optional<PageSettings>(const PageSetupRequest&)>;
-void setPageSetupHandler(PageSetupHandler handler); // empty: the real dialog
+// The page-setup dialog; an empty result means it was cancelled. Tests put their own in
+// place (Seam::Override).
+using PageSetupSeam = Seam<std::optional<PageSettings>(const PageSetupRequest&)>;
+PageSetupSeam& pageSetupSeam();
 
 // The request's margins in the page layout's units for a locale's measurement system.
 QMarginsF offeredMargins(const PageSetupRequest& request, QLocale::MeasurementSystem system,

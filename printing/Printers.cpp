@@ -26,30 +26,35 @@ QList<PrinterEntry> systemPrinters() {
     return list;
 }
 
-PrinterListProvider& providerSlot() {
-    static PrinterListProvider p;
-    return p;
-}
-
 QString& lastPdfFileName() {
     static QString name = PdfProposedName;
     return name;
 }
 
+// The current printer, with the printer list it was chosen from.
+struct Current {
+    std::optional<Printer> printer;
+    unsigned listChanges = 0;
+};
+
 std::optional<Printer>& currentSlot() {
-    static std::optional<Printer> current;
-    return current;
+    static Current current;
+    if (current.listChanges != printerListSeam().changes()) {
+        current.printer.reset();
+        current.listChanges = printerListSeam().changes();
+    }
+    return current.printer;
 }
 
 } // namespace
 
-QList<PrinterEntry> installedPrinters() {
-    return providerSlot() ? providerSlot()() : systemPrinters();
+PrinterListSeam& printerListSeam() {
+    static PrinterListSeam s;
+    return s;
 }
 
-void setPrinterListProvider(PrinterListProvider provider) {
-    providerSlot() = std::move(provider);
-    currentSlot().reset();
+QList<PrinterEntry> installedPrinters() {
+    return printerListSeam().replacement() ? printerListSeam().replacement()() : systemPrinters();
 }
 
 Printer Printer::system(const PrinterEntry& entry) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "controls/Seam.h"
+
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
-#include <functional>
 
 namespace printing {
 
@@ -20,12 +21,11 @@ struct PrinterEntry {
     int maxCopies = 0;      // 0: no known limit
 };
 
-// The installed printers in the system's order; tests install their own list.
+// The installed printers in the system's order; tests put their own list in place
+// (Seam::Override). The current printer then starts over from that list's default.
 QList<PrinterEntry> installedPrinters();
-using PrinterListProvider = std::function<QList<PrinterEntry>()>;
-// An empty function restores the system's list. The current printer starts over from the
-// new list's default.
-void setPrinterListProvider(PrinterListProvider provider);
+using PrinterListSeam = Seam<QList<PrinterEntry>()>;
+PrinterListSeam& printerListSeam();
 
 // The one printer all printing goes through: an installed printer, a PDF file, or none.
 // Its settings refuse values the printer does not accept (the setters return false).

@@ -1,9 +1,9 @@
 #include "shell/ErrorReport.h"
 
 #include "controls/MessageBox.h"
+#include "controls/ShellOpen.h"
 #include "core/BuildInfo.h"
 #include "core/Version.h"
-#include "shell/ShellOpen.h"
 
 QString SupportMailTarget() {
     return QStringLiteral("mailto:Orvel_Programming<") +

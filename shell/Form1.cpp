@@ -2,6 +2,7 @@
 
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
+#include "controls/LinkLabel.h"
 #include "controls/OutlineShape.h"
 #include "controls/SectionWindow.h"
 #include "controls/SvgPicture.h"
@@ -15,7 +16,6 @@
 #include "shell/Artwork.h"
 #include "shell/ErrorReport.h"
 #include "shell/FormAbout.h"
-#include "shell/LinkLabel.h"
 #include "shell/Settings.h"
 
 #include <QCloseEvent>

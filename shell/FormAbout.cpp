@@ -2,7 +2,9 @@
 
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
+#include "controls/LinkLabel.h"
 #include "controls/Panel3d.h"
+#include "controls/ShellOpen.h"
 #include "controls/SvgPicture.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
@@ -10,8 +12,6 @@
 #include "core/Version.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorReport.h"
-#include "shell/LinkLabel.h"
-#include "shell/ShellOpen.h"
 
 #include <QKeyEvent>
 #include <QLabel>

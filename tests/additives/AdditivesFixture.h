@@ -13,17 +13,14 @@
 struct AdditivesFixture : GuiTest {
     FormE& form = open<FormE>();
 
-    template <typename T> T* get(const char* name) const {
-        return find<T>(QString::fromLatin1(name));
-    }
-    QComboBox* combo() const { return get<QComboBox>("Combo1"); }
-    QListWidget* list() const { return get<QListWidget>("List1"); }
+    QComboBox* combo() const { return child<QComboBox>("Combo1"); }
+    QListWidget* list() const { return child<QListWidget>("List1"); }
     QString text(const char* label) const { return GuiTest::text(QString::fromLatin1(label)); }
 
     void type(const QString& text) const { gui::typeInto(combo(), text); }
     void typeAndClick(const QString& text) const {
         type(text);
-        gui::click(get<XPButton>("Command1"));
+        gui::click(child<XPButton>("Command1"));
     }
     void typeAndEnter(const QString& text, Qt::Key key = Qt::Key_Return,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
@@ -33,7 +30,7 @@ struct AdditivesFixture : GuiTest {
     // Opens the drop-down list and clicks the item.
     void chooseCode(const QString& code) const { gui::clickEntry(combo(), code); }
     void pressTab(int index) const {
-        gui::click(get<XPButton>(index == 0 ? "TabButton(0)" : "TabButton(1)"));
+        gui::click(child<XPButton>(index == 0 ? "TabButton(0)" : "TabButton(1)"));
     }
     // Clicks the category whose entry starts with the name.
     void chooseCategory(const QString& name) const {

@@ -191,8 +191,8 @@ private Q_SLOTS:
         RecordingSurface surface;
         f.form.ToPrinter(surface);
         QCOMPARE(f.text("Label3(0)"), QStringLiteral("E121"));
-        QVERIFY(f.get<QLabel>("Label4")->isVisible());
-        QVERIFY(f.get<QWidget>("Picture1(0)")->isVisible());
+        QVERIFY(f.child<QLabel>("Label4")->isVisible());
+        QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
     }
 
     void cutLines_data() {

@@ -55,8 +55,8 @@ private Q_SLOTS:
         QCOMPARE(f.form.font().pointSizeF(), 8.25);
         QVERIFY(f.combo()->font().bold());
         QCOMPARE(f.text("Label1"), QStringLiteral("Введите код E*:"));
-        QCOMPARE(f.get<XPButton>("Command1")->Caption(), QStringLiteral("Расшифровать"));
-        QVERIFY(f.get<XPButton>("Command1")->DrawNoHoverThinLine());
+        QCOMPARE(f.child<XPButton>("Command1")->Caption(), QStringLiteral("Расшифровать"));
+        QVERIFY(f.child<XPButton>("Command1")->DrawNoHoverThinLine());
         const QStringList captions{QStringLiteral("Пищевая добавка:"), QStringLiteral("Группа:"),
                                    QStringLiteral("Назначение:"),      QStringLiteral("Действие:"),
                                    QStringLiteral("Опасность:"),       QStringLiteral("Подвиды:")};
@@ -66,33 +66,33 @@ private Q_SLOTS:
             QCOMPARE(f.text(caption.constData()), captions[i]);
             QCOMPARE(f.text(result.constData()), QString());
         }
-        QCOMPARE(f.get<QLabel>("Label3(2)")->geometry(), twips::rect(1845, 1665, 4830, 570));
-        QCOMPARE(f.get<QWidget>("Picture1(0)")->geometry(), twips::rect(210, 645, 6825, 5070));
-        QCOMPARE(textColour(f.get<QLabel>("Label3(4)")), DarkRed);
+        QCOMPARE(f.child<QLabel>("Label3(2)")->geometry(), twips::rect(1845, 1665, 4830, 570));
+        QCOMPARE(f.child<QWidget>("Picture1(0)")->geometry(), twips::rect(210, 645, 6825, 5070));
+        QCOMPARE(textColour(f.child<QLabel>("Label3(4)")), DarkRed);
         QCOMPARE(f.text("Label4"), QStringLiteral("Запрещен или не разрешен в России / Украине"));
-        QCOMPARE(textColour(f.get<QLabel>("Label4")), DarkRed);
-        QVERIFY(f.get<QLabel>("Label4")->isHidden());
+        QCOMPARE(textColour(f.child<QLabel>("Label4")), DarkRed);
+        QVERIFY(f.child<QLabel>("Label4")->isHidden());
 
         QCOMPARE(f.text("Label7"), QStringLiteral("Примечание:"));
-        QVERIFY(f.get<QLabel>("Label7")->font().bold());
-        QVERIFY(!f.get<QLabel>("Label5")->font().bold());
+        QVERIFY(f.child<QLabel>("Label7")->font().bold());
+        QVERIFY(!f.child<QLabel>("Label5")->font().bold());
         QCOMPARE(f.text("Label5"),
                  QString(26, u' ') +
                      QStringLiteral("Вы можете получить расшифровку, даже если кода нет в списке! "
                                     "Просто введите код в формате E*a, где * - номер; a - буква, "
                                     "если есть (например E924b)"));
-        QCOMPARE(f.get<QLabel>("Label5")->pos(), f.get<QLabel>("Label7")->pos());
-        const QLabel* image = f.get<QLabel>("Image1");
+        QCOMPARE(f.child<QLabel>("Label5")->pos(), f.child<QLabel>("Label7")->pos());
+        const QLabel* image = f.child<QLabel>("Image1");
         QCOMPARE(image->pixmap().size(), QSize(32, 32));
         QVERIFY(qAlpha(image->pixmap().toImage().pixel(16, 16)) > 0);
 
-        QCOMPARE(f.get<QLabel>("EBase")->text(), additives::EBase);
-        QCOMPARE(f.get<QLabel>("Ebase2")->text(), additives::Ebase2);
-        QVERIFY(f.get<QLabel>("EBase")->isHidden());
-        QVERIFY(f.get<QWidget>("Line1") != nullptr);
+        QCOMPARE(f.child<QLabel>("EBase")->text(), additives::EBase);
+        QCOMPARE(f.child<QLabel>("Ebase2")->text(), additives::Ebase2);
+        QVERIFY(f.child<QLabel>("EBase")->isHidden());
+        QVERIFY(f.child<QWidget>("Line1") != nullptr);
 
-        const XPButton* tab0 = f.get<XPButton>("TabButton(0)");
-        const XPButton* tab1 = f.get<XPButton>("TabButton(1)");
+        const XPButton* tab0 = f.child<XPButton>("TabButton(0)");
+        const XPButton* tab1 = f.child<XPButton>("TabButton(1)");
         QCOMPARE(tab0->Caption(), QStringLiteral("Расшифровка кода"));
         QCOMPARE(tab1->Caption(), QStringLiteral("Список по категориям"));
         for (const XPButton* tab : {tab0, tab1}) {
@@ -102,13 +102,13 @@ private Q_SLOTS:
         }
         QVERIFY(tab0->IsPressed());
         QVERIFY(!tab1->IsPressed());
-        QVERIFY(f.get<QWidget>("Picture1(0)")->isVisible());
-        QVERIFY(f.get<QWidget>("Picture1(1)")->isHidden());
+        QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
+        QVERIFY(f.child<QWidget>("Picture1(1)")->isHidden());
         QCOMPARE(f.text("Label6"), QStringLiteral("Выберите тип добавки:"));
         QCOMPARE(f.list()->count(), 27);
         QVERIFY(f.list()->selectedItems().isEmpty());
-        QVERIFY(f.get<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
-        QVERIFY(f.get<QPlainTextEdit>("Text1")->isReadOnly());
+        QVERIFY(f.child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+        QVERIFY(f.child<QPlainTextEdit>("Text1")->isReadOnly());
         QCOMPARE(f.printOffers, 0);
     }
 
@@ -234,8 +234,8 @@ private Q_SLOTS:
             const QByteArray name = "Label3(" + QByteArray::number(i) + ')';
             QCOMPARE(f.text(name.constData()), shown[i]);
         }
-        QCOMPARE(textColour(f.get<QLabel>("Label3(4)")), dangerColour);
-        QCOMPARE(f.get<QLabel>("Label4")->isVisible(), warning);
+        QCOMPARE(textColour(f.child<QLabel>("Label3(4)")), dangerColour);
+        QCOMPARE(f.child<QLabel>("Label4")->isVisible(), warning);
         QCOMPARE(f.printOffers, 1);
         QCOMPARE(f.combo()->count(), 263); // a typed code is never added to the list
     }
@@ -310,7 +310,7 @@ private Q_SLOTS:
     void failureClearsThePreviousResult() {
         AdditivesFixture f;
         f.typeAndClick(QStringLiteral("E943a"));
-        QVERIFY(f.get<QLabel>("Label4")->isVisible());
+        QVERIFY(f.child<QLabel>("Label4")->isVisible());
         QCOMPARE(f.printOffers, 1);
 
         f.typeAndClick(QStringLiteral("E700"));
@@ -318,7 +318,7 @@ private Q_SLOTS:
         for (const char* name :
              {"Label3(0)", "Label3(1)", "Label3(2)", "Label3(3)", "Label3(4)", "Label3(5)"})
             QCOMPARE(f.text(name), QString());
-        QVERIFY(f.get<QLabel>("Label4")->isHidden());
+        QVERIFY(f.child<QLabel>("Label4")->isHidden());
         QCOMPARE(f.printOffers, 1);
 
         f.typeAndClick(QStringLiteral("E102"));
@@ -437,7 +437,7 @@ private Q_SLOTS:
         AdditivesFixture f;
         f.pressTab(1);
         f.chooseCategory(category);
-        const QString shown = f.get<QPlainTextEdit>("Text1")->toPlainText();
+        const QString shown = f.child<QPlainTextEdit>("Text1")->toPlainText();
         QVERIFY2(shown.startsWith(starts), qPrintable(shown));
         QVERIFY2(shown.contains(holds), qPrintable(shown));
         QVERIFY2(shown.endsWith(ends), qPrintable(shown));
@@ -445,10 +445,10 @@ private Q_SLOTS:
 
     void tabSwitchingKeepsBothTabs() {
         AdditivesFixture f;
-        XPButton* tab0 = f.get<XPButton>("TabButton(0)");
-        XPButton* tab1 = f.get<XPButton>("TabButton(1)");
-        QWidget* page0 = f.get<QWidget>("Picture1(0)");
-        QWidget* page1 = f.get<QWidget>("Picture1(1)");
+        XPButton* tab0 = f.child<XPButton>("TabButton(0)");
+        XPButton* tab1 = f.child<XPButton>("TabButton(1)");
+        QWidget* page0 = f.child<QWidget>("Picture1(0)");
+        QWidget* page1 = f.child<QWidget>("Picture1(1)");
         f.typeAndClick(QStringLiteral("E121"));
 
         // The press alone switches.
@@ -463,7 +463,8 @@ private Q_SLOTS:
         QCOMPARE(f.form.childAt(overlap), tab1);
 
         f.chooseCategory(QStringLiteral("Запрещены"));
-        QCOMPARE(f.get<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("E121, E123, E240"));
+        QCOMPARE(f.child<QPlainTextEdit>("Text1")->toPlainText(),
+                 QStringLiteral("E121, E123, E240"));
 
         f.pressTab(0);
         QVERIFY(page0->isVisible());
@@ -473,7 +474,7 @@ private Q_SLOTS:
         QCOMPARE(f.form.childAt(overlap), tab0);
         QCOMPARE(f.combo()->currentText(), QStringLiteral("E121"));
         QCOMPARE(f.text("Label3(0)"), QStringLiteral("E121"));
-        QVERIFY(f.get<QLabel>("Label4")->isVisible());
+        QVERIFY(f.child<QLabel>("Label4")->isVisible());
 
         // The pressed tab again: the same page stays.
         f.pressTab(0);
@@ -482,7 +483,8 @@ private Q_SLOTS:
 
         f.pressTab(1);
         QCOMPARE(f.list()->currentItem()->text().left(9), QStringLiteral("Запрещены"));
-        QCOMPARE(f.get<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("E121, E123, E240"));
+        QCOMPARE(f.child<QPlainTextEdit>("Text1")->toPlainText(),
+                 QStringLiteral("E121, E123, E240"));
         QCOMPARE(f.printOffers, 1);
     }
 
@@ -491,9 +493,9 @@ private Q_SLOTS:
         first.typeAndClick(QStringLiteral("E121"));
         first.pressTab(1);
         AdditivesFixture second;
-        QVERIFY(second.get<QWidget>("Picture1(0)")->isVisible());
+        QVERIFY(second.child<QWidget>("Picture1(0)")->isVisible());
         QCOMPARE(second.text("Label3(0)"), QString());
-        QVERIFY(second.get<QLabel>("Label4")->isHidden());
+        QVERIFY(second.child<QLabel>("Label4")->isHidden());
         QCOMPARE(second.printOffers, 0);
     }
 };

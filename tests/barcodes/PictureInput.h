@@ -42,11 +42,12 @@ inline bool dragAndDrop(QWidget* over, QMimeData* data) {
 // answering `answer`; the menu's entries (separators left out).
 inline QStringList openFromMenu(QLineEdit* field, const QString& answer,
                                 QList<filedialog::OpenRequest>* requests = nullptr) {
-    filedialog::setOpenHandler([&](const filedialog::OpenRequest& r) {
-        if (requests)
-            *requests << r;
-        return answer;
-    });
+    Seam<QString(const filedialog::OpenRequest&)>::Override dialog(
+        filedialog::openSeam(), [&](const filedialog::OpenRequest& r) {
+            if (requests)
+                *requests << r;
+            return answer;
+        });
     QStringList entries;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -61,7 +62,6 @@ inline QStringList openFromMenu(QLineEdit* field, const QString& answer,
     QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
                             field->mapToGlobal(field->rect().center()));
     QApplication::sendEvent(field, &event);
-    filedialog::setOpenHandler({});
     return entries;
 }
 

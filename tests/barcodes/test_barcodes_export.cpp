@@ -98,7 +98,7 @@ void TestBarcodesExport::savedFileIsBmpOfThePicture() {
     QImage saved(f.dialogAnswer, "BMP");
     QCOMPARE(saved.size(), QSize(247, 124));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             f.find<BarcodePicture>("Picture2")->image().convertToFormat(QImage::Format_RGB32));
+             f.child<BarcodePicture>("Picture2")->image().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(saved.pixelColor(0, 0), QColor(Qt::white));
     // The ">" mark sits right of the symbol, below the bars.
     bool markInk = false;
@@ -136,7 +136,7 @@ void TestBarcodesExport::replacesExistingFile() {
     QVERIFY(f.messages.empty());
     QImage saved(path, "BMP");
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             f.find<BarcodePicture>("Picture3")->image().convertToFormat(QImage::Format_RGB32));
+             f.child<BarcodePicture>("Picture3")->image().convertToFormat(QImage::Format_RGB32));
     QVERIFY(QFileInfo(path).size() < 200000);
 }
 
@@ -160,7 +160,7 @@ void TestBarcodesExport::unwritablePathShowsError() {
         QSKIP("root writes into read-only folders");
     BarcodeForm f;
     f.decode("EAN-13", "4601234567893");
-    const QImage before = f.find<BarcodePicture>("Picture2")->image();
+    const QImage before = f.child<BarcodePicture>("Picture2")->image();
     f.dialogAnswer = dir.filePath(relative);
     gui::click(f.button("XPButton2"));
     QCOMPARE(f.messages.size(), size_t(1));
@@ -172,7 +172,7 @@ void TestBarcodesExport::unwritablePathShowsError() {
     QCOMPARE(m.title, QStringLiteral("Orvel Marquetrix"));
     QCOMPARE(m.icon, msgbox::Icon::Critical);
     QCOMPARE(m.buttons, msgbox::Buttons::Ok);
-    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), before);
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(), before);
     QVERIFY(f.button("XPButton2")->isEnabled());
 }
 

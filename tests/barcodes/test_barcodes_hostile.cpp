@@ -128,16 +128,16 @@ void TestBarcodesHostile::survives() {
         openFromMenu(f.edit("Text1"), file);
     } else if (how == "drop file") {
         data.setUrls({QUrl::fromLocalFile(file)});
-        QVERIFY(dragAndDrop(f.find("Picture2"), &data));
+        QVERIFY(dragAndDrop(f.child("Picture2"), &data));
     } else if (how == "drop png") {
         data.setData("image/png", bytes);
-        QVERIFY(dragAndDrop(f.find("Picture2"), &data));
+        QVERIFY(dragAndDrop(f.child("Picture2"), &data));
     } else {
         auto* clip = new QMimeData;
         clip->setData(how == "paste png" ? "image/png" : "image/jpeg", bytes);
         QGuiApplication::clipboard()->setMimeData(clip);
-        f.find("Combo1")->setFocus();
-        QTest::keyClick(f.find("Combo1"), Qt::Key_V, Qt::ControlModifier);
+        f.child("Combo1")->setFocus();
+        QTest::keyClick(f.child("Combo1"), Qt::Key_V, Qt::ControlModifier);
     }
     // The drop, the paste and the menu return at once; the reading goes on.
     const qint64 handed = clock.elapsed();
@@ -152,10 +152,10 @@ void TestBarcodesHostile::survives() {
     if (code.isEmpty()) {
         QCOMPARE(f.messages.size(), size_t(1));
         QCOMPARE(f.messages[0].text, NoCode);
-        QCOMPARE(f.find<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(f.child<QLineEdit>("Text1")->text(), QString());
     } else {
         QVERIFY(f.messages.empty());
-        QCOMPARE(f.find<QLineEdit>("Text1")->text(), code);
+        QCOMPARE(f.child<QLineEdit>("Text1")->text(), code);
         QCOMPARE(f.text("Label3(3)"), QStringLiteral("Подлинный"));
     }
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -184,7 +184,7 @@ void TestBarcodesHostile::vectorRefusedAtTheCursor() {
             m_dir, "self.svgz", QByteArray::fromBase64("H4sIAFRCIWsC/7MpLkvXtwMASfu5rAYAAAA=")))});
     else
         data.setData("image/svg+xml", svg);
-    QVERIFY(!dragAndDrop(f.find("Picture2"), &data));
+    QVERIFY(!dragAndDrop(f.child("Picture2"), &data));
     QVERIFY(!f.form.isReadingPicture());
     QVERIFY(f.messages.empty());
 }
@@ -203,25 +203,25 @@ void TestBarcodesHostile::escapeStopsTheReader() {
     BarcodeForm f;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(writeFile(m_dir, "scans.jpg", hostile::manyScansJpeg()))});
-    QVERIFY(dragAndDrop(f.find("Picture2"), &data));
+    QVERIFY(dragAndDrop(f.child("Picture2"), &data));
     QVERIFY(f.form.isReadingPicture());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     QCOMPARE(childProcesses().size(), 1);
     QTest::qWait(200);
-    QTest::keyClick(f.find("Text1"), Qt::Key_Escape);
+    QTest::keyClick(f.child("Text1"), Qt::Key_Escape);
     QVERIFY(!f.form.isReadingPicture());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(childProcesses().isEmpty());
     QTest::qWait(200);
     QVERIFY(f.messages.empty());
-    QCOMPARE(f.find<QLineEdit>("Text1")->text(), QString());
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QString());
 }
 
 void TestBarcodesHostile::closingStopsTheReader() {
     BarcodeForm f;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(writeFile(m_dir, "scans.jpg", hostile::manyScansJpeg()))});
-    QVERIFY(dragAndDrop(f.find("Picture2"), &data));
+    QVERIFY(dragAndDrop(f.child("Picture2"), &data));
     QCOMPARE(childProcesses().size(), 1);
     f.close();
     QVERIFY(childProcesses().isEmpty());

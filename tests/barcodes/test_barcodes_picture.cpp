@@ -98,32 +98,32 @@ void TestBarcodesPicture::dropFillsTheResults() {
     // from a viewer onto the window.
     for (const QString how : {"file link", "picture bytes", "picture"}) {
         BarcodeForm f;
-        auto* combo = f.find<QComboBox>("Combo1");
+        auto* combo = f.child<QComboBox>("Combo1");
         QMimeData data;
-        QWidget* over = f.find("Picture2");
+        QWidget* over = f.child("Picture2");
         if (how == "file link") {
             data.setUrls({QUrl::fromLocalFile(file)});
             data.setText(file);
         } else if (how == "picture bytes") {
             data.setData("image/png", encoded(picture, "PNG"));
             data.setHtml("<img src=\"https://shop.example/code.png\">");
-            over = f.find("Text1");
+            over = f.child("Text1");
         } else {
             data.setImageData(picture);
-            over = f.find("Label5");
+            over = f.child("Label5");
         }
         QVERIFY2(dragAndDrop(over, &data), qPrintable(how));
         QVERIFY(f.waitForPicture());
         QVERIFY(f.messages.empty());
         QCOMPARE(combo->currentText(), type);
-        QCOMPARE(f.find<QLineEdit>("Text1")->text(), code);
+        QCOMPARE(f.child<QLineEdit>("Text1")->text(), code);
         QCOMPARE(results(f), expected);
-        QCOMPARE(f.find<QLabel>("Label1")->text(),
+        QCOMPARE(f.child<QLabel>("Label1")->text(),
                  QStringLiteral("Введите %1 цифр кода %2:").arg(code.size()).arg(type));
-        QCOMPARE(f.find<BarcodePicture>("Picture2")->image(),
+        QCOMPARE(f.child<BarcodePicture>("Picture2")->image(),
                  barcodes::RenderBarCode(code + u' ', type));
         QVERIFY(f.printOffers > 0);
-        QVERIFY(f.find<XPButton>("XPButton2")->isEnabled());
+        QVERIFY(f.child<XPButton>("XPButton2")->isEnabled());
     }
 }
 
@@ -139,13 +139,13 @@ void TestBarcodesPicture::pasteFillsTheResults() {
     for (const char* where : {"Text1", "Combo1", "Combo2", "Command1"}) {
         BarcodeForm f;
         QGuiApplication::clipboard()->setImage(photoOf(type, code));
-        QWidget* focus = f.find(where);
+        QWidget* focus = f.child(where);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(f.waitForPicture());
         QVERIFY(f.messages.empty());
-        QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), type);
-        QCOMPARE(f.find<QLineEdit>("Text1")->text(), code);
+        QCOMPARE(f.child<QComboBox>("Combo1")->currentText(), type);
+        QCOMPARE(f.child<QLineEdit>("Text1")->text(), code);
         QCOMPARE(results(f), expected);
     }
 }
@@ -153,7 +153,7 @@ void TestBarcodesPicture::pasteFillsTheResults() {
 void TestBarcodesPicture::textPastesAsText() {
     BarcodeForm f;
     QGuiApplication::clipboard()->setText("4601234567893");
-    auto* text1 = f.find<QLineEdit>("Text1");
+    auto* text1 = f.child<QLineEdit>("Text1");
     text1->setFocus();
     QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(text1->text(), "4601234567893");
@@ -166,7 +166,7 @@ void TestBarcodesPicture::contextMenuOpensPicture() {
     const QString file = writeFile(m_dir, "menu.png", encoded(photoOf("EAN-8", "46012340"), "PNG"));
     // The menu is the field's own with one entry more.
     QList<filedialog::OpenRequest> requests;
-    auto* text1 = f.find<QLineEdit>("Text1");
+    auto* text1 = f.child<QLineEdit>("Text1");
     const QStringList entries = openFromMenu(text1, file, &requests);
     QVERIFY(f.waitForPicture());
 
@@ -184,7 +184,7 @@ void TestBarcodesPicture::contextMenuOpensPicture() {
         QVERIFY2(requests[0].filter.contains(pattern), qPrintable(requests[0].filter));
     QVERIFY(requests[0].filter.startsWith(QStringLiteral("Картинки (")));
     QVERIFY(f.messages.empty());
-    QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), "EAN-8");
+    QCOMPARE(f.child<QComboBox>("Combo1")->currentText(), "EAN-8");
     QCOMPARE(text1->text(), "46012340");
     QCOMPARE(results(f), (QStringList{"Россия (46)", "012", "34", "Подлинный"}));
 }
@@ -219,7 +219,7 @@ void TestBarcodesPicture::noCodeKeepsThePage() {
     BarcodeForm f;
     f.decode("EAN-8", "46012340", true);
     const QStringList before = results(f);
-    const QImage picture = f.find<BarcodePicture>("Picture2")->image();
+    const QImage picture = f.child<BarcodePicture>("Picture2")->image();
     QVERIFY(f.messages.empty());
 
     QString file = writeFile(m_dir, QTest::currentDataTag(), bytes);
@@ -231,15 +231,15 @@ void TestBarcodesPicture::noCodeKeepsThePage() {
     if (how == "drop") {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
-        QVERIFY(dragAndDrop(f.find("Picture2"), &data));
+        QVERIFY(dragAndDrop(f.child("Picture2"), &data));
     } else if (how == "paste") {
         QGuiApplication::clipboard()->setImage(QImage::fromData(bytes));
-        f.find("Combo2")->setFocus();
-        QTest::keyClick(f.find("Combo2"), Qt::Key_V, Qt::ControlModifier);
+        f.child("Combo2")->setFocus();
+        QTest::keyClick(f.child("Combo2"), Qt::Key_V, Qt::ControlModifier);
     } else if (how == "paste text") {
         QGuiApplication::clipboard()->setText("4601234567893");
-        f.find("Command1")->setFocus();
-        QTest::keyClick(f.find("Command1"), Qt::Key_V, Qt::ControlModifier);
+        f.child("Command1")->setFocus();
+        QTest::keyClick(f.child("Command1"), Qt::Key_V, Qt::ControlModifier);
     } else {
         openFromMenu(f.edit("Text1"), file);
     }
@@ -249,11 +249,11 @@ void TestBarcodesPicture::noCodeKeepsThePage() {
     QCOMPARE(f.messages[0].text, NoCode);
     QCOMPARE(f.messages[0].title, QStringLiteral("Результат"));
     QCOMPARE(f.messages[0].icon, msgbox::Icon::Exclamation);
-    QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), "EAN-8");
-    QCOMPARE(f.find<QComboBox>("Combo2")->currentText(), ">");
-    QCOMPARE(f.find<QLineEdit>("Text1")->text(), "46012340");
+    QCOMPARE(f.child<QComboBox>("Combo1")->currentText(), "EAN-8");
+    QCOMPARE(f.child<QComboBox>("Combo2")->currentText(), ">");
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), "46012340");
     QCOMPARE(results(f), before);
-    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), picture);
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(), picture);
 }
 
 void TestBarcodesPicture::unreadableDragIsRefused_data() {
@@ -282,10 +282,10 @@ void TestBarcodesPicture::unreadableDragIsRefused() {
         data.setImageData(photoOf("EAN-13", "4601234567893"));
     }
     const QString over = what == "generation page" ? "Picture3" : "Picture2";
-    QVERIFY(!dragAndDrop(f.find(over), &data));
+    QVERIFY(!dragAndDrop(f.child(over), &data));
     QVERIFY(f.messages.empty());
     QCOMPARE(results(f), QStringList(4, QString()));
-    QCOMPARE(f.find<QLineEdit>("Text1")->text(), QString());
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QString());
 }
 
 QTEST_MAIN(TestBarcodesPicture)

@@ -69,15 +69,15 @@ void TestBarcodesWindow::stateAfterLoad() {
     QVERIFY(f.button("TabButton(0)")->IsPressed());
     QVERIFY(!f.button("TabButton(1)")->IsPressed());
     QVERIFY(f.button("TabButton(1)")->isVisible());
-    QVERIFY(f.find("Picture1(0)")->isVisible());
-    QVERIFY(!f.find("Picture1(1)")->isVisible());
+    QVERIFY(f.child("Picture1(0)")->isVisible());
+    QVERIFY(!f.child("Picture1(1)")->isVisible());
     QVERIFY(!f.button("XPButton1")->isEnabled());
     QVERIFY(!f.button("XPButton2")->isEnabled());
     QCOMPARE(f.printOffers, 0);
     for (int k = 0; k < 4; ++k)
         QCOMPARE(f.text(QStringLiteral("Label3(%1)").arg(k)), QString());
-    QCOMPARE(f.find<QListWidget>("List1")->count(), 97);
-    QVERIFY(!f.find<QListWidget>("List1")->isVisibleTo(&f.form));
+    QCOMPARE(f.child<QListWidget>("List1")->count(), 97);
+    QVERIFY(!f.child<QListWidget>("List1")->isVisibleTo(&f.form));
 
     QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("*Kод для внутреннего пользования"));
     QCOMPARE(items(f.combo("Combo4")),
@@ -88,8 +88,8 @@ void TestBarcodesWindow::stateAfterLoad() {
     QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 5 цифр )"));
     QCOMPARE(f.label("Label14")->text(), QStringLiteral("( 5 цифр )"));
     QCOMPARE(f.edit("Text6")->text(), QString());
-    QCOMPARE(f.find<BarcodePicture>("Picture3")->image(), barcodes::BlankPicture());
-    QCOMPARE(f.find<BarcodePicture>("Picture2")->image().size(), QSize(247, 124));
+    QCOMPARE(f.child<BarcodePicture>("Picture3")->image(), barcodes::BlankPicture());
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image().size(), QSize(247, 124));
 }
 
 void TestBarcodesWindow::controlPlaces_data() {
@@ -129,7 +129,7 @@ void TestBarcodesWindow::controlPlaces() {
     QFETCH(QString, parent);
     QFETCH(QRect, twipsRect);
     BarcodeForm f;
-    QWidget* w = f.find(name);
+    QWidget* w = f.child(name);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(),
              twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
@@ -148,7 +148,7 @@ void TestBarcodesWindow::rangeListOrder() {
 void TestBarcodesWindow::twelveDigitsUnderEan13KeepResults() {
     BarcodeForm f;
     f.decode("EAN-13", "4601234567893");
-    const QImage before = f.find<BarcodePicture>("Picture2")->image();
+    const QImage before = f.child<BarcodePicture>("Picture2")->image();
     f.decode("EAN-13", "460123456789");
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].text, codeMessage(13));
@@ -157,20 +157,20 @@ void TestBarcodesWindow::twelveDigitsUnderEan13KeepResults() {
     QCOMPARE(f.messages[0].buttons, msgbox::Buttons::Ok);
     QCOMPARE(f.label("Label3(0)")->text(), QStringLiteral("Россия (46)"));
     QCOMPARE(f.label("Label3(3)")->text(), Genuine);
-    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), before);
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(), before);
 }
 
 void TestBarcodesWindow::upcHidesGenerationTab() {
     BarcodeForm f;
     gui::click(f.button("TabButton(1)"));
-    QVERIFY(f.find("Picture1(1)")->isVisible());
-    QVERIFY(!f.find("Picture1(0)")->isVisible());
+    QVERIFY(f.child("Picture1(1)")->isVisible());
+    QVERIFY(!f.child("Picture1(0)")->isVisible());
     QVERIFY(f.button("TabButton(1)")->IsPressed());
 
     gui::choose(f.combo("Combo1"), "UPC-12");
     QVERIFY(!f.button("TabButton(1)")->isVisible());
-    QVERIFY(f.find("Picture1(0)")->isVisible());
-    QVERIFY(!f.find("Picture1(1)")->isVisible());
+    QVERIFY(f.child("Picture1(0)")->isVisible());
+    QVERIFY(!f.child("Picture1(1)")->isVisible());
     QVERIFY(f.button("TabButton(0)")->IsPressed());
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 12 цифр кода UPC-12:"));
     QCOMPARE(f.edit("Text1")->maxLength(), 12);
@@ -178,11 +178,11 @@ void TestBarcodesWindow::upcHidesGenerationTab() {
     gui::clickEntry(f.combo("Combo1"), "UPC-12"); // the same type once more
     QCOMPARE(f.combo("Combo1")->currentText(), QStringLiteral("UPC-12"));
     QVERIFY(!f.button("TabButton(1)")->isVisible());
-    QVERIFY(f.find("Picture1(0)")->isVisible());
+    QVERIFY(f.child("Picture1(0)")->isVisible());
 
     gui::clickEntry(f.combo("Combo1"), "EAN-8");
     QVERIFY(f.button("TabButton(1)")->isVisible());
-    QVERIFY(f.find("Picture1(0)")->isVisible());
+    QVERIFY(f.child("Picture1(0)")->isVisible());
     QVERIFY(f.button("TabButton(0)")->IsPressed());
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 8 цифр кода EAN-8:"));
 }
@@ -285,7 +285,7 @@ void TestBarcodesWindow::decode() {
              verdict == Genuine ? QColor(0, 0, 192) : QColor(192, 0, 0));
 
     const QString shown = core::trimBlanks(code) + (mark ? ">" : " ");
-    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), barcodes::RenderBarCode(shown, type));
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(), barcodes::RenderBarCode(shown, type));
     QVERIFY(f.button("XPButton2")->isEnabled());
     QCOMPARE(f.printOffers, 1);
 }
@@ -298,7 +298,7 @@ void TestBarcodesWindow::spacesAroundCodeAreIgnored() {
     QVERIFY(f.messages.empty());
     QCOMPARE(f.label("Label3(2)")->text(), QStringLiteral("67890"));
     QCOMPARE(f.label("Label3(3)")->text(), Genuine);
-    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(),
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(),
              barcodes::RenderBarCode("012345678905 ", "UPC-12"));
 }
 
@@ -395,10 +395,10 @@ void TestBarcodesWindow::generate() {
     f.generate(range, prefix, maker, product);
     QVERIFY(f.messages.empty());
     QCOMPARE(f.edit("Text6")->text(), code);
-    QCOMPARE(f.find<BarcodePicture>("Picture3")->image(), barcodes::RenderBarCode(code, type));
+    QCOMPARE(f.child<BarcodePicture>("Picture3")->image(), barcodes::RenderBarCode(code, type));
     QVERIFY(f.button("XPButton1")->isEnabled());
     QCOMPARE(f.printOffers, 1);
-    QCOMPARE(f.find<BarcodePicture>("Picture2")->image(), barcodes::BlankPicture());
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(), barcodes::BlankPicture());
 }
 
 void TestBarcodesWindow::threeDigitPrefixCutsMaker() {
@@ -426,7 +426,7 @@ void TestBarcodesWindow::productCutUnderEan8NotRestored() {
     QCOMPARE(f.label("Label14")->text(), QStringLiteral("( 2 цифр )"));
     QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("0"));
     QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 4 цифр )"));
-    QVERIFY(f.find("Picture1(1)")->isVisible()); // the generation page stays open
+    QVERIFY(f.child("Picture1(1)")->isVisible()); // the generation page stays open
     gui::choose(f.combo("Combo1"), "EAN-13");
     QCOMPARE(f.edit("Text5")->maxLength(), 5);
     QCOMPARE(f.edit("Text5")->text(), QStringLiteral("67"));
@@ -484,7 +484,7 @@ void TestBarcodesWindow::generationMessages() {
     QCOMPARE(f.edit("Text6")->text(), QString());
     QVERIFY(!f.button("XPButton1")->isEnabled());
     QCOMPARE(f.printOffers, 0);
-    QCOMPARE(f.find<BarcodePicture>("Picture3")->image(), barcodes::BlankPicture());
+    QCOMPARE(f.child<BarcodePicture>("Picture3")->image(), barcodes::BlankPicture());
 }
 
 QTEST_MAIN(TestBarcodesWindow)

@@ -9,6 +9,7 @@
 #include "printing/PrintSurface.h"
 #include "printing/Printers.h"
 #include "support/ExternalTool.h"
+#include "support/GuiTest.h"
 #include "support/RecordingSurface.h"
 
 #include <QRegularExpression>
@@ -224,21 +225,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString pdf = dir.filePath(QStringLiteral("care.pdf"));
-        printing::setPrinterListProvider([] { return QList<printing::PrinterEntry>{}; });
-        filedialog::setHandler([&](const filedialog::SaveRequest&) { return pdf; });
-        msgbox::setHandler([](const msgbox::Request& r) {
-            qWarning("unexpected message: %s", qPrintable(r.text));
-            return msgbox::Answer::Ok;
-        });
-        FormStir form;
+        GuiTest desktop; // no printer installed: the PDF file
+        desktop.dialogAnswer = pdf;
+        FormStir& form = desktop.build<FormStir>();
         form.Load();
         QImage logo(260, 36, QImage::Format_RGB32);
         logo.fill(Qt::darkGreen);
-        const bool printed = printing::PrintInfo(logo, &form, nullptr);
-        filedialog::setHandler({});
-        msgbox::setHandler({});
-        printing::setPrinterListProvider({});
-        QVERIFY(printed);
+        QVERIFY(printing::PrintInfo(logo, &form, nullptr));
+        QCOMPARE(desktop.messages.size(), size_t(0));
 
         const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),

@@ -56,10 +56,10 @@ private Q_SLOTS:
         CareForm f;
         const FormStir* form = &f.form;
         QCOMPARE(form->font().family(), QStringLiteral("Tahoma"));
-        QCOMPARE(f.find<QFrame>("Text1")->geometry(), twips::rect(105, 90, 6900, 3225));
-        QCOMPARE(f.find<QFrame>("Text2")->geometry(), twips::rect(105, 3420, 1335, 1185));
-        QVERIFY(!f.find<QFrame>("Text1")->isEnabled());
-        const QWidget* panel = f.find("Picture2");
+        QCOMPARE(f.child<QFrame>("Text1")->geometry(), twips::rect(105, 90, 6900, 3225));
+        QCOMPARE(f.child<QFrame>("Text2")->geometry(), twips::rect(105, 3420, 1335, 1185));
+        QVERIFY(!f.child<QFrame>("Text1")->isEnabled());
+        const QWidget* panel = f.child("Picture2");
         QCOMPARE(panel->geometry(), twips::rect(135, 120, 6840, 3165));
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(f.label("Picture1")->geometry(), twips::rect(405, 3735, 735, 645));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         Form1& main = test.open<Form1>();
         // The menu buttons stand on the main window's own pane.
         const auto menuButton = [&](int index) {
-            return test.find("Picture1")
+            return test.child("Picture1")
                 ->findChild<XPButton*>(QStringLiteral("XPButton1(%1)").arg(index),
                                        Qt::FindDirectChildrenOnly);
         };

@@ -94,9 +94,7 @@ private Q_SLOTS:
 
 private:
     void open() { m_gui->open<FormTEL>(m_state); }
-    template <typename T> T* child(const char* name) {
-        return m_gui->find<T>(QString::fromLatin1(name));
-    }
+    template <typename T> T* child(const char* name) { return m_gui->child<T>(name); }
 
     std::unique_ptr<QTemporaryDir> m_programDir;
     std::unique_ptr<GuiTest> m_gui;

@@ -14,13 +14,10 @@
 struct PictogramsFixture : GuiTest {
     FormPIC& form = open<FormPIC>();
 
-    template <typename T> T* get(const char* name) const {
-        return find<T>(QString::fromLatin1(name));
-    }
-    QListWidget* strip() const { return get<QListWidget>("ListView1"); }
-    QPlainTextEdit* description() const { return get<QPlainTextEdit>("Text1"); }
-    QString title() const { return get<QLabel>("Label2(0)")->text(); }
-    QString group() const { return get<QLabel>("Label2(1)")->text(); }
+    QListWidget* strip() const { return child<QListWidget>("ListView1"); }
+    QPlainTextEdit* description() const { return child<QPlainTextEdit>("Text1"); }
+    QString title() const { return child<QLabel>("Label2(0)")->text(); }
+    QString group() const { return child<QLabel>("Label2(1)")->text(); }
 
     // Scrolls the strip to the picture of row r and clicks it.
     void choose(int r) const {
@@ -32,7 +29,7 @@ struct PictogramsFixture : GuiTest {
 
     // Whether Picture3 shows the drawing of row r.
     bool showsPicture(int r) const {
-        const QImage shown = get<QLabel>("Picture3")->pixmap().toImage();
+        const QImage shown = child<QLabel>("Picture3")->pixmap().toImage();
         const qreal ratio = shown.devicePixelRatio();
         QImage expected = svgImage(pictograms::PicturePath(r), QSize(80, 80) * ratio);
         return shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==

@@ -93,19 +93,19 @@ private Q_SLOTS:
         QCOMPARE(f.form.size(), twips::size(8115, 6285));
         QCOMPARE(f.form.font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(f.strip()->geometry(), twips::rect(180, 165, 6765, 1710));
-        QCOMPARE(f.get<QWidget>("Picture3")->geometry(), twips::rect(255, 2145, 1200, 1200));
+        QCOMPARE(f.child<QWidget>("Picture3")->geometry(), twips::rect(255, 2145, 1200, 1200));
         QCOMPARE(f.description()->geometry(), twips::rect(150, 3540, 6840, 2220));
-        QCOMPARE(f.get<QLabel>("Label1(0)")->text(), QStringLiteral("Название:"));
-        QCOMPARE(f.get<QLabel>("Label1(1)")->text(), QStringLiteral("Группа:"));
+        QCOMPARE(f.child<QLabel>("Label1(0)")->text(), QStringLiteral("Название:"));
+        QCOMPARE(f.child<QLabel>("Label1(1)")->text(), QStringLiteral("Группа:"));
 
         // White frames behind the strip and the picture.
         for (const char* name : {"Text3", "Text2"}) {
-            auto* frame = f.get<QFrame>(name);
+            auto* frame = f.child<QFrame>(name);
             QVERIFY(!frame->isEnabled());
             QCOMPARE(frame->palette().color(QPalette::Window), QColor(Qt::white));
         }
-        QCOMPARE(f.get<QWidget>("Text3")->geometry(), twips::rect(150, 135, 6825, 1770));
-        QCOMPARE(f.get<QWidget>("Text2")->geometry(), twips::rect(150, 2055, 1395, 1365));
+        QCOMPARE(f.child<QWidget>("Text3")->geometry(), twips::rect(150, 135, 6825, 1770));
+        QCOMPARE(f.child<QWidget>("Text2")->geometry(), twips::rect(150, 2055, 1395, 1365));
 
         QVERIFY(f.description()->isReadOnly());
         QCOMPARE(f.description()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -140,7 +140,7 @@ private Q_SLOTS:
         const QIcon icon = f.strip()->item(0)->icon();
         QCOMPARE(icon.pixmap(QSize(80, 80), 2.0).size(), QSize(160, 160));
         QCOMPARE(icon.pixmap(QSize(80, 80), 3.0).size(), QSize(240, 240));
-        QCOMPARE(f.get<QLabel>("Picture3")->pixmap().devicePixelRatio(),
+        QCOMPARE(f.child<QLabel>("Picture3")->pixmap().devicePixelRatio(),
                  f.form.devicePixelRatioF());
     }
 

@@ -4,10 +4,12 @@
 #include "printing/PageSetup.h"
 #include "printing/PrintDialog.h"
 #include "printing/Printers.h"
+#include "support/GuiTest.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <optional>
 
 using printing::PageSettings;
 using printing::PageSetupRequest;
@@ -51,7 +53,7 @@ void chooseRow(QComboBox* combo, int row) {
 
 // The dialog's controls, found by name.
 template <class T> T* child(PrintDialog& dialog, const char* name) {
-    return dialog.findChild<T*>(QString::fromLatin1(name));
+    return gui::child<T>(&dialog, QString::fromLatin1(name));
 }
 
 void click(XPButton* button) {
@@ -93,31 +95,35 @@ private Q_SLOTS:
     void offeredMarginsFollowLocale();
 
 private:
+    // The desktop seams, answered for one test function at a time.
+    std::optional<printing::PrinterListSeam::Override> m_printers;
+    std::optional<printing::PageSetupSeam::Override> m_pageSetup;
+    std::optional<Seam<msgbox::Answer(const msgbox::Request&)>::Override> m_messageBox;
     QList<PageSetupRequest> m_setupRequests;
     std::optional<PageSettings> m_setupAnswer;
     QList<msgbox::Request> m_messages;
 };
 
 void TestPrintDialog::init() {
-    printing::setPrinterListProvider(threePrinters);
+    m_printers.emplace(printing::printerListSeam(), threePrinters);
     printing::forgetPageSettings();
     m_setupRequests.clear();
     m_setupAnswer.reset();
     m_messages.clear();
-    printing::setPageSetupHandler([this](const PageSetupRequest& r) {
+    m_pageSetup.emplace(printing::pageSetupSeam(), [this](const PageSetupRequest& r) {
         m_setupRequests.append(r);
         return m_setupAnswer;
     });
-    msgbox::setHandler([this](const msgbox::Request& r) {
+    m_messageBox.emplace(msgbox::seam(), [this](const msgbox::Request& r) {
         m_messages.append(r);
         return msgbox::Answer::Ok;
     });
 }
 
 void TestPrintDialog::cleanup() {
-    printing::setPageSetupHandler({});
-    msgbox::setHandler({});
-    printing::setPrinterListProvider({});
+    m_pageSetup.reset();
+    m_messageBox.reset();
+    m_printers.reset();
 }
 
 void TestPrintDialog::layout_data() {
@@ -231,7 +237,8 @@ void TestPrintDialog::pdfRowShowsFile() {
 }
 
 void TestPrintDialog::noDefaultPrinterStartsOnPdf() {
-    printing::setPrinterListProvider([] { return QList<PrinterEntry>{}; });
+    m_printers.reset();
+    m_printers.emplace(printing::printerListSeam(), [] { return QList<PrinterEntry>{}; });
     PrintDialog dialog({});
     QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->count(), 1);
     QCOMPARE(child<QComboBox>(dialog, "ImageCombo1")->currentIndex(), 0);
@@ -360,7 +367,8 @@ void TestPrintDialog::confirmedSetupAppliesAndIsKept() {
     PrintDialog again({});
     again.show();
     m_setupRequests.clear();
-    printing::setPageSetupHandler([this](const PageSetupRequest& r) {
+    m_pageSetup.reset();
+    m_pageSetup.emplace(printing::pageSetupSeam(), [this](const PageSetupRequest& r) {
         m_setupRequests.append(r);
         return r.saved;
     });

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -71,6 +72,10 @@ private:
     QString printToPdf(printing::Printout* section);
 
     QTemporaryDir m_dir;
+    // The desktop seams, answered for one test function at a time.
+    std::optional<printing::PrinterListSeam::Override> m_printers;
+    std::optional<Seam<QString(const filedialog::SaveRequest&)>::Override> m_saveDialog;
+    std::optional<Seam<msgbox::Answer(const msgbox::Request&)>::Override> m_messageBox;
     QList<filedialog::SaveRequest> m_fileRequests;
     QList<msgbox::Request> m_messages;
     QString m_answerPath;
@@ -78,24 +83,24 @@ private:
 
 void TestPdfPrintout::init() {
     QVERIFY(m_dir.isValid());
-    printing::setPrinterListProvider([] { return QList<printing::PrinterEntry>{}; });
+    m_printers.emplace(printing::printerListSeam(), [] { return QList<printing::PrinterEntry>{}; });
     m_fileRequests.clear();
     m_messages.clear();
     m_answerPath = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentTestFunction()));
-    filedialog::setHandler([this](const filedialog::SaveRequest& r) {
+    m_saveDialog.emplace(filedialog::saveSeam(), [this](const filedialog::SaveRequest& r) {
         m_fileRequests.append(r);
         return m_answerPath;
     });
-    msgbox::setHandler([this](const msgbox::Request& r) {
+    m_messageBox.emplace(msgbox::seam(), [this](const msgbox::Request& r) {
         m_messages.append(r);
         return msgbox::Answer::Ok;
     });
 }
 
 void TestPdfPrintout::cleanup() {
-    filedialog::setHandler({});
-    msgbox::setHandler({});
-    printing::setPrinterListProvider({});
+    m_saveDialog.reset();
+    m_messageBox.reset();
+    m_printers.reset();
 }
 
 QString TestPdfPrintout::printToPdf(printing::Printout* section) {
@@ -229,7 +234,8 @@ void TestPdfPrintout::cancelledFileChoicePrintsNothing() {
 }
 
 void TestPdfPrintout::unavailablePrinterIsReported() {
-    printing::setPrinterListProvider([] {
+    m_printers.reset();
+    m_printers.emplace(printing::printerListSeam(), [] {
         printing::PrinterEntry ghost;
         ghost.deviceName = QStringLiteral("Нет такого принтера 7f3a");
         ghost.port = QStringLiteral("LPT1:");

@@ -70,9 +70,10 @@ void TestQueryWindow::additiveAsTheWindow() {
                  window.text(qPrintable(QStringLiteral("Label3(%1)").arg(i))));
     // The danger shows dark blue when it is safe, dark red otherwise.
     const QColor dangerColour =
-        window.get<QLabel>("Label3(4)")->palette().color(QPalette::WindowText);
+        window.child<QLabel>("Label3(4)")->palette().color(QPalette::WindowText);
     QCOMPARE(tool["safe"].toBool(), dangerColour == QColor(0, 0, 192));
-    QCOMPARE(tool["restricted"].toBool(), window.get<QLabel>("Label4")->isVisibleTo(&window.form));
+    QCOMPARE(tool["restricted"].toBool(),
+             window.child<QLabel>("Label4")->isVisibleTo(&window.form));
 }
 
 void TestQueryWindow::barcodeAsTheWindow_data() {
@@ -124,7 +125,7 @@ void TestQueryWindow::barcodeAsTheWindow() {
 
     const QImage saved(picture, "BMP");
     QCOMPARE(saved.size(), QSize(247, 124));
-    QVERIFY(samePixels(saved, f.find<BarcodePicture>("Picture2")->image()));
+    QVERIFY(samePixels(saved, f.child<BarcodePicture>("Picture2")->image()));
 }
 
 void TestQueryWindow::composedAsTheWindow_data() {
@@ -169,7 +170,7 @@ void TestQueryWindow::composedAsTheWindow() {
     QCOMPARE(QString::fromUtf8(run.out), f.edit("Text6")->text() + '\n');
     const QImage saved(picture, "BMP");
     QCOMPARE(saved.size(), QSize(247, 124));
-    QVERIFY(samePixels(saved, f.find<BarcodePicture>("Picture3")->image()));
+    QVERIFY(samePixels(saved, f.child<BarcodePicture>("Picture3")->image()));
 }
 
 // The result still comes out; the failure to save is reported the way the window reports it,

@@ -1,11 +1,11 @@
 // The About window: its texts, how it closes, and its two links.
 #include "controls/Colors.h"
+#include "controls/LinkLabel.h"
+#include "controls/ShellOpen.h"
 #include "controls/XPButton.h"
 #include "core/BuildInfo.h"
 #include "core/Version.h"
 #include "shell/FormAbout.h"
-#include "shell/LinkLabel.h"
-#include "shell/ShellOpen.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -52,8 +52,6 @@ Look look(const LinkLabel* link) {
 class TestShellAbout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { shellopen::setHandler({}); }
-
     void showsVersionAndAuthor() {
         auto about = openAbout();
         QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
@@ -140,7 +138,7 @@ private Q_SLOTS:
         LinkLabel* link = mailLink(*about, index);
         QStringList opened;
         QColor colourWhileOpening;
-        shellopen::setHandler([&](const QString& t) {
+        Seam<bool(const QString&)>::Override desktop(shellopen::seam(), [&](const QString& t) {
             opened << t;
             colourWhileOpening = link->color();
             return false; // nothing could open it: nothing is said

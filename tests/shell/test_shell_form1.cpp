@@ -1,16 +1,16 @@
 // The main window driven as a user would: start-up section, the switch, the remembered
 // section, the print and About buttons, the error report.
 #include "StoreFixture.h"
+#include "controls/LinkLabel.h"
 #include "controls/MessageBox.h"
 #include "controls/SectionWindow.h"
+#include "controls/ShellOpen.h"
 #include "controls/Twips.h"
 #include "controls/XPButton.h"
 #include "core/BuildInfo.h"
 #include "core/Version.h"
 #include "shell/Form1.h"
-#include "shell/LinkLabel.h"
 #include "shell/Settings.h"
-#include "shell/ShellOpen.h"
 #include "support/GuiTest.h"
 
 #include <QLabel>
@@ -77,16 +77,13 @@ private Q_SLOTS:
         clearStore();
         m_gui = std::make_unique<GuiTest>();
         m_gui->messageAnswer = msgbox::Answer::No;
-        shellopen::setHandler([](const QString& t) {
-            qWarning("unexpected open: %s", qPrintable(t));
-            return false;
-        });
     }
     void cleanup() {
         for (const msgbox::Request& r : m_gui->messages)
             qWarning("message box: %s", qPrintable(r.text));
+        for (const QString& target : m_gui->opened)
+            qWarning("unexpected open: %s", qPrintable(target));
         m_gui.reset();
-        shellopen::setHandler({});
     }
 
     void firstStartShowsAdditives() {
@@ -465,12 +462,8 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         auto form = startShown();
         m_gui->messageAnswer = yes ? msgbox::Answer::Yes : msgbox::Answer::No;
-        QStringList opened;
         // A desktop without a mail program: the failure is not reported.
-        shellopen::setHandler([&](const QString& t) {
-            opened << t;
-            return false;
-        });
+        m_gui->openSucceeds = false;
         auto* link = form->findChild<LinkLabel*>(QStringLiteral("Mail(0)"));
         QCOMPARE(link->text(), QStringLiteral("Сообщить об ошибке"));
         QTest::mouseClick(link, Qt::LeftButton);
@@ -490,7 +483,7 @@ private Q_SLOTS:
         const QString target = "mailto:Orvel_Programming<" +
                                QString::fromUtf8(buildinfo::SupportEmail) +
                                ">?subject=Ошибка в Orvel Marquetrix " + core::version();
-        QCOMPARE(opened, yes ? QStringList{target} : QStringList{});
+        QCOMPARE(std::exchange(m_gui->opened, {}), yes ? QStringList{target} : QStringList{});
     }
 
     void errorReportIgnoresOtherButtons() {

@@ -1,10 +1,10 @@
 // Settings store, version string, link targets: the shell's logic without windows.
 #include "StoreFixture.h"
+#include "controls/ShellOpen.h"
 #include "core/BuildInfo.h"
 #include "core/Version.h"
 #include "shell/ErrorReport.h"
 #include "shell/Settings.h"
-#include "shell/ShellOpen.h"
 
 #include <QtTest>
 
@@ -96,12 +96,13 @@ private Q_SLOTS:
 
     void handlerReceivesExactTarget() {
         QStringList opened;
-        shellopen::setHandler([&](const QString& t) {
-            opened << t;
-            return false;
-        });
-        QCOMPARE(shellopen::open(ErrorReportTarget()), false);
-        shellopen::setHandler({});
+        {
+            Seam<bool(const QString&)>::Override desktop(shellopen::seam(), [&](const QString& t) {
+                opened << t;
+                return false;
+            });
+            QCOMPARE(shellopen::open(ErrorReportTarget()), false);
+        }
         QCOMPARE(opened, QStringList{ErrorReportTarget()});
     }
 };

@@ -8,21 +8,36 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-GuiTest::GuiTest() {
-    msgbox::setHandler([this](const msgbox::Request& r) {
-        messages.push_back(r);
-        return messageAnswer;
-    });
-    filedialog::setHandler([this](const filedialog::SaveRequest& r) {
-        dialogs.push_back(r);
-        return dialogAnswer;
-    });
-}
+GuiTest::GuiTest()
+    : m_messageSeam(msgbox::seam(),
+                    [this](const msgbox::Request& r) {
+                        messages.push_back(r);
+                        return messageAnswer;
+                    }),
+      m_saveSeam(filedialog::saveSeam(),
+                 [this](const filedialog::SaveRequest& r) {
+                     dialogs.push_back(r);
+                     return dialogAnswer;
+                 }),
+      m_openSeam(filedialog::openSeam(),
+                 [this](const filedialog::OpenRequest& r) {
+                     openDialogs.push_back(r);
+                     return openAnswer;
+                 }),
+      m_pageSetupSeam(printing::pageSetupSeam(),
+                      [this](const printing::PageSetupRequest& r) {
+                          pageSetups.push_back(r);
+                          return pageSetupAnswer;
+                      }),
+      m_printerSeam(printing::printerListSeam(), [this] { return printers; }),
+      m_shellSeam(shellopen::seam(), [this](const QString& target) {
+          opened.append(target);
+          return openSucceeds;
+      }) {}
 
+// The window goes before the seams come back: its destruction may still ask them.
 GuiTest::~GuiTest() {
     close();
-    msgbox::setHandler({});
-    filedialog::setHandler({});
 }
 
 void GuiTest::adopt(std::unique_ptr<QWidget> window) {
@@ -42,25 +57,29 @@ void GuiTest::close() {
     m_window.reset();
 }
 
-void GuiTest::missing(const QString& name) const {
+namespace gui {
+
+void missingChild(const QObject* parent, const QString& name) {
     qFatal("no control %s in %s", qPrintable(name),
-           m_window ? qPrintable(m_window->objectName()) : "no window");
+           parent ? qPrintable(parent->objectName()) : "no window");
 }
 
+} // namespace gui
+
 QLabel* GuiTest::label(const QString& name) const {
-    return find<QLabel>(name);
+    return child<QLabel>(name);
 }
 
 XPButton* GuiTest::button(const QString& name) const {
-    return find<XPButton>(name);
+    return child<XPButton>(name);
 }
 
 QComboBox* GuiTest::combo(const QString& name) const {
-    return find<QComboBox>(name);
+    return child<QComboBox>(name);
 }
 
 QLineEdit* GuiTest::edit(const QString& name) const {
-    return find<QLineEdit>(name);
+    return child<QLineEdit>(name);
 }
 
 QString GuiTest::text(const QString& name) const {

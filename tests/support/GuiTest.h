@@ -1,28 +1,49 @@
 #pragma once
 
-// The one base of the window tests: a window built offscreen and shown, its message boxes and
-// save dialogs answered and kept, its controls found by objectName, and the input a user
-// gives (clicks, typing, choosing from lists).
+// The one base of the window tests, held as a local of the test function (or as the base of
+// a fixture that is): a window built offscreen and shown, every desktop seam answered and
+// kept, its controls found by objectName, and the input a user gives (clicks, typing,
+// choosing from lists).
 
 #include "controls/FileDialog.h"
 #include "controls/MessageBox.h"
 #include "controls/SectionWindow.h"
+#include "controls/ShellOpen.h"
 #include "controls/XPButton.h"
+#include "printing/PageSetup.h"
+#include "printing/Printers.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
+namespace gui {
+
+[[noreturn]] void missingChild(const QObject* parent, const QString& name);
+
+// A control by its objectName anywhere below parent; a missing one ends the test run.
+template <class T = QWidget> T* child(const QObject* parent, const QString& name) {
+    T* control = parent ? parent->findChild<T*>(name) : nullptr;
+    if (!control)
+        missingChild(parent, name);
+    return control;
+}
+
+} // namespace gui
+
 class GuiTest {
 public:
-    // Replaces the message-box and save-dialog seams; the destructor restores them.
+    // Puts its own answers in place of all six desktop seams; the destructor destroys the
+    // window and restores them, so that a failing test leaks nothing into the next.
     GuiTest();
     ~GuiTest();
     GuiTest(const GuiTest&) = delete;
@@ -34,6 +55,17 @@ public:
     // Every save dialog shown, answered with dialogAnswer (empty: cancelled).
     std::vector<filedialog::SaveRequest> dialogs;
     QString dialogAnswer;
+    // Every open dialog shown, answered with openAnswer (empty: cancelled).
+    std::vector<filedialog::OpenRequest> openDialogs;
+    QString openAnswer;
+    // Every page setup shown, answered with pageSetupAnswer (none: cancelled).
+    std::vector<printing::PageSetupRequest> pageSetups;
+    std::optional<printing::PageSettings> pageSetupAnswer;
+    // The installed printers the program sees: none unless the test puts some here.
+    QList<printing::PrinterEntry> printers;
+    // Every target handed to the shell's open verb, answered with openSucceeds.
+    QStringList opened;
+    bool openSucceeds = true;
     // How many times the section window offered something to print.
     int printOffers = 0;
 
@@ -59,11 +91,11 @@ public:
     QWidget* window() const { return m_window.get(); }
 
     // A control of the window by its objectName; a missing one ends the test run.
-    template <class T = QWidget> T* find(const QString& name) const {
-        T* control = m_window ? m_window->findChild<T*>(name) : nullptr;
-        if (!control)
-            missing(name);
-        return control;
+    template <class T = QWidget> T* child(const QString& name) const {
+        return gui::child<T>(m_window.get(), name);
+    }
+    template <class T = QWidget> T* child(const char* name) const {
+        return child<T>(QString::fromLatin1(name));
     }
     QLabel* label(const QString& name) const;
     XPButton* button(const QString& name) const;
@@ -74,8 +106,13 @@ public:
 
 private:
     void adopt(std::unique_ptr<QWidget> window);
-    [[noreturn]] void missing(const QString& name) const;
 
+    Seam<msgbox::Answer(const msgbox::Request&)>::Override m_messageSeam;
+    Seam<QString(const filedialog::SaveRequest&)>::Override m_saveSeam;
+    Seam<QString(const filedialog::OpenRequest&)>::Override m_openSeam;
+    printing::PageSetupSeam::Override m_pageSetupSeam;
+    printing::PrinterListSeam::Override m_printerSeam;
+    Seam<bool(const QString&)>::Override m_shellSeam;
     std::unique_ptr<QWidget> m_window;
 };
 

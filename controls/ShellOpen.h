@@ -1,8 +1,9 @@
 #pragma once
 
+#include "controls/Seam.h"
+
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 // The desktop's "Open" verb for mail and web links, replaceable in tests.
 namespace shellopen {
@@ -15,8 +16,7 @@ bool open(const QString& target);
 // carry (blanks, "<", ">", Cyrillic letters) percent-encoded.
 QUrl toUrl(const QString& target);
 
-// Tests receive the exact target text; pass an empty function to restore the desktop.
-using Handler = std::function<bool(const QString& target)>;
-void setHandler(Handler handler);
+// Tests receive the exact target text (Seam::Override).
+Seam<bool(const QString& target)>& seam();
 
 } // namespace shellopen

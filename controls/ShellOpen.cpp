@@ -1,18 +1,14 @@
-#include "shell/ShellOpen.h"
+#include "controls/ShellOpen.h"
 
-#include "shell/Logging.h"
+#include "controls/Logging.h"
 
 #include <QDesktopServices>
 
 namespace shellopen {
-namespace {
-
-Handler& handlerSlot() {
-    static Handler h;
-    return h;
+Seam<bool(const QString& target)>& seam() {
+    static Seam<bool(const QString& target)> s;
+    return s;
 }
-
-} // namespace
 
 QUrl toUrl(const QString& target) {
     // The targets are built by the program, not typed by the user; tolerant parsing keeps
@@ -21,17 +17,13 @@ QUrl toUrl(const QString& target) {
 }
 
 bool open(const QString& target) {
-    if (handlerSlot())
-        return handlerSlot()(target);
+    if (seam().replacement())
+        return seam().replacement()(target);
     const QUrl url = toUrl(target);
     if (url.isValid() && !url.scheme().isEmpty() && QDesktopServices::openUrl(url))
         return true;
-    qCWarning(lcShell) << "the desktop could not open" << target;
+    qCWarning(lcControls) << "the desktop could not open" << target;
     return false;
-}
-
-void setHandler(Handler handler) {
-    handlerSlot() = std::move(handler);
 }
 
 } // namespace shellopen
