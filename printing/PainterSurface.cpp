@@ -77,6 +77,14 @@ void PainterSurface::startNewPage() {
         throw PrintError("printer refused a new page");
 }
 
+void PainterSurface::abortDocument() {
+    // A printer drops the job; a PDF in memory is simply never written.
+    if (auto* printer = dynamic_cast<QPrinter*>(&m_printer))
+        printer->abort();
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
 void PainterSurface::endDocument() {
     if (m_painter.isActive())
         m_painter.end();

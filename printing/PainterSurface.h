@@ -27,6 +27,7 @@ protected:
                      double height) override;
     void startNewPage() override;
     void endDocument() override;
+    void abortDocument() override;
     double lineHeight(const QFont& font) const override;
     double textWidth(const QFont& font, const QString& text) const override;
     double resolution() const override;

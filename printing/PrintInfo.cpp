@@ -24,6 +24,13 @@ const QString Notice =
 const QString CannotPrint = QStringLiteral("Не удалось начать печать: принтер или файл недоступен. "
                                            "Проверьте принтер или выберите «Файл PDF».");
 
+} // namespace
+
+const QString PrintAborted = QStringLiteral(
+    "Печать прервана: принтер не принял страницу. Задание отменено, проверьте принтер.");
+
+namespace {
+
 constexpr double LogoOffset = 300;
 constexpr double LogoWidth = 3900;
 constexpr double LogoHeight = 540;
@@ -53,16 +60,6 @@ void cannotPrint(QWidget* parent) {
     msgbox::show(CannotPrint, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QString(), parent);
 }
 
-// The page frame on a surface that has begun; false when the printer failed.
-bool printOn(PainterSurface& surface, const QImage& logo, Printout* content) {
-    try {
-        PrintPageFrame(surface, logo, content);
-    } catch (const PrintError&) {
-        return false;
-    }
-    return true;
-}
-
 // The PDF is made whole in memory, then written where the user chose it, taking the old
 // file's place only once it is complete: a full disk or a file that cannot be written leaves
 // the old file as it was, and the message names the file and the reason.
@@ -82,10 +79,8 @@ bool printPdf(const QPrinter& settings, const QString& path, const QImage& logo,
             cannotPrint(parent);
             return false;
         }
-        if (!printOn(surface, logo, content)) {
-            cannotPrint(parent);
+        if (!PrintJob(surface, logo, content, parent))
             return false;
-        }
     }
     const int error = fileio::writeChosenFile(path, pdf);
     if (error == 0)
@@ -112,6 +107,8 @@ void PrintPageFrame(PrintSurface& printer, const QImage& logo, Printout* content
     if (content) {
         try {
             content->ToPrinter(printer);
+        } catch (const PrintError&) {
+            throw; // the printer, not the section: the job cannot end as a document
         } catch (const std::exception& e) {
             // A failed section printout still ends the document with what it printed.
             qCWarning(lcPrinting) << "section printout failed:" << e.what();
@@ -149,9 +146,17 @@ bool PrintInfo(const QImage& logo, Printout* content, QWidget* parent) {
         cannotPrint(parent);
         return false;
     }
-    if (!printOn(surface, logo, content)) {
-        qprinter.abort();
-        cannotPrint(parent);
+    return PrintJob(surface, logo, content, parent);
+}
+
+bool PrintJob(PrintSurface& printer, const QImage& logo, Printout* content, QWidget* parent) {
+    try {
+        PrintPageFrame(printer, logo, content);
+    } catch (const PrintError& e) {
+        qCWarning(lcPrinting) << "printout aborted:" << e.what();
+        printer.AbortDoc();
+        msgbox::show(PrintAborted, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, QString(),
+                     parent);
         return false;
     }
     return true;

@@ -73,6 +73,12 @@ void PrintSurface::NewPage() {
     m_y = m_scaleTop;
 }
 
+void PrintSurface::AbortDoc() {
+    abortDocument();
+    m_x = m_scaleLeft;
+    m_y = m_scaleTop;
+}
+
 void PrintSurface::EndDoc() {
     endDocument();
     m_x = m_scaleLeft;

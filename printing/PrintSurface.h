@@ -9,8 +9,8 @@
 
 namespace printing {
 
-// A printer that cannot go on (refused value, broken device). PrintInfo catches it around
-// the section's ToPrinter.
+// A printer that cannot go on (refused page, broken device). It ends the print job:
+// PrintJob aborts the document and tells the user.
 struct PrintError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -57,6 +57,8 @@ public:
 
     void NewPage();
     void EndDoc();
+    // Gives the document up: nothing more is printed of it.
+    void AbortDoc();
 
     // The font the current name/size/bold resolve to (fontconfig finds installed twins).
     QFont currentFont() const;
@@ -70,6 +72,7 @@ protected:
                              double height) = 0;
     virtual void startNewPage() = 0;
     virtual void endDocument() = 0;
+    virtual void abortDocument() = 0;
     virtual double lineHeight(const QFont& font) const;
     virtual double textWidth(const QFont& font, const QString& text) const;
     // Dots per inch of the device; a recorder stands for a common 600 dpi printer.

@@ -1,6 +1,7 @@
 #include "support/RecordingSurface.h"
 
 #include <QFont>
+#include <algorithm>
 
 namespace printing {
 
@@ -39,8 +40,18 @@ void RecordingSurface::drawPicture(const QImage& picture, double x, double y, do
 }
 
 void RecordingSurface::startNewPage() {
+    const auto pages = std::count_if(ops.begin(), ops.end(),
+                                     [](const PrintOp& op) { return op.kind == PrintOp::NewPage; });
+    if (refusedPage > 0 && pages + 2 == refusedPage)
+        throw PrintError("printer refused a new page");
     PrintOp op;
     op.kind = PrintOp::NewPage;
+    ops.push_back(op);
+}
+
+void RecordingSurface::abortDocument() {
+    PrintOp op;
+    op.kind = PrintOp::AbortDoc;
     ops.push_back(op);
 }
 

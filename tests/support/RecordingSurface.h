@@ -8,7 +8,7 @@ namespace printing {
 
 // One recorded operation of a RecordingSurface.
 struct PrintOp {
-    enum Kind { Text, Picture, NewPage, EndDoc };
+    enum Kind { Text, Picture, NewPage, EndDoc, AbortDoc };
     Kind kind = Text;
     QString text; // Text: one line's text, without line ends
     double x = 0; // position in twips
@@ -26,6 +26,9 @@ struct PrintOp {
 class RecordingSurface : public PrintSurface {
 public:
     std::vector<PrintOp> ops;
+    // The page the printer refuses (2: the first new page), as a printer out of paper
+    // would; 0: none.
+    int refusedPage = 0;
     // Operations of one kind, in order.
     std::vector<PrintOp> texts() const;
 
@@ -36,6 +39,7 @@ protected:
                      double height) override;
     void startNewPage() override;
     void endDocument() override;
+    void abortDocument() override;
 };
 
 } // namespace printing
