@@ -146,7 +146,7 @@ void FormE::buildSecondTab(QWidget* page) {
     Text1->setPalette(palette);
 }
 
-void FormE::Load() {
+void FormE::loadContent() {
     Combo1->clear();
     Combo1->addItems(CodeList());
     Combo1->setEditText(QString());

@@ -20,7 +20,8 @@ public:
     explicit FormE(QWidget* parent = nullptr);
     ~FormE() override;
 
-    void Load() override;
+    printing::Printout* printout() override { return this; }
+    void loadContent() override;
     void ToPrinter(printing::PrintSurface& printer) override;
 
     // Fills List1 with the 27 category entries.

@@ -184,7 +184,7 @@ void FormEAN::createGenerationPage() {
     setTextColor(Label6, DarkRed);
 }
 
-void FormEAN::Load() {
+void FormEAN::loadContent() {
     Combo1->addItems({TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)});
     Combo1->setCurrentIndex(0);
     Combo1_Click();

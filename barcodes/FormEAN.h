@@ -50,7 +50,8 @@ Q_SIGNALS:
     void readingPictureChanged(bool reading);
 
 public:
-    void Load() override;
+    printing::Printout* printout() override { return this; }
+    void loadContent() override;
     void ToPrinter(printing::PrintSurface& printer) override;
 
     // Fills the range list from the prefix table and selects its first entry.

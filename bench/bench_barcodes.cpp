@@ -90,7 +90,7 @@ BENCHMARK(BM_ComposeAndDraw)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 // redraws the picture. Controls are found by name, as a user-level test finds them.
 void BM_WindowDecode(benchmark::State& state) {
     FormEAN form;
-    form.Load();
+    form.load();
     form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("4601234567893"));
     auto* button = form.findChild<XPButton*>(QStringLiteral("Command1"));
     const auto* verdict = form.findChild<QLabel*>(QStringLiteral("Label3(3)"));

@@ -41,7 +41,7 @@ TelState telState;
 void BM_OpenSectionFirstTime(benchmark::State& state) {
     for (auto _ : state) {
         FormTEL form(telState);
-        form.Load();
+        form.load();
         benchmark::DoNotOptimize(child<QTreeView>(form, "ListView1")->model()->rowCount());
     }
 }
@@ -52,7 +52,7 @@ BENCHMARK(BM_OpenSectionFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond)
 void BM_OpenSection(benchmark::State& state) {
     for (auto _ : state) {
         FormTEL form(telState);
-        form.Load();
+        form.load();
         benchmark::DoNotOptimize(child<QTreeView>(form, "ListView1")->model()->rowCount());
     }
 }
@@ -62,7 +62,7 @@ BENCHMARK(BM_OpenSection)->Unit(benchmark::kMillisecond);
 void BM_OpenSectionAndPaint(benchmark::State& state) {
     for (auto _ : state) {
         FormTEL form(telState);
-        form.Load();
+        form.load();
         benchmark::DoNotOptimize(form.grab());
     }
 }
@@ -101,7 +101,7 @@ void BM_OpenCountries(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto form = std::make_unique<FormTEL>(telState);
-        form->Load();
+        form->load();
         state.ResumeTiming();
         form->FPerecl();
         benchmark::DoNotOptimize(child<QTreeView>(*form, "ListView2")->model()->rowCount());
@@ -115,7 +115,7 @@ BENCHMARK(BM_OpenCountries)->Unit(benchmark::kMillisecond);
 // Re-sorting the city list by code ("По коду города").
 void BM_SortCitiesByCode(benchmark::State& state) {
     FormTEL form(telState);
-    form.Load();
+    form.load();
     int k = 0;
     for (auto _ : state) {
         k = k == 2 ? 0 : 2;
@@ -128,7 +128,7 @@ BENCHMARK(BM_SortCitiesByCode)->Unit(benchmark::kMillisecond);
 // window: the box's text changes, the search runs, nothing is selected.
 void BM_KeystrokeNoMatchWindow(benchmark::State& state) {
     FormTEL form(telState);
-    form.Load();
+    form.load();
     const QString texts[] = {QStringLiteral("ъъъ"), QStringLiteral("ъъъъ")};
     int i = 0;
     auto* box = child<QLineEdit>(form, "Text1");

@@ -53,7 +53,7 @@ void BM_SwitchSection(benchmark::State& state) {
     QCoreApplication::processEvents();
     short next = 3;
     for (auto _ : state) {
-        form.XPButton1_Click(next);
+        form.showSection(next);
         next = next == 3 ? 2 : 3;
     }
 }

@@ -16,17 +16,26 @@ class FormStir : public SectionWindow, public printing::Printout {
 public:
     explicit FormStir(QWidget* parent = nullptr);
 
-    void Load() override;
+    printing::Printout* printout() override { return this; }
+    // The whole catalogue, whichever symbol is chosen.
     void ToPrinter(printing::PrintSurface& printer) override;
 
-private:
-    void XPButton1_Click(int Index);
+    // The symbol shown below the panel, counted from 1; 0 before the window has loaded.
+    int chosenSymbol() const { return m_chosen; }
 
-    QFrame* Text1 = nullptr;
-    QWidget* Picture2 = nullptr;
+protected:
+    void loadContent() override;
+
+private:
+    void makeSymbolButtons();
+    void showSymbol(int index);
+
+    QFrame* m_panelFrame = nullptr;
+    QWidget* m_symbolPanel = nullptr;
     // Index 0 is the hidden template; 1 to 39 are the symbols.
-    QList<XPButton*> XPButton1;
-    QFrame* Text2 = nullptr;
-    QLabel* Picture1 = nullptr;
-    QLabel* Label1 = nullptr;
+    QList<XPButton*> m_symbolButtons;
+    QFrame* m_pictureFrame = nullptr;
+    QLabel* m_chosenPicture = nullptr;
+    QLabel* m_chosenMeaning = nullptr;
+    int m_chosen = 0;
 };

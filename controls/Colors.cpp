@@ -47,6 +47,12 @@ void setTextColor(QWidget* control, OleColor value) {
     control->setPalette(palette);
 }
 
+void setFieldColor(QWidget* control, OleColor value) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, toQColor(value));
+    control->setPalette(palette);
+}
+
 void setBackColor(QWidget* control, OleColor value) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, toQColor(value));

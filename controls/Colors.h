@@ -22,6 +22,13 @@ inline constexpr OleColor rgbValue(int r, int g, int b) {
     return OleColor(r) | (OleColor(g) << 8) | (OleColor(b) << 16);
 }
 
+// The plain colours the windows and printouts use.
+namespace colors {
+inline constexpr OleColor Black = rgbValue(0, 0, 0);
+inline constexpr OleColor White = rgbValue(255, 255, 255);
+inline constexpr OleColor Red = rgbValue(255, 0, 0);
+} // namespace colors
+
 // Resolves a colour value to &H00BBGGRR&; system references go through the application
 // palette. An unknown reference or a malformed value gives 0 (black).
 std::uint32_t TranslateColor(OleColor value);
@@ -36,3 +43,5 @@ inline OleColor fromQColor(const QColor& c) {
 void setTextColor(QWidget* control, OleColor value);
 // The background colour of a control that fills its own background (a picture box, a panel).
 void setBackColor(QWidget* control, OleColor value);
+// The background of a text field (its base), such as a read-only description.
+void setFieldColor(QWidget* control, OleColor value);

@@ -6,3 +6,10 @@ SectionWindow::SectionWindow(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setFont(tahomaFont());
 }
+
+void SectionWindow::load() {
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    loadContent();
+}

@@ -183,7 +183,7 @@ QTreeView* FormTEL::makeListView(QWidget* page, const QString& name, CodeListMod
     return list;
 }
 
-void FormTEL::Load() {
+void FormTEL::loadContent() {
     m_state.countriesLoaded = false;
     FlattenHeader(ListView1);
     SaveCopy(m_temp, phonecodes::CityResourceType, phonecodes::CityTempName);

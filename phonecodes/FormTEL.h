@@ -26,7 +26,7 @@ public:
     FormTEL(phonecodes::TelState& state, QWidget* parent = nullptr);
     ~FormTEL() override;
 
-    void Load() override;
+    void loadContent() override;
 
     void LoadCityCodes();
     void LoadCntrCodes();

@@ -13,7 +13,7 @@ QString text(const QStringList& paragraphs) {
 } // namespace
 
 // Titles are data as they stand, with their doubled apostrophes, trailing blanks and spellings.
-QList<Pictogram> Baza() {
+QList<Pictogram> catalogue() {
     return {
         {QStringLiteral("Знак Качества СССР"),
          text({QStringLiteral("Государственный знак качества проставлялся в советские времена на "
@@ -198,17 +198,17 @@ QList<Pictogram> Baza() {
     };
 }
 
-QString GetGroup(short r) {
-    if (r < 20)
+QString groupOf(int row) {
+    if (row < 20)
         return QStringLiteral("Знаки соответствия качества и стандартов");
-    if (r <= 30)
+    if (row <= 30)
         return QStringLiteral("Экологическое маркирование");
-    if (r <= 33)
+    if (row <= 33)
         return QStringLiteral("Предупреждающие знаки");
     return QStringLiteral("Упаковочные знаки");
 }
 
-QString AntiCrLf(const QString& text) {
+QString asOneLine(const QString& text) {
     QString line = text;
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" \t"));
     return line;

@@ -15,12 +15,12 @@ struct Pictogram {
 };
 
 // The 44 rows in row order.
-QList<Pictogram> Baza();
+QList<Pictogram> catalogue();
 
 // The group of a row number; numbers below 1 fall into the first group, above 44 into the last.
-QString GetGroup(short r);
+QString groupOf(int row);
 
 // The text with each CR LF turned into a blank and a tab: one line of the same length.
-QString AntiCrLf(const QString& text);
+QString asOneLine(const QString& text);
 
 } // namespace pictograms

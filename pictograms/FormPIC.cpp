@@ -4,9 +4,8 @@
 #include "controls/Geometry.h"
 #include "controls/SunkenFrame.h"
 #include "controls/SvgPicture.h"
-#include "core/TextWrap.h"
+#include "pictograms/PictogramPrintout.h"
 #include "pictograms/Pictures.h"
-#include "printing/PrintSurface.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -15,18 +14,12 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <cmath>
 
 using namespace pictograms;
 
 namespace {
 
 constexpr int PictureSize = 80; // pixels, the catalogue's pictures
-constexpr double CaptionX = 300;
-constexpr double ValueX = 3600;
-// Picture3 (1200 twips square) shrunk by 1.2 on paper.
-constexpr double PrintedSide = 1200 / 1.2;
-const QString LineEnd = QStringLiteral("\r\n");
 
 // The strip's items are pictures only. The chosen one stands on a light tint of the highlight
 // colour inside a frame of it: on the full highlight a red or blue mark would nearly vanish.
@@ -73,85 +66,81 @@ FormPIC::FormPIC(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormPIC"));
     resize(twips::size(8115, 6285));
 
-    Text3 = placeSunkenFrame(this, QStringLiteral("Text3"), 150, 135, 6825, 1770);
+    m_stripFrame = placeSunkenFrame(this, QStringLiteral("Text3"), 150, 135, 6825, 1770);
 
     // Large icons in one row that scrolls sideways; the white frame behind gives the border.
-    ListView1 = placeControl<QListWidget>(this, QStringLiteral("ListView1"), 180, 165, 6765, 1710);
-    ListView1->setViewMode(QListView::IconMode);
-    ListView1->setFlow(QListView::LeftToRight);
-    ListView1->setWrapping(false);
-    ListView1->setMovement(QListView::Static);
-    ListView1->setIconSize({PictureSize, PictureSize});
-    ListView1->setSpacing(6);
-    ListView1->setItemDelegate(new PictureDelegate(ListView1));
-    ListView1->setFrameShape(QFrame::NoFrame);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListView1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_strip = placeControl<QListWidget>(this, QStringLiteral("ListView1"), 180, 165, 6765, 1710);
+    m_strip->setViewMode(QListView::IconMode);
+    m_strip->setFlow(QListView::LeftToRight);
+    m_strip->setWrapping(false);
+    m_strip->setMovement(QListView::Static);
+    m_strip->setIconSize({PictureSize, PictureSize});
+    m_strip->setSpacing(6);
+    m_strip->setItemDelegate(new PictureDelegate(m_strip));
+    m_strip->setFrameShape(QFrame::NoFrame);
+    m_strip->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_strip->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    Text2 = placeSunkenFrame(this, QStringLiteral("Text2"), 150, 2055, 1395, 1365);
-    Picture3 = placeControl<QLabel>(this, QStringLiteral("Picture3"), 255, 2145, 1200, 1200);
-    Picture3->setAutoFillBackground(true);
-    QPalette white = Picture3->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Picture3->setPalette(white);
-    Picture3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pictureFrame = placeSunkenFrame(this, QStringLiteral("Text2"), 150, 2055, 1395, 1365);
+    m_picture = placeControl<QLabel>(this, QStringLiteral("Picture3"), 255, 2145, 1200, 1200);
+    setBackColor(m_picture, colors::White);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label1[0] =
+    m_titleCaption =
         placeLabel(this, indexed("Label1", 0), QStringLiteral("Название:"), 1680, 2250, 915, 270);
-    Label2[0] = placeLabel(this, indexed("Label2", 0), QString(), 2580, 2250, 4335, 630);
-    Label1[1] =
+    m_title = placeLabel(this, indexed("Label2", 0), QString(), 2580, 2250, 4335, 630);
+    m_groupCaption =
         placeLabel(this, indexed("Label1", 1), QStringLiteral("Группа:"), 1680, 2895, 915, 270);
-    Label2[1] = placeLabel(this, indexed("Label2", 1), QString(), 2580, 2895, 4320, 585);
-    for (QLabel* label : Label2)
-        label->setWordWrap(true);
+    m_group = placeLabel(this, indexed("Label2", 1), QString(), 2580, 2895, 4320, 585);
+    m_title->setWordWrap(true);
+    m_group->setWordWrap(true);
 
-    Text1 = placeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), 150, 3540, 6840, 2220);
-    Text1->setReadOnly(true);
-    Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette face = Text1->palette();
-    face.setColor(QPalette::Base, toQColor(syscolor::ButtonFace));
-    Text1->setPalette(face);
+    m_description =
+        placeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), 150, 3540, 6840, 2220);
+    m_description->setReadOnly(true);
+    m_description->setFrameShape(QFrame::NoFrame);
+    m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFieldColor(m_description, syscolor::ButtonFace);
 }
 
-void FormPIC::Load() {
-    ListView1->clear();
+void FormPIC::loadContent() {
+    m_strip->clear();
     for (int a = 1; a <= RowCount; ++a)
-        ListView1->addItem(new QListWidgetItem(QIcon(PicturePath(a)), QString()));
-    m_rows = Baza();
+        m_strip->addItem(new QListWidgetItem(QIcon(PicturePath(a)), QString()));
+    m_catalogue = catalogue();
 
     // A click or the arrow keys choose; the chosen item never goes away.
-    connect(ListView1, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(m_strip, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            ItemClick(row + 1);
+            showRow(row + 1);
     });
-    connect(ListView1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (ListView1->selectedItems().isEmpty() && ListView1->currentItem())
-            ListView1->currentItem()->setSelected(true);
+    connect(m_strip, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_strip->selectedItems().isEmpty() && m_strip->currentItem())
+            m_strip->currentItem()->setSelected(true);
     });
-    ListView1->setCurrentRow(0);
+    m_strip->setCurrentRow(0);
 }
 
-void FormPIC::ItemClick(int r) {
-    m_shown = r;
-    const Pictogram& row = m_rows.at(r - 1);
+void FormPIC::showRow(int row) {
+    m_shown = row;
+    const Pictogram& pictogram = m_catalogue.at(row - 1);
     showPicture();
-    Label2[0]->setText(row.title);
-    Label2[1]->setText(GetGroup(short(r)));
-    QString shown = row.description;
-    Text1->setPlainText(shown.replace(LineEnd, QStringLiteral("\n")));
-    Text1->verticalScrollBar()->setValue(0);
+    m_title->setText(pictogram.title);
+    m_group->setText(groupOf(row));
+    QString shown = pictogram.description;
+    m_description->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_description->verticalScrollBar()->setValue(0);
     enablePrint();
 }
 
 void FormPIC::showPicture() {
     if (m_shown == 0)
         return;
-    const qreal ratio = Picture3->devicePixelRatioF();
+    const qreal ratio = m_picture->devicePixelRatioF();
     QPixmap picture = svgPicture(PicturePath(m_shown), QSize(PictureSize, PictureSize) * ratio);
     picture.setDevicePixelRatio(ratio);
-    Picture3->setPixmap(picture);
+    m_picture->setPixmap(picture);
 }
 
 void FormPIC::showEvent(QShowEvent* event) {
@@ -161,34 +150,6 @@ void FormPIC::showEvent(QShowEvent* event) {
 }
 
 void FormPIC::ToPrinter(printing::PrintSurface& printer) {
-    if (m_shown == 0)
-        return;
-    printer.setFontName(QStringLiteral("Times New Roman"));
-    printer.setFontSize(12);
-    printer.setFontBold(false);
-    printer.setForeColor(rgbValue(0, 0, 0));
-
-    printer.setCurrentX(CaptionX);
-    printer.Print(QStringLiteral("Пиктограмма:"), false);
-    // Drawn afresh from the artwork at the printer's own resolution.
-    printer.setCurrentX(ValueX);
-    const int dots = int(std::lround(PrintedSide / printer.TwipsPerPixelX()));
-    printer.PaintPicture(svgImage(PicturePath(m_shown), {dots, dots}), printer.CurrentX(),
-                         printer.CurrentY(), PrintedSide, PrintedSide);
-    printer.Print(LineEnd.repeated(4));
-
-    for (int i = 0; i < 2; ++i) {
-        printer.setCurrentX(CaptionX);
-        printer.Print(Label1[i]->text(), false);
-        printer.setCurrentX(ValueX);
-        printer.Print(Label2[i]->text() + LineEnd);
-    }
-
-    // The text as shown, its paragraph breaks turned into a blank and a tab, cut at blanks.
-    const QString shown = Text1->toPlainText().replace(QLatin1Char('\n'), LineEnd);
-    const QString text = AntiCrLf(shown);
-    for (const QString& line : core::cutLines(text, 90, 100)) {
-        printer.setCurrentX(CaptionX);
-        printer.Print(line);
-    }
+    if (m_shown > 0)
+        PrintPictogram(printer, m_shown, m_catalogue.at(m_shown - 1));
 }

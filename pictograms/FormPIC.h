@@ -4,8 +4,6 @@
 #include "pictograms/Catalogue.h"
 #include "printing/Printout.h"
 
-#include <array>
-
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -18,27 +16,33 @@ class FormPIC : public SectionWindow, public printing::Printout {
 public:
     explicit FormPIC(QWidget* parent = nullptr);
 
-    void Load() override;
+    printing::Printout* printout() override { return this; }
+    // The pictogram shown, from the catalogue, not from the controls.
     void ToPrinter(printing::PrintSurface& printer) override;
 
+    // The row shown (1 to 44); 0 before the window has loaded.
+    int shownRow() const { return m_shown; }
+
 protected:
+    void loadContent() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     // Shows row r (1 to 44): picture, title, group, description.
-    void ItemClick(int r);
+    void showRow(int row);
     void showPicture();
 
-    QFrame* Text3 = nullptr;
-    QListWidget* ListView1 = nullptr;
-    QFrame* Text2 = nullptr;
-    QLabel* Picture3 = nullptr;
-    std::array<QLabel*, 2> Label1{};
-    std::array<QLabel*, 2> Label2{};
-    QPlainTextEdit* Text1 = nullptr;
+    QFrame* m_stripFrame = nullptr;
+    QListWidget* m_strip = nullptr;
+    QFrame* m_pictureFrame = nullptr;
+    QLabel* m_picture = nullptr;
+    QLabel* m_titleCaption = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_groupCaption = nullptr;
+    QLabel* m_group = nullptr;
+    QPlainTextEdit* m_description = nullptr;
 
-    // The catalogue in row order (the hidden title and description lists).
-    QList<pictograms::Pictogram> m_rows;
-    // The row shown; 0 before the window has loaded.
+    // The catalogue in row order.
+    QList<pictograms::Pictogram> m_catalogue;
     int m_shown = 0;
 };

@@ -41,7 +41,7 @@ short toSectionNumber(const QString& stored) {
 QLabel* placeTitle(QWidget* parent, const QString& name, const QString& text, int left, int top,
                    int width, int height) {
     QLabel* label = placeBoldLabel(parent, name, text, left, top, width, height);
-    setTextColor(label, rgbValue(0, 0, 0));
+    setTextColor(label, colors::Black);
     return label;
 }
 
@@ -52,13 +52,6 @@ XPButton* placeButton(QWidget* parent, const QString& name, const QString& capti
     button->setCaption(caption);
     button->setPictureAlignH(XPButton::AlignLeft);
     return button;
-}
-
-void fillWhite(QWidget* w) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -79,7 +72,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         artwork::render(QStringLiteral("background.svg"), width(), height(), devicePixelRatioF());
 
     createControls();
-    Form_Load();
+    openLastSection();
 }
 
 Form1::~Form1() = default;
@@ -89,84 +82,86 @@ void Form1::createControls() {
     const qreal ratio = devicePixelRatioF();
 
     // Drawn controls first, so the boxes and buttons stand above them.
-    Image2 =
+    m_contentHeader =
         placeSvgImage(this, QStringLiteral("Image2"), headerBarArtwork(), 2850, 630, 7125, 345);
-    Label2 = placeTitle(this, QStringLiteral("Label2"),
-                        QStringLiteral("Прочтите, прежде чем начать!"), 2970, 690, 6450, 255);
-    Shape1 = placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 2835, 630, 7155, 6210);
-    Shape1->setBorderColor(syscolor::ButtonShadow);
-    // Never shown: the logo printed at the head of every page, at its 260 x 36 pixels.
-    Image3 = placeImage(this, QStringLiteral("Image3"),
-                        artwork::render(QStringLiteral("logo.svg"), 260, 36), 75, -330, 3900, 540);
-    Image3->setVisible(false);
-    Image2->installEventFilter(this);
-    Label2->installEventFilter(this);
+    m_sectionTitle =
+        placeTitle(this, QStringLiteral("Label2"), QStringLiteral("Прочтите, прежде чем начать!"),
+                   2970, 690, 6450, 255);
+    m_contentFrame =
+        placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 2835, 630, 7155, 6210);
+    m_contentFrame->setBorderColor(syscolor::ButtonShadow);
+    // The logo printed at the head of every page, at its 260 x 36 pixels; never shown.
+    m_printLogo = artwork::render(QStringLiteral("logo.svg"), 260, 36).toImage();
+    m_contentHeader->installEventFilter(this);
+    m_sectionTitle->installEventFilter(this);
 
     // Tab follows the screen and the order of making: the print and About buttons at the top,
     // then the menu pane, then the section shown, made last.
-    XPButton3 = placeButton(this, QStringLiteral("XPButton3"), QStringLiteral("     Печать"), 7230,
-                            75, 1125, 375);
-    XPButton3->setPicture(artwork::render(QStringLiteral("print.svg"), 16, 16, ratio));
+    m_printButton = placeButton(this, QStringLiteral("XPButton3"), QStringLiteral("     Печать"),
+                                7230, 75, 1125, 375);
+    m_printButton->setPicture(artwork::render(QStringLiteral("print.svg"), 16, 16, ratio));
     // Disabled from the start: a stored -1 equals the initial section number, so that switch
     // stops before it disables the button, and there is nothing to print.
-    XPButton3->setEnabled(false);
-    connect(XPButton3, &XPButton::Click, this, &Form1::XPButton3_Click);
+    m_printButton->setEnabled(false);
+    connect(m_printButton, &XPButton::Click, this, &Form1::openPrintDialog);
 
-    XPButton2 = placeButton(this, QStringLiteral("XPButton2"), QStringLiteral("    О программе"),
-                            8445, 75, 1530, 375);
-    XPButton2->setPicture(artwork::render(QStringLiteral("about.svg"), 16, 16, ratio));
-    connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
+    m_aboutButton = placeButton(this, QStringLiteral("XPButton2"),
+                                QStringLiteral("    О программе"), 8445, 75, 1530, 375);
+    m_aboutButton->setPicture(artwork::render(QStringLiteral("about.svg"), 16, 16, ratio));
+    connect(m_aboutButton, &XPButton::MouseDown, this, [this] { showAbout(); });
 
-    Picture1 = placeControl<QWidget>(this, QStringLiteral("Picture1"), 90, 630, 2640, 6420);
-    fillWhite(Picture1);
+    m_menuPane = placeControl<QWidget>(this, QStringLiteral("Picture1"), 90, 630, 2640, 6420);
+    setBackColor(m_menuPane, colors::White);
 
-    Image1 =
-        placeSvgImage(Picture1, QStringLiteral("Image1"), headerBarArtwork(), -90, 0, 2970, 330);
-    Label1 =
-        placeTitle(Picture1, QStringLiteral("Label1"), QStringLiteral("Меню"), 165, 60, 2385, 255);
-    Shape2 = placeControl<OutlineShape>(Picture1, QStringLiteral("Shape2"), 0, 0, 2640, 6210);
-    Shape2->setBorderColor(syscolor::ButtonShadow);
+    m_menuHeader =
+        placeSvgImage(m_menuPane, QStringLiteral("Image1"), headerBarArtwork(), -90, 0, 2970, 330);
+    m_menuTitle = placeTitle(m_menuPane, QStringLiteral("Label1"), QStringLiteral("Меню"), 165, 60,
+                             2385, 255);
+    m_menuFrame =
+        placeControl<OutlineShape>(m_menuPane, QStringLiteral("Shape2"), 0, 0, 2640, 6210);
+    m_menuFrame->setBorderColor(syscolor::ButtonShadow);
 
-    Mail[0] = placeControl<LinkLabel>(Picture1, QStringLiteral("Mail(0)"), 105, 5880, 2400, 270);
-    Mail[0]->setText(QStringLiteral("Сообщить об ошибке"));
-    Mail[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    connect(Mail[0], &LinkLabel::clicked, this, &Form1::Mail_Click);
+    m_reportLink =
+        placeControl<LinkLabel>(m_menuPane, QStringLiteral("Mail(0)"), 105, 5880, 2400, 270);
+    m_reportLink->setText(QStringLiteral("Сообщить об ошибке"));
+    m_reportLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    connect(m_reportLink, &LinkLabel::clicked, this, &Form1::reportError);
 
     const std::span<const SectionRow> sections = Sections();
     for (int i = 0; i < int(sections.size()); ++i) {
         const SectionRow& row = sections[i];
-        XPButton* b = placeButton(Picture1, QStringLiteral("XPButton1(%1)").arg(i),
+        XPButton* b = placeButton(m_menuPane, QStringLiteral("XPButton1(%1)").arg(i),
                                   QString::fromUtf8(row.caption), 90, row.menuTop, 2460, 435);
         b->setToolTip(QString::fromUtf8(row.toolTip));
         b->setTextAlignH(XPButton::AlignLeft);
         b->setPicture(svgPicture(QString::fromUtf8(row.picture), {24, 24}, ratio));
-        connect(b, &XPButton::Click, this, [this, i] { XPButton1_Click(short(i)); });
-        XPButton1.append(b);
+        connect(b, &XPButton::Click, this, [this, i] { showSection(short(i)); });
+        m_sectionButtons.append(b);
     }
     // The menu buttons stand in the order of their tops; tab follows the screen.
-    QList<int> screenOrder(XPButton1.size());
+    QList<int> screenOrder(m_sectionButtons.size());
     std::iota(screenOrder.begin(), screenOrder.end(), 0);
     std::stable_sort(screenOrder.begin(), screenOrder.end(),
                      [&](int a, int b) { return sections[a].menuTop < sections[b].menuTop; });
     for (qsizetype k = 0; k + 1 < screenOrder.size(); ++k)
-        setTabOrder(XPButton1[screenOrder[k]], XPButton1[screenOrder[k + 1]]);
+        setTabOrder(m_sectionButtons[screenOrder[k]], m_sectionButtons[screenOrder[k + 1]]);
 
-    Picture2 = placeControl<QWidget>(this, QStringLiteral("Picture2"), 2850, 960, 7125, 5865);
-    fillWhite(Picture2);
+    m_contentPane = placeControl<QWidget>(this, QStringLiteral("Picture2"), 2850, 960, 7125, 5865);
+    setBackColor(m_contentPane, colors::White);
 }
 
-void Form1::Form_Load() {
+void Form1::openLastSection() {
     m_appName = QStringLiteral("Orvel_Programming");
     m_sectionName = QStringLiteral("Marquetrix");
     setWindowTitle(DesignCaption + QLatin1Char(' ') + core::version());
     m_currentSection = -1;
-    EnableAll();
+    enableAllSections();
     const QString stored = settings::GetSetting(m_appName, m_sectionName, QStringLiteral("Lastmod"),
                                                 QStringLiteral("0"));
-    XPButton1_Click(toSectionNumber(stored));
+    showSection(toSectionNumber(stored));
 }
 
-void Form1::Form_Unload() {
+void Form1::closeWindow() {
     settings::SaveSetting(m_appName, m_sectionName, QStringLiteral("LastMod"),
                           QString::number(m_lastShownSection));
     if (m_activeSection && m_activeSection->isVisible())
@@ -174,14 +169,14 @@ void Form1::Form_Unload() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+    closeWindow();
     event->accept();
 }
 
-void Form1::EnableAll() {
-    for (XPButton* b : XPButton1)
+void Form1::enableAllSections() {
+    for (XPButton* b : m_sectionButtons)
         b->setEnabled(true);
-    Label2->setText(QString());
+    m_sectionTitle->setText(QString());
 }
 
 void Form1::unloadActiveSection() {
@@ -189,18 +184,18 @@ void Form1::unloadActiveSection() {
     m_activeSection = nullptr;
 }
 
-void Form1::XPButton1_Click(short Index) {
-    if (Index == m_currentSection)
+void Form1::showSection(short index) {
+    if (index == m_currentSection)
         return;
-    XPButton3->setEnabled(false);
+    m_printButton->setEnabled(false);
     const std::span<const SectionRow> sections = Sections();
-    const bool known = Index >= 0 && Index < short(sections.size());
-    for (XPButton* b : XPButton1)
+    const bool known = index >= 0 && index < short(sections.size());
+    for (XPButton* b : m_sectionButtons)
         b->setIsPressed(false);
     if (known)
-        XPButton1[Index]->setIsPressed(true);
+        m_sectionButtons[index]->setIsPressed(true);
     WaitCursor hourglass;
-    m_currentSection = Index;
+    m_currentSection = index;
     // A focus inside the section going away passes to the new one, not to the next button.
     const bool sectionFocus =
         !focusWidget() || (m_activeSection && m_activeSection->isAncestorOf(focusWidget()));
@@ -212,21 +207,21 @@ void Form1::XPButton1_Click(short Index) {
     if (!known)
         return; // the pointer comes back with the guard
 
-    const SectionRow& row = sections[Index];
-    SectionWindow* section = row.create(m_memory, Picture2);
+    const SectionRow& row = sections[index];
+    SectionWindow* section = row.create(m_memory, m_contentPane);
     m_activeSection = section;
 
-    Label2->setText(XPButton1[Index]->Caption().trimmed());
-    XPButton3->setVisible(row.prints);
+    m_sectionTitle->setText(m_sectionButtons[index]->Caption().trimmed());
+    m_printButton->setVisible(section->printout() != nullptr);
 
     // The section loads now; it may already have something to print.
-    connect(section, &SectionWindow::printAvailable, XPButton3,
-            [this] { XPButton3->setEnabled(true); });
-    section->Load();
+    connect(section, &SectionWindow::printAvailable, m_printButton,
+            [this] { m_printButton->setEnabled(true); });
+    section->load();
     // Embedded as a frameless child filling the content pane.
     if (section->isWindow())
-        section->setParent(Picture2, Qt::Widget);
-    section->setGeometry(Picture2->rect());
+        section->setParent(m_contentPane, Qt::Widget);
+    section->setGeometry(m_contentPane->rect());
     section->show();
 
     if (isVisible())
@@ -236,7 +231,7 @@ void Form1::XPButton1_Click(short Index) {
     if (sectionFocus)
         focusActiveSection(Qt::OtherFocusReason);
     hourglass.restore();
-    m_lastShownSection = Index;
+    m_lastShownSection = index;
 }
 
 void Form1::focusActiveSection(Qt::FocusReason reason) {
@@ -266,7 +261,8 @@ void Form1::focusActiveSection(Qt::FocusReason reason) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && (watched == Image2 || watched == Label2))
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == m_contentHeader || watched == m_sectionTitle))
         focusActiveSection(Qt::MouseFocusReason);
     return QWidget::eventFilter(watched, event);
 }
@@ -276,21 +272,20 @@ void Form1::paintEvent(QPaintEvent*) {
     p.drawPixmap(rect(), m_background);
 }
 
-void Form1::XPButton2_MouseDown() {
+void Form1::showAbout() {
     FormAbout about(this);
     about.exec();
 }
 
-void Form1::XPButton3_Click() {
-    PrintDialog dialog([this] { PrintInfo(); }, this);
+void Form1::openPrintDialog() {
+    PrintDialog dialog([this] { printActiveSection(); }, this);
     dialog.exec();
 }
 
-void Form1::PrintInfo() {
-    printing::PrintInfo(Image3->pixmap().toImage(),
-                        dynamic_cast<printing::Printout*>(m_activeSection.data()), this);
+void Form1::printActiveSection() {
+    printing::PrintInfo(m_printLogo, m_activeSection ? m_activeSection->printout() : nullptr, this);
 }
 
-void Form1::Mail_Click() {
+void Form1::reportError() {
     ErrorReport(this);
 }

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <array>
 
 class QLabel;
 class LinkLabel;
@@ -26,11 +25,13 @@ public:
 
     // The section switch, also the click handler of the menu buttons. A number that names no
     // section of the table empties the content pane.
-    void XPButton1_Click(short Index);
-    // All menu buttons enabled, caption label empty.
-    void EnableAll();
+    void showSection(short index);
+    // All menu buttons enabled, section title empty.
+    void enableAllSections();
     // Prints the page header and the active section's content on the current printer.
-    void PrintInfo();
+    void printActiveSection();
+    // The logo printed at the head of every page, 260 x 36 pixels.
+    const QImage& printLogo() const { return m_printLogo; }
 
     // The section window embedded now, or none.
     SectionWindow* activeSection() const { return m_activeSection; }
@@ -46,28 +47,27 @@ protected:
 
 private:
     void createControls();
-    void Form_Load();
-    void Form_Unload();
+    void openLastSection();
+    void closeWindow();
     void unloadActiveSection();
     void focusActiveSection(Qt::FocusReason reason);
-    void XPButton2_MouseDown();
-    void XPButton3_Click();
-    void Mail_Click();
+    void showAbout();
+    void openPrintDialog();
+    void reportError();
 
-    // Controls, named as in the window definition.
-    QWidget* Picture1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    OutlineShape* Shape2 = nullptr;
-    QList<XPButton*> XPButton1; // one per section
-    std::array<LinkLabel*, 1> Mail{};
-    QWidget* Picture2 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Label2 = nullptr;
-    OutlineShape* Shape1 = nullptr;
-    XPButton* XPButton3 = nullptr;
-    XPButton* XPButton2 = nullptr;
-    QLabel* Image3 = nullptr;
+    QWidget* m_menuPane = nullptr;
+    QLabel* m_menuHeader = nullptr;
+    QLabel* m_menuTitle = nullptr;
+    OutlineShape* m_menuFrame = nullptr;
+    QList<XPButton*> m_sectionButtons; // one per section
+    LinkLabel* m_reportLink = nullptr;
+    QWidget* m_contentPane = nullptr;
+    QLabel* m_contentHeader = nullptr;
+    QLabel* m_sectionTitle = nullptr;
+    OutlineShape* m_contentFrame = nullptr;
+    XPButton* m_printButton = nullptr;
+    XPButton* m_aboutButton = nullptr;
+    QImage m_printLogo;
 
     SectionMemory m_memory;
     QPointer<SectionWindow> m_activeSection;

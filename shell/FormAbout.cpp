@@ -41,8 +41,9 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("О программе"));
     setFont(tahomaFont(8.25));
     setFixedSize(twips::size(6285, 4155));
+    // White behind the drawn background, which fills the window.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, toQColor(colors::White));
     setPalette(pal);
     // Moving the pointer over the window itself clears the links' hover look.
     setMouseTracking(true);

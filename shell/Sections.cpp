@@ -21,14 +21,13 @@ SectionWindow* telephone(SectionMemory& memory, QWidget* parent) {
 
 const std::array<SectionRow, 5> Table = {{
     {"         Пищевые добавки E...", "Пищевые добавки в системе \"Codex Alimentarius\"",
-     ":/shell/menu.svg", 405, true, plain<FormE>},
-    {"         Штрих-коды", "Штри-коды типов EAN-13, EAN-8 и UPC-12", ":/shell/menu.svg", 870, true,
+     ":/shell/menu.svg", 405, plain<FormE>},
+    {"         Штрих-коды", "Штри-коды типов EAN-13, EAN-8 и UPC-12", ":/shell/menu.svg", 870,
      plain<FormEAN>},
-    {"         Значки на одежде", "Уход за одеждой", ":/shell/menu.svg", 1800, true,
-     plain<FormStir>},
+    {"         Значки на одежде", "Уход за одеждой", ":/shell/menu.svg", 1800, plain<FormStir>},
     {"         Пиктограммы на товарах", "Значки на товарах и упаковках", ":/shell/menu.svg", 1335,
-     true, plain<FormPIC>},
-    {"         Телефонные коды", "Телефонные коды стран и городов", ":/shell/menu.svg", 2265, false,
+     plain<FormPIC>},
+    {"         Телефонные коды", "Телефонные коды стран и городов", ":/shell/menu.svg", 2265,
      telephone},
 }};
 

@@ -20,7 +20,6 @@ struct SectionRow {
     const char* toolTip; // menu button tool tip
     const char* picture; // menu button picture (24 x 24), a resource of the shell
     int menuTop;         // top of the menu button in twips: the buttons stand in order of it
-    bool prints;         // the print button is shown while the section is
     SectionWindow* (*create)(SectionMemory& memory, QWidget* parent);
 };
 

@@ -13,7 +13,7 @@ class TestCaresymbolsHiDpi : public QObject {
 private Q_SLOTS:
     void picturesHaveScreenDensity() {
         FormStir form;
-        form.Load();
+        form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatioF(), 2.0);

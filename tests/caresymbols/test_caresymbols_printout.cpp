@@ -81,7 +81,7 @@ class TestCaresymbolsPrintout : public QObject {
 private Q_SLOTS:
     void windowPrintsWholeCatalogue() {
         FormStir form;
-        form.Load();
+        form.load();
         RecordingSurface surface;
         surface.setCurrentY(HeaderEnd);
         form.ToPrinter(surface);
@@ -93,6 +93,27 @@ private Q_SLOTS:
         // The page frame ends the document, not the section.
         for (const PrintOp& op : surface.ops)
             QVERIFY(op.kind != PrintOp::EndDoc);
+    }
+
+    // A printer that refuses the second page: the job is aborted, nothing more is printed and
+    // the user is told; the document is not reported as printed.
+    void refusedSecondPageAbortsJob() {
+        GuiTest desktop;
+        FormStir& form = desktop.build<FormStir>();
+        form.load();
+        RecordingSurface surface;
+        surface.refusedPage = 2;
+        QTest::ignoreMessage(QtWarningMsg, "printout aborted: printer refused a new page");
+        QVERIFY(
+            !printing::PrintJob(surface, QImage(260, 36, QImage::Format_RGB32), &form, nullptr));
+        QCOMPARE(desktop.messages.size(), size_t(1));
+        QCOMPARE(desktop.messages[0].text, printing::PrintAborted);
+        QCOMPARE(desktop.messages[0].icon, msgbox::Icon::Exclamation);
+        QCOMPARE(surface.ops.back().kind, PrintOp::AbortDoc);
+        for (const PrintOp& op : surface.ops)
+            QVERIFY(op.kind != PrintOp::EndDoc && op.kind != PrintOp::NewPage);
+        // The logo, then the first page up to the 25th entry; the 26th, on the refused page, not.
+        QCOMPARE(entriesOf(surface).size(), size_t(1 + 25));
     }
 
     // Times New Roman 12 pt black; pictures at 300 twips, at their natural size, from 100 twips
@@ -228,7 +249,7 @@ private Q_SLOTS:
         GuiTest desktop; // no printer installed: the PDF file
         desktop.dialogAnswer = pdf;
         FormStir& form = desktop.build<FormStir>();
-        form.Load();
+        form.load();
         QImage logo(260, 36, QImage::Format_RGB32);
         logo.fill(Qt::darkGreen);
         QVERIFY(printing::PrintInfo(logo, &form, nullptr));

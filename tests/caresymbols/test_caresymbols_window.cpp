@@ -77,6 +77,18 @@ private Q_SLOTS:
         QCOMPARE(panel->findChildren<XPButton*>().size(), 40);
     }
 
+    // A second load makes no second set of buttons and connects nothing twice.
+    void loadedTwiceHasOneSetOfButtons() {
+        CareForm f;
+        QCOMPARE(f.printOffers, 1);
+        f.form.load();
+        QVERIFY(f.form.isLoaded());
+        QCOMPARE(f.child("Picture2")->findChildren<XPButton*>().size(), 40);
+        QCOMPARE(f.printOffers, 1);
+        gui::click(f.symbol(5));
+        QCOMPARE(f.pressed(), QList<int>{5});
+    }
+
     // Nine to a row, 735 twips apart across and 600 down: rows of 9, 9, 9, 9 and 3.
     void grid_data() {
         QTest::addColumn<int>("index");
@@ -201,7 +213,7 @@ private Q_SLOTS:
         gui::click(symbolButton(main.activeSection(), 18));
         QCOMPARE(pressedButtons(main.activeSection()), QList<int>{18});
 
-        main.XPButton1_Click(0);
+        main.showSection(0);
         gui::click(menuButton(2));
         QCOMPARE(pressedButtons(main.activeSection()), QList<int>{1});
         QCOMPARE(shownMeaning(main.activeSection()), Entry1);

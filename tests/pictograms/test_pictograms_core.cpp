@@ -14,7 +14,7 @@ const QString Warning = QStringLiteral("Предупреждающие знак�
 const QString Packaging = QStringLiteral("Упаковочные знаки");
 
 QString description(int row) {
-    return Baza().at(row - 1).description;
+    return catalogue().at(row - 1).description;
 }
 
 } // namespace
@@ -39,7 +39,7 @@ private Q_SLOTS:
     void groups() {
         QFETCH(int, row);
         QFETCH(QString, group);
-        QCOMPARE(GetGroup(short(row)), group);
+        QCOMPARE(groupOf(row), group);
     }
 
     void antiCrLf_data() {
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void antiCrLf() {
         QFETCH(QString, text);
         QFETCH(QString, line);
-        const QString result = AntiCrLf(text);
+        const QString result = asOneLine(text);
         QCOMPARE(result, line);
         QCOMPARE(result.size(), text.size());
     }
@@ -131,9 +131,9 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(QString, title);
         QFETCH(int, paragraphs);
-        const QList<Pictogram> catalogue = Baza();
-        QCOMPARE(catalogue.size(), RowCount);
-        const Pictogram& p = catalogue.at(row - 1);
+        const QList<Pictogram> all = catalogue();
+        QCOMPARE(all.size(), RowCount);
+        const Pictogram& p = all.at(row - 1);
         QCOMPARE(p.title, title);
         if (paragraphs == 0) {
             QCOMPARE(p.description, QString());

@@ -1,5 +1,6 @@
 #include "PictogramsFixture.h"
 #include "pictograms/Catalogue.h"
+#include "pictograms/PictogramPrintout.h"
 #include "support/RecordingSurface.h"
 
 using printing::PrintOp;
@@ -17,16 +18,38 @@ struct Printed {
     double lineHeight = 0;
 };
 
-void print(const PictogramsFixture& f, Printed& out) {
-    out.surface.setFontName(QStringLiteral("Tahoma")); // the header's font
+// The page header's font and position, then the printout.
+template <class PrintTo> void print(Printed& out, PrintTo printTo) {
+    out.surface.setFontName(QStringLiteral("Tahoma"));
     out.surface.setFontSize(14);
     out.surface.setCurrentY(Top);
-    f.form.ToPrinter(out.surface);
+    printTo(out.surface);
     out.texts = out.surface.texts();
     for (const PrintOp& op : out.surface.ops)
         if (op.kind == PrintOp::Picture)
             out.pictures.push_back(op);
     out.lineHeight = out.surface.TextHeight();
+}
+
+// What the window prints for the row it shows.
+void print(const PictogramsFixture& f, Printed& out) {
+    print(out, [&](printing::PrintSurface& s) { f.form.ToPrinter(s); });
+}
+
+// A pictogram printed from its value, without a window.
+void print(int row, const pictograms::Pictogram& pictogram, Printed& out) {
+    print(out, [&](printing::PrintSurface& s) { pictograms::PrintPictogram(s, row, pictogram); });
+}
+void print(int row, Printed& out) {
+    print(row, pictograms::catalogue().at(row - 1), out);
+}
+
+// Operations compared whole: kind, place, size, text, font, colour and picture.
+bool same(const PrintOp& a, const PrintOp& b) {
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width &&
+           a.height == b.height && a.text == b.text && a.fontName == b.fontName &&
+           a.fontSize == b.fontSize && a.bold == b.bold && a.color == b.color &&
+           a.picture == b.picture;
 }
 
 // The texts printed, each with its x and its line counted from the first.
@@ -46,9 +69,8 @@ class TestPictogramsPrintout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void rowOne() {
-        PictogramsFixture f;
         Printed p;
-        print(f, p);
+        print(1, p);
         QCOMPARE(lines(p),
                  (QStringList{
                      QStringLiteral("0 300 Пиктограмма:"),
@@ -91,15 +113,13 @@ private Q_SLOTS:
     }
     void descriptionLines() {
         QFETCH(int, row);
-        PictogramsFixture f;
-        f.choose(row);
         Printed p;
-        print(f, p);
+        print(row, p);
         QStringList printed;
         for (size_t i = 5; i < p.texts.size(); ++i)
             printed.append(p.texts[i].text);
         QCOMPARE(printed.join(QString()),
-                 pictograms::AntiCrLf(pictograms::Baza().at(row - 1).description));
+                 pictograms::asOneLine(pictograms::catalogue().at(row - 1).description));
         for (qsizetype i = 0; i + 1 < printed.size(); ++i) {
             QVERIFY(printed[i].size() <= 90);
             QVERIFY(printed[i].endsWith(QLatin1Char(' ')));
@@ -109,10 +129,8 @@ private Q_SLOTS:
     }
 
     void emptyDescriptionEndsWithOneEmptyLine() {
-        PictogramsFixture f;
-        f.choose(3);
         Printed p;
-        print(f, p);
+        print(3, p);
         QCOMPARE(
             lines(p),
             (QStringList{QStringLiteral("0 300 Пиктограмма:"), QStringLiteral("5 300 Название:"),
@@ -126,23 +144,42 @@ private Q_SLOTS:
     // A text longer than 100 with no blank in its first 90 characters is cut hard at 90,
     // so the printout always ends.
     void textWithoutBlankIsCutHard() {
-        PictogramsFixture f;
         const QString word(150, QLatin1Char('x'));
-        f.description()->setPlainText(word + QStringLiteral(" конец"));
         Printed p;
-        print(f, p);
+        print(1, {QStringLiteral("Знак"), word + QStringLiteral(" конец")}, p);
         QCOMPARE(lines(p).mid(5), (QStringList{QStringLiteral("9 300 ") + QString(90, u'x'),
                                                QStringLiteral("10 300 ") + QString(60, u'x') +
                                                    QStringLiteral(" конец")}));
     }
 
-    // What is shown is what is printed: paragraphs become a blank and a tab.
-    void shownParagraphsJoinWithBlankAndTab() {
-        PictogramsFixture f;
-        f.description()->setPlainText(QStringLiteral("первый\nвторой\nтретий"));
+    // Paragraphs become a blank and a tab.
+    void paragraphsJoinWithBlankAndTab() {
         Printed p;
-        print(f, p);
+        print(1, {QStringLiteral("Знак"), QStringLiteral("первый\r\nвторой\r\nтретий")}, p);
         QCOMPARE(p.texts.back().text, QStringLiteral("первый \tвторой \tтретий"));
+    }
+
+    // The window prints the row it shows, as its value prints, whatever its controls hold.
+    void windowPrintsShownRow_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first") << 1;
+        QTest::newRow("seventh") << 7;
+        QTest::newRow("last") << pictograms::RowCount;
+    }
+    void windowPrintsShownRow() {
+        QFETCH(int, row);
+        PictogramsFixture f;
+        f.choose(row);
+        QCOMPARE(f.form.shownRow(), row);
+        f.description()->setPlainText(QStringLiteral("не из каталога"));
+        Printed shown;
+        print(f, shown);
+        Printed value;
+        print(row, value);
+        QCOMPARE(shown.surface.ops.size(), value.surface.ops.size());
+        for (size_t i = 0; i < value.surface.ops.size(); ++i)
+            QVERIFY2(same(shown.surface.ops[i], value.surface.ops[i]),
+                     qPrintable(QString::number(i)));
     }
 };
 

@@ -26,7 +26,7 @@ QStringList paragraphs(const QPlainTextEdit* text) {
 }
 
 QStringList catalogueParagraphs(int r) {
-    return Baza().at(r - 1).description.split(QStringLiteral("\r\n"));
+    return catalogue().at(r - 1).description.split(QStringLiteral("\r\n"));
 }
 
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
@@ -131,7 +131,7 @@ private Q_SLOTS:
         f.choose(RowCount);
         const QRect last = strip->visualItemRect(strip->item(RowCount - 1));
         QVERIFY(strip->viewport()->rect().contains(last.adjusted(4, 4, -4, -4)));
-        QCOMPARE(f.title(), Baza().last().title);
+        QCOMPARE(f.title(), catalogue().last().title);
     }
 
     // The strip's pictures are drawn from the artwork at the screen's pixel ratio.
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(empty.x() >= 0);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, empty);
         QCOMPARE(f.strip()->selectedItems().size(), 1);
-        QCOMPARE(f.title(), Baza().at(f.strip()->currentRow()).title);
+        QCOMPARE(f.title(), catalogue().at(f.strip()->currentRow()).title);
     }
 };
 

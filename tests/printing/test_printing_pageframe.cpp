@@ -1,6 +1,7 @@
 #include "controls/SectionWindow.h"
 #include "printing/PrintInfo.h"
 #include "printing/Printout.h"
+#include "support/GuiTest.h"
 #include "support/RecordingSurface.h"
 
 #include <QTest>
@@ -14,10 +15,12 @@ namespace {
 const QString Notice =
     QStringLiteral("Информация представлена исключительно в ознакомительных целях.");
 
-// A printable section that prints two lines, optionally failing between them.
+// A printable section that prints two lines, optionally failing between them or putting the
+// second on a new page.
 class FakeSection : public SectionWindow, public printing::Printout {
 public:
     bool fail = false;
+    bool secondPage = false;
     double startX = -1;
     double startY = -1;
     QString startFont;
@@ -35,6 +38,8 @@ public:
         printer.Print(QStringLiteral("первая строка"));
         if (fail)
             throw std::runtime_error("section failed");
+        if (secondPage)
+            printer.NewPage();
         printer.Print(QStringLiteral("вторая строка"));
     }
 };
@@ -66,6 +71,9 @@ private Q_SLOTS:
     void headerPlacesLogoAndNotice();
     void sectionStartsBelowNoticeInHeaderFont();
     void failingSectionStillEndsDocument();
+    void refusedPagePassesToCaller();
+    void refusedPageAbortsJobWithMessage();
+    void wholeJobReportsSuccess();
     void headerAloneWithoutPrintableSection_data();
     void headerAloneWithoutPrintableSection();
 };
@@ -125,6 +133,53 @@ void TestPageFrame::failingSectionStillEndsDocument() {
     QCOMPARE(printer.ops.back().kind, PrintOp::EndDoc);
 }
 
+void TestPageFrame::refusedPagePassesToCaller() {
+    RecordingSurface printer;
+    printer.refusedPage = 2;
+    FakeSection section;
+    section.secondPage = true;
+    QVERIFY_THROWS_EXCEPTION(printing::PrintError,
+                             printing::PrintPageFrame(printer, logo(), &section));
+    QCOMPARE(count(printer, PrintOp::EndDoc), 0);
+    QCOMPARE(printer.texts().back().text, QStringLiteral("первая строка"));
+}
+
+void TestPageFrame::refusedPageAbortsJobWithMessage() {
+    GuiTest desktop;
+    RecordingSurface printer;
+    printer.refusedPage = 2;
+    FakeSection section;
+    section.secondPage = true;
+    QTest::ignoreMessage(QtWarningMsg, "printout aborted: printer refused a new page");
+    QVERIFY(!printing::PrintJob(printer, logo(), &section, nullptr));
+
+    QCOMPARE(desktop.messages.size(), size_t(1));
+    QCOMPARE(desktop.messages[0].text,
+             QStringLiteral("Печать прервана: принтер не принял страницу. Задание отменено, "
+                            "проверьте принтер."));
+    QCOMPARE(desktop.messages[0].title, QStringLiteral("Orvel Marquetrix"));
+    QCOMPARE(desktop.messages[0].icon, msgbox::Icon::Exclamation);
+    QCOMPARE(desktop.messages[0].buttons, msgbox::Buttons::Ok);
+    QCOMPARE(count(printer, PrintOp::AbortDoc), 1);
+    QCOMPARE(count(printer, PrintOp::EndDoc), 0);
+    QCOMPARE(printer.ops.back().kind, PrintOp::AbortDoc);
+    for (const PrintOp& op : printer.texts())
+        QVERIFY(op.text != QStringLiteral("вторая строка"));
+}
+
+void TestPageFrame::wholeJobReportsSuccess() {
+    GuiTest desktop;
+    RecordingSurface printer;
+    printer.refusedPage = 3; // never reached: the section prints two pages
+    FakeSection section;
+    section.secondPage = true;
+    QVERIFY(printing::PrintJob(printer, logo(), &section, nullptr));
+    QVERIFY(desktop.messages.empty());
+    QCOMPARE(count(printer, PrintOp::NewPage), 1);
+    QCOMPARE(count(printer, PrintOp::AbortDoc), 0);
+    QCOMPARE(printer.ops.back().kind, PrintOp::EndDoc);
+}
+
 void TestPageFrame::headerAloneWithoutPrintableSection_data() {
     QTest::addColumn<bool>("withSection");
     QTest::newRow("no active section") << false;
@@ -137,8 +192,7 @@ void TestPageFrame::headerAloneWithoutPrintableSection() {
     // A section window that offers no printout, as the telephone section; the main window
     // hands the page frame what the active section prints.
     SectionWindow section;
-    QWidget* active = withSection ? &section : nullptr;
-    printing::PrintPageFrame(printer, logo(), dynamic_cast<printing::Printout*>(active));
+    printing::PrintPageFrame(printer, logo(), withSection ? section.printout() : nullptr);
 
     QCOMPARE(printer.ops.size(), size_t(3));
     QCOMPARE(printer.ops[0].kind, PrintOp::Picture);

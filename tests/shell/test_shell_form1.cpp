@@ -153,6 +153,8 @@ private Q_SLOTS:
         QCOMPARE(activeName(*form), QString::fromLatin1(SectionNames[section]));
         QCOMPARE(caption(*form), QString::fromUtf8(Captions[section]));
         QCOMPARE(print->isVisible(), section != 4);
+        // The button follows what the section says it prints.
+        QCOMPARE(print->isVisible(), form->activeSection()->printout() != nullptr);
     }
 
     // From an empty start every menu button works; an exit before that writes 0 back.
@@ -256,7 +258,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         auto form = startShown();
         QTest::mouseClick(menuButton(*form, 1), Qt::LeftButton);
-        form->XPButton1_Click(short(index));
+        form->showSection(short(index));
         QCOMPARE(form->activeSection(), nullptr);
         QCOMPARE(form->currentSection(), short(index));
         QCOMPARE(form->lastShownSection(), short(1));
@@ -322,9 +324,9 @@ private Q_SLOTS:
                  QStringLiteral("     Печать"));
         QCOMPARE(button(*form, QStringLiteral("XPButton2"))->Caption(),
                  QStringLiteral("    О программе"));
-        auto* logo = form->findChild<QLabel*>(QStringLiteral("Image3"));
-        QVERIFY(logo && !logo->isVisibleTo(form));
-        QCOMPARE(logo->pixmap().size(), QSize(260, 36));
+        // The print logo is data of the window, never shown.
+        QCOMPARE(form->printLogo().size(), QSize(260, 36));
+        QVERIFY(!form->findChild<QLabel*>(QStringLiteral("Image3")));
     }
 
     void headerPressFocusesSection_data() {

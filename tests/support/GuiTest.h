@@ -81,7 +81,7 @@ public:
     template <class W, class... Args> W& open(Args&&... args) {
         W& w = build<W>(std::forward<Args>(args)...);
         if constexpr (std::is_base_of_v<SectionWindow, W>)
-            w.Load();
+            w.load();
         show();
         return w;
     }
