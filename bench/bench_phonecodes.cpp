@@ -3,26 +3,20 @@
 #include "phonecodes/CodeTable.h"
 #include "phonecodes/FormTEL.h"
 #include "phonecodes/QuickSearch.h"
-#include "phonecodes/TableFiles.h"
+#include "phonecodes/Tables.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 using namespace phonecodes;
 
 namespace {
 
 phonecodes::CodeTable loadCityTable() {
-    TempFolder temp;
-    if (temp.save(TableResourceId, CityResourceType, CityTempName) != 0)
-        std::fputs("no temporary copy written: the table is read from memory\n", stderr);
-    CodeTable table(temp.read(TableResourceId, CityResourceType, CityTempName, CityFieldCount));
-    temp.clear();
+    CodeTable table(ReadResourceRecords(TableResourceId, CityResourceType, CityFieldCount));
     table.sortBy(0);
     return table;
 }
@@ -47,8 +41,8 @@ void BM_OpenSectionFirstTime(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSectionFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The whole opening as the main window does it: create the window and load it (extract the
-// city table, read it, build the list, sort it, delete the copy).
+// The whole opening as the main window does it: create the window and load it (read the
+// city table from memory, build the list, sort it).
 void BM_OpenSection(benchmark::State& state) {
     for (auto _ : state) {
         FormTEL form(telState);
@@ -68,22 +62,13 @@ void BM_OpenSectionAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSectionAndPaint)->Unit(benchmark::kMillisecond);
 
-// The table part alone: extract, decode, read 20,039 records, upper-case, sort.
+// The table part alone, straight from the embedded bytes: decode, read 20,039 records,
+// upper-case, sort.
 void BM_LoadCityTable(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(loadCityTable().rowCount());
 }
 BENCHMARK(BM_LoadCityTable)->Unit(benchmark::kMillisecond);
-
-// The same read straight from the embedded bytes, as when no copy can be written.
-void BM_LoadCityTableFromMemory(benchmark::State& state) {
-    for (auto _ : state) {
-        CodeTable table(ReadResourceRecords(TableResourceId, CityResourceType, CityFieldCount));
-        table.sortBy(0);
-        benchmark::DoNotOptimize(table.rowCount());
-    }
-}
-BENCHMARK(BM_LoadCityTableFromMemory)->Unit(benchmark::kMillisecond);
 
 // Sorting the city table by name and by code (the permutation only).
 void BM_SortCityTable(benchmark::State& state) {
@@ -103,7 +88,7 @@ void BM_OpenCountries(benchmark::State& state) {
         auto form = std::make_unique<FormTEL>(telState);
         form->load();
         state.ResumeTiming();
-        form->FPerecl();
+        form->loadCountries();
         benchmark::DoNotOptimize(child<QTreeView>(*form, "ListView2")->model()->rowCount());
         state.PauseTiming();
         form.reset();
@@ -173,8 +158,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir programFolder;
-    SetProgramFolder(programFolder.path());
     if (!qEnvironmentVariableIsSet("BENCH_PHONECODES_COLD"))
         warmUpLikeTheMainWindow();
     benchmark::Initialize(&argc, argv);

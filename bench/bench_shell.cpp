@@ -1,5 +1,4 @@
 // Start of the main window: built, remembered section opened, shown and painted once.
-#include "phonecodes/TableFiles.h"
 #include "shell/AppFonts.h"
 #include "shell/Form1.h"
 #include "shell/Settings.h"
@@ -69,8 +68,6 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     setUpFonts();
-    QTemporaryDir programFolder;
-    phonecodes::SetProgramFolder(programFolder.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

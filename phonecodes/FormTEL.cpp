@@ -6,8 +6,8 @@
 #include "controls/XPButton.h"
 #include "phonecodes/BandedListView.h"
 #include "phonecodes/CodeListModel.h"
-#include "phonecodes/Logging.h"
 #include "phonecodes/QuickSearch.h"
+#include "phonecodes/Tables.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,7 +17,73 @@
 
 using phonecodes::CodeListModel;
 
+namespace phonecodes {
+
+// One field of a table as its page shows it: list column and search option together.
+struct PageField {
+    const char16_t* title; // column header
+    Qt::Alignment alignment;
+    int width;                     // column width, twips
+    const char16_t* optionCaption; // the option that searches and sorts by this field
+    int optionLeft;
+    int optionWidth;
+};
+
+// One page of the section: its tab, the table it shows, the fields in table order, and the
+// objectNames of its controls.
+struct CodePage {
+    const char16_t* tabCaption;
+    QRect tabButton; // twips
+    QRect area;      // twips
+    const QString& resourceType;
+    QList<PageField> fields;
+    const char* searchFrame;
+    const char* searchTitle;
+    const char* optionName; // "Option1" -> "Option1(0)", ...
+    const char* searchCaption;
+    const char* searchBox;
+    const char* listFrame;
+    const char* list;
+};
+
+} // namespace phonecodes
+
 namespace {
+
+using phonecodes::CodePage;
+using phonecodes::PageField;
+
+constexpr int PictureColumnWidth = 260; // twips, the row picture before the fields
+
+const std::array<CodePage, 2> Pages = {{
+    {u"Коды городов мира",
+     {60, 60, 2370, 375},
+     {135, 585, 6870, 5175},
+     phonecodes::CityResourceType,
+     {{u"Город", Qt::AlignLeft, 2300, u"По названию города", 1545, 2010},
+      {u"Регион", Qt::AlignLeft, 2300, u"По региону", 3630, 1215},
+      {u"Код", Qt::AlignRight, 1000, u"По коду города", 5040, 1590}},
+     "Shape1",
+     "Label2",
+     "Option1",
+     "Label1(0)",
+     "Text1",
+     "Text3",
+     "ListView1"},
+    {u"Коды стран мира",
+     {2415, 60, 2370, 375},
+     {135, 585, 6870, 5145},
+     phonecodes::CountryResourceType,
+     {{u"Страна", Qt::AlignLeft, 4000, u"По названию страны", 2940, 2010},
+      {u"Код", Qt::AlignRight, 1300, u"По коду страны", 5040, 1590}},
+     "Shape2",
+     "Label3",
+     "Option2",
+     "Label1(1)",
+     "Text2",
+     "Text4",
+     "ListView2"},
+}};
 
 constexpr int SearchMaxLength = 20;
 
@@ -53,17 +119,6 @@ void QuickSearch(QTreeView* list, const QString& typed, int searchColumn) {
     list->scrollTo(found);
 }
 
-// Saves the temporary copy of a table; one that cannot be written is no reason for an empty
-// list, since the table is then read from memory.
-void SaveCopy(phonecodes::TempFolder& temp, const QString& type, const QString& fileName) {
-    const int error = temp.save(phonecodes::TableResourceId, type, fileName);
-    if (error != 0)
-        qCWarning(lcPhonecodes,
-                  "No temporary copy %s could be written (%s); reading the table "
-                  "from memory",
-                  qUtf8Printable(fileName), qUtf8Printable(qt_error_string(error)));
-}
-
 QLineEdit* placeTextBox(QWidget* parent, const QString& name, int left, int top, int width,
                         int height) {
     auto* box = placeControl<QLineEdit>(parent, name, left, top, width, height);
@@ -79,172 +134,108 @@ FormTEL::FormTEL(phonecodes::TelState& state, QWidget* parent)
     resize(twips::size(7125, 5865));
 
     m_tabs = new TabStrip(this, 0, 7830);
-    m_tabs->addTab(QStringLiteral("Коды городов мира"), {60, 60, 2370, 375},
-                   {135, 585, 6870, 5175});
-    m_tabs->addTab(QStringLiteral("Коды стран мира"), {2415, 60, 2370, 375},
-                   {135, 585, 6870, 5145});
-    for (int i = 0; i < 2; ++i)
+    for (const CodePage& layout : Pages)
+        m_tabs->addTab(QString::fromUtf16(layout.tabCaption), layout.tabButton, layout.area);
+    for (int i = 0; i < 2; ++i) {
         m_tabs->page(i)->setAutoFillBackground(true);
-    connect(m_tabs, &TabStrip::switched, this, &FormTEL::TabButton_MouseDown);
-
-    m_cities = new CodeListModel({{QStringLiteral("Город"), Qt::AlignLeft},
-                                  {QStringLiteral("Регион"), Qt::AlignLeft},
-                                  {QStringLiteral("Код"), Qt::AlignRight}},
-                                 this);
-    m_countries = new CodeListModel(
-        {{QStringLiteral("Страна"), Qt::AlignLeft}, {QStringLiteral("Код"), Qt::AlignRight}}, this);
-    buildCitiesPage();
-    buildCountriesPage();
+        buildPage(i, Pages[size_t(i)]);
+    }
+    connect(m_tabs, &TabStrip::switched, this, &FormTEL::onTabSwitched);
 }
 
 FormTEL::~FormTEL() = default;
 
-void FormTEL::buildCitiesPage() {
-    QWidget* page = m_tabs->page(0);
-    Shape1 = placeControl<OutlineShape>(page, QStringLiteral("Shape1"), 90, 75, 6645, 885);
-    Shape1->setBorderColor(syscolor::InactiveCaption);
-    // The title sits in the frame's top edge and hides the line behind it.
-    Label2 = placeLabel(page, QStringLiteral("Label2"), QStringLiteral(" Быстрый поиск"), 225, -30,
-                        1245, 270);
-    Label2->setAutoFillBackground(true);
+void FormTEL::buildPage(int index, const CodePage& layout) {
+    Page& page = m_pages[size_t(index)];
+    QWidget* area = m_tabs->page(index);
+    const auto name = [](const char* n) { return QString::fromLatin1(n); };
 
-    const QStringList captions = {QStringLiteral("По названию города"),
-                                  QStringLiteral("По региону"), QStringLiteral("По коду города")};
-    const int lefts[] = {1545, 3630, 5040};
-    const int widths[] = {2010, 1215, 1590};
-    for (int k = 0; k < 3; ++k) {
-        auto* option = placeControl<QRadioButton>(page, QStringLiteral("Option1(%1)").arg(k),
-                                                  lefts[k], 135, widths[k], 300);
-        option->setText(captions[k]);
+    page.searchFrame =
+        placeControl<OutlineShape>(area, name(layout.searchFrame), 90, 75, 6645, 885);
+    page.searchFrame->setBorderColor(syscolor::InactiveCaption);
+    // The title sits in the frame's top edge and hides the line behind it.
+    page.searchTitle = placeLabel(area, name(layout.searchTitle), QStringLiteral(" Быстрый поиск"),
+                                  225, -30, 1245, 270);
+    page.searchTitle->setAutoFillBackground(true);
+
+    QList<CodeListModel::Column> columns;
+    for (int k = 0; k < int(layout.fields.size()); ++k) {
+        const PageField& field = layout.fields[k];
+        columns.append({QString::fromUtf16(field.title), field.alignment});
+        auto* option = placeControl<QRadioButton>(
+            area, QStringLiteral("%1(%2)").arg(name(layout.optionName)).arg(k), field.optionLeft,
+            135, field.optionWidth, 300);
+        option->setText(QString::fromUtf16(field.optionCaption));
         option->setChecked(k == 0);
-        connect(option, &QRadioButton::toggled, this, [this, k](bool on) {
+        connect(option, &QRadioButton::toggled, this, [this, index, k](bool on) {
             if (on)
-                Option1_Click(k);
+                onSearchOptionChosen(index, k);
         });
-        Option1[size_t(k)] = option;
+        page.searchOptions.append(option);
     }
 
-    Label1[0] = placeLabel(page, QStringLiteral("Label1(0)"), QStringLiteral("Искать:"), 360, 570,
-                           1335, 255);
-    Text1 = placeTextBox(page, QStringLiteral("Text1"), 1065, 480, 5475, 375);
-    connect(Text1, &QLineEdit::textChanged, this, &FormTEL::Text1_Change);
+    page.searchCaption = placeLabel(area, name(layout.searchCaption), QStringLiteral("Искать:"),
+                                    360, 570, 1335, 255);
+    page.searchBox = placeTextBox(area, name(layout.searchBox), 1065, 480, 5475, 375);
+    connect(page.searchBox, &QLineEdit::textChanged, this,
+            [this, index] { onSearchTextChanged(index); });
 
     // A disabled empty box behind the list: its border is the list's sunken frame.
-    Text3 = placeTextBox(page, QStringLiteral("Text3"), 90, 1065, 6660, 3990);
-    Text3->setEnabled(false);
-    ListView1 = makeListView(page, QStringLiteral("ListView1"), m_cities, {260, 2300, 2300, 1000});
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
-            &FormTEL::ListView1_ColumnClick);
-}
-
-void FormTEL::buildCountriesPage() {
-    QWidget* page = m_tabs->page(1);
-    Shape2 = placeControl<OutlineShape>(page, QStringLiteral("Shape2"), 90, 75, 6645, 885);
-    Shape2->setBorderColor(syscolor::InactiveCaption);
-    Label3 = placeLabel(page, QStringLiteral("Label3"), QStringLiteral(" Быстрый поиск"), 225, -30,
-                        1245, 270);
-    Label3->setAutoFillBackground(true);
-
-    const QStringList captions = {QStringLiteral("По названию страны"),
-                                  QStringLiteral("По коду страны")};
-    const int lefts[] = {2940, 5040};
-    const int widths[] = {2010, 1590};
-    for (int k = 0; k < 2; ++k) {
-        auto* option = placeControl<QRadioButton>(page, QStringLiteral("Option2(%1)").arg(k),
-                                                  lefts[k], 135, widths[k], 300);
-        option->setText(captions[k]);
-        option->setChecked(k == 0);
-        connect(option, &QRadioButton::toggled, this, [this, k](bool on) {
-            if (on)
-                Option2_Click(k);
-        });
-        Option2[size_t(k)] = option;
-    }
-
-    Label1[1] = placeLabel(page, QStringLiteral("Label1(1)"), QStringLiteral("Искать:"), 360, 570,
-                           1335, 255);
-    Text2 = placeTextBox(page, QStringLiteral("Text2"), 1065, 480, 5475, 375);
-    connect(Text2, &QLineEdit::textChanged, this, &FormTEL::Text2_Change);
-
-    Text4 = placeTextBox(page, QStringLiteral("Text4"), 90, 1065, 6660, 3990);
-    Text4->setEnabled(false);
-    ListView2 = makeListView(page, QStringLiteral("ListView2"), m_countries, {260, 4000, 1300});
-    connect(ListView2->header(), &QHeaderView::sectionClicked, this,
-            &FormTEL::ListView2_ColumnClick);
-}
-
-QTreeView* FormTEL::makeListView(QWidget* page, const QString& name, CodeListModel* listModel,
-                                 std::initializer_list<int> widthsTwips) {
-    auto* list = placeControl<phonecodes::BandedListView>(page, name, 120, 1095, 6600, 3930);
-    list->setModel(listModel);
-    int column = 0;
-    for (int width : widthsTwips)
-        list->header()->resizeSection(column++, twips::toPx(width));
-    return list;
+    page.listFrame = placeTextBox(area, name(layout.listFrame), 90, 1065, 6660, 3990);
+    page.listFrame->setEnabled(false);
+    page.model = new CodeListModel(columns, this);
+    auto* list =
+        placeControl<phonecodes::BandedListView>(area, name(layout.list), 120, 1095, 6600, 3930);
+    list->setModel(page.model);
+    list->header()->resizeSection(0, twips::toPx(PictureColumnWidth));
+    for (int k = 0; k < int(layout.fields.size()); ++k)
+        list->header()->resizeSection(k + 1, twips::toPx(layout.fields[k].width));
+    connect(list->header(), &QHeaderView::sectionClicked, this,
+            [this, index](int column) { sortByColumn(index, column); });
+    page.list = list;
 }
 
 void FormTEL::loadContent() {
     m_state.countriesLoaded = false;
-    FlattenHeader(ListView1);
-    SaveCopy(m_temp, phonecodes::CityResourceType, phonecodes::CityTempName);
-    LoadCityCodes();
+    fillList(0);
     m_state.citySearchColumn = 1;
-    TempClear();
 }
 
-void FormTEL::FPerecl() {
-    SaveCopy(m_temp, phonecodes::CountryResourceType, phonecodes::CountryTempName);
-    FlattenHeader(ListView2);
-    LoadCntrCodes();
+void FormTEL::loadCountries() {
+    fillList(1);
     m_state.countrySearchColumn = 1;
     m_state.countriesLoaded = true;
-    TempClear();
 }
 
-void FormTEL::LoadCityCodes() {
-    m_cities->setTable(
-        phonecodes::CodeTable(m_temp.read(phonecodes::TableResourceId, phonecodes::CityResourceType,
-                                          phonecodes::CityTempName, phonecodes::CityFieldCount)));
+// Straight from the table embedded in the program.
+void FormTEL::fillList(int index) {
+    const Page& page = m_pages[size_t(index)];
+    const CodePage& layout = Pages[size_t(index)];
+    FlattenHeader(page.list);
+    page.model->setTable(phonecodes::CodeTable(phonecodes::ReadResourceRecords(
+        phonecodes::TableResourceId, layout.resourceType, int(layout.fields.size()))));
 }
 
-void FormTEL::LoadCntrCodes() {
-    m_countries->setTable(phonecodes::CodeTable(
-        m_temp.read(phonecodes::TableResourceId, phonecodes::CountryResourceType,
-                    phonecodes::CountryTempName, phonecodes::CountryFieldCount)));
-}
-
-void FormTEL::TempClear() {
-    m_temp.clear();
+int& FormTEL::searchColumn(int index) {
+    return index == 0 ? m_state.citySearchColumn : m_state.countrySearchColumn;
 }
 
 // After the strip's switch: the countries page, shown the first time, loads its table.
-void FormTEL::TabButton_MouseDown(int index) {
+void FormTEL::onTabSwitched(int index) {
     if (index == 1 && !m_state.countriesLoaded)
-        FPerecl();
+        loadCountries();
 }
 
-void FormTEL::Option1_Click(int index) {
-    ListView1_ColumnClick(index + 1);
-    m_state.citySearchColumn = index + 1;
+void FormTEL::onSearchOptionChosen(int index, int option) {
+    sortByColumn(index, option + 1);
+    searchColumn(index) = option + 1;
 }
 
-void FormTEL::Option2_Click(int index) {
-    ListView2_ColumnClick(index + 1);
-    m_state.countrySearchColumn = index + 1;
+void FormTEL::onSearchTextChanged(int index) {
+    const Page& page = m_pages[size_t(index)];
+    QuickSearch(page.list, page.searchBox->text(), searchColumn(index));
 }
 
-void FormTEL::Text1_Change() {
-    QuickSearch(ListView1, Text1->text(), m_state.citySearchColumn);
-}
-
-void FormTEL::Text2_Change() {
-    QuickSearch(ListView2, Text2->text(), m_state.countrySearchColumn);
-}
-
-void FormTEL::ListView1_ColumnClick(int column) {
-    SortByColumn(ListView1, column);
-}
-
-void FormTEL::ListView2_ColumnClick(int column) {
-    SortByColumn(ListView2, column);
+void FormTEL::sortByColumn(int index, int column) {
+    SortByColumn(m_pages[size_t(index)].list, column);
 }

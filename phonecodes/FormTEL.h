@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/SectionWindow.h"
-#include "phonecodes/TableFiles.h"
 #include "phonecodes/TelState.h"
 
+#include <QList>
 #include <array>
 
 class OutlineShape;
@@ -15,61 +15,47 @@ class TabStrip;
 
 namespace phonecodes {
 class CodeListModel;
+struct CodePage;
 } // namespace phonecodes
 
 // The telephone section: city codes and country codes on two pages, each sorted by the
 // chosen column, with a quick search that selects the first row beginning with the typed
-// text. Prints nothing.
+// text. The tables are read where they lie in the program; nothing is written. Prints nothing.
 class FormTEL : public SectionWindow {
     Q_OBJECT
 public:
     FormTEL(phonecodes::TelState& state, QWidget* parent = nullptr);
     ~FormTEL() override;
 
+    // Fills the countries page; done the first time that page is shown.
+    void loadCountries();
+
+protected:
     void loadContent() override;
 
-    void LoadCityCodes();
-    void LoadCntrCodes();
-    void TempClear();
-    // Loads the country table; called the first time the countries page is shown.
-    void FPerecl();
-
 private:
-    void buildCitiesPage();
-    void buildCountriesPage();
-    QTreeView* makeListView(QWidget* page, const QString& name, phonecodes::CodeListModel* model,
-                            std::initializer_list<int> widthsTwips);
+    // The controls of one page, made from its description.
+    struct Page {
+        OutlineShape* searchFrame = nullptr;
+        QLabel* searchTitle = nullptr;
+        QList<QRadioButton*> searchOptions; // one per field: the field searched and sorted by
+        QLabel* searchCaption = nullptr;
+        QLineEdit* searchBox = nullptr;
+        QLineEdit* listFrame = nullptr; // disabled and empty: its border frames the list
+        QTreeView* list = nullptr;
+        phonecodes::CodeListModel* model = nullptr;
+    };
 
-    void TabButton_MouseDown(int index);
-    void Option1_Click(int index);
-    void Option2_Click(int index);
-    void Text1_Change();
-    void Text2_Change();
-    void ListView1_ColumnClick(int column);
-    void ListView2_ColumnClick(int column);
+    void buildPage(int index, const phonecodes::CodePage& layout);
+    void fillList(int index);
+    int& searchColumn(int index);
+
+    void onTabSwitched(int index);
+    void onSearchOptionChosen(int index, int option);
+    void onSearchTextChanged(int index);
+    void sortByColumn(int index, int column);
 
     phonecodes::TelState& m_state;
-
     TabStrip* m_tabs = nullptr; // TabButton(0..1), Picture1(0..1), Line1
-
-    // Cities page
-    OutlineShape* Shape1 = nullptr;
-    QLabel* Label2 = nullptr;
-    std::array<QRadioButton*, 3> Option1{};
-    std::array<QLabel*, 2> Label1{};
-    QLineEdit* Text1 = nullptr;
-    QTreeView* ListView1 = nullptr;
-    QLineEdit* Text3 = nullptr;
-
-    // Countries page
-    OutlineShape* Shape2 = nullptr;
-    QLabel* Label3 = nullptr;
-    std::array<QRadioButton*, 2> Option2{};
-    QLineEdit* Text2 = nullptr;
-    QTreeView* ListView2 = nullptr;
-    QLineEdit* Text4 = nullptr;
-
-    phonecodes::CodeListModel* m_cities = nullptr;
-    phonecodes::CodeListModel* m_countries = nullptr;
-    phonecodes::TempFolder m_temp;
+    std::array<Page, 2> m_pages;
 };

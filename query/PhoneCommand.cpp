@@ -2,7 +2,7 @@
 #include "phonecodes/QuickSearch.h"
 #include "phonecodes/RecordReader.h"
 #include "phonecodes/SearchPattern.h"
-#include "phonecodes/TableFiles.h"
+#include "phonecodes/Tables.h"
 #include "query/Commands.h"
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "phonecodes/CodeTable.h"
 #include "phonecodes/QuickSearch.h"
-#include "phonecodes/TableFiles.h"
+#include "phonecodes/Tables.h"
 
 #include <QTest>
 

@@ -1,14 +1,15 @@
 #include "controls/XPButton.h"
 #include "phonecodes/FormTEL.h"
-#include "phonecodes/TableFiles.h"
 #include "support/GuiTest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -21,9 +22,17 @@ namespace {
 constexpr int CityRows = 20039;
 constexpr int CountryRows = 249;
 
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
+// What a folder holds: every entry with its size and time of change.
+QStringList snapshot(const QString& folder) {
+    QStringList out;
+    const QFileInfoList infos = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : infos)
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(info.fileName())
+                   .arg(info.size())
+                   .arg(info.lastModified().toMSecsSinceEpoch());
+    return out;
 }
 
 using gui::typeText;
@@ -87,32 +96,34 @@ private Q_SLOTS:
     void searchBoxesTakeTwentyCharacters_data();
     void searchBoxesTakeTwentyCharacters();
     void rowsShowInBands();
-    void unwritableProgramFolderStillFills_data();
-    void unwritableProgramFolderStillFills();
-    void noWritableFolderStillFills();
+    void writesNoFile_data();
+    void writesNoFile();
     void emptyListsIgnoreSearchAndSort();
 
 private:
     void open() { m_gui->open<FormTEL>(m_state); }
     template <typename T> T* child(const char* name) { return m_gui->child<T>(name); }
 
-    std::unique_ptr<QTemporaryDir> m_programDir;
+    // The temporary folder of each test: a file written there would show.
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QByteArray m_oldTmp;
     std::unique_ptr<GuiTest> m_gui;
     TelState m_state; // what the shell keeps between openings, new for every test
 };
 
 void TestWindow::init() {
-    m_programDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_programDir->isValid());
-    SetProgramFolder(m_programDir->path());
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    m_oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
     m_state = TelState();
     m_gui = std::make_unique<GuiTest>();
 }
 
 void TestWindow::cleanup() {
     m_gui.reset();
-    SetProgramFolder(QString());
-    m_programDir.reset();
+    qputenv("TMPDIR", m_oldTmp);
+    m_tmp.reset();
 }
 
 void TestWindow::designState() {
@@ -153,7 +164,7 @@ void TestWindow::loadFillsCitiesSortedByCity() {
     QCOMPARE(list->model()->rowCount(), CityRows);
     QVERIFY(!list->header()->sectionsClickable());
     QCOMPARE(markedColumns(list), QList<int>{1});
-    QVERIFY(entries(m_programDir->path()).isEmpty());
+    QVERIFY(snapshot(m_tmp->path()).isEmpty());
 
     // Sorted by city, case-blind; the row shows the handset and a right-aligned code.
     const QStringList cities = columnTexts(list, 1);
@@ -338,7 +349,7 @@ void TestWindow::countriesFillOnce() {
         QVERIFY(!tab0->IsPressed());
         QCOMPARE(countries->model()->rowCount(), CountryRows);
         QVERIFY(!countries->header()->sectionsClickable());
-        QVERIFY(entries(m_programDir->path()).isEmpty());
+        QVERIFY(snapshot(m_tmp->path()).isEmpty());
 
         QTest::mouseClick(tab0, Qt::LeftButton);
         QVERIFY(child<QWidget>("Picture1(0)")->isVisible());
@@ -403,73 +414,56 @@ void TestWindow::rowsShowInBands() {
     }
 }
 
-void TestWindow::unwritableProgramFolderStillFills_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("read-only folder") << "read-only";
-    QTest::newRow("folder below a file") << "below-file";
+void TestWindow::writesNoFile_data() {
+    QTest::addColumn<QString>("tmp");
+    QTest::newRow("temporary folder read-only") << "read-only";
+    // A path below a regular file stops root too.
+    QTest::newRow("temporary folder below a file") << "below-file";
 }
 
-// An installed program cannot write next to itself: the lists fill all the same, and no copy
-// is left anywhere.
-void TestWindow::unwritableProgramFolderStillFills() {
-    QFETCH(QString, how);
-    QString folder = m_programDir->filePath("bin");
-    if (how == "read-only") {
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        // root writes anywhere; then this row only checks the ordinary path.
+// The tables are read where they lie in the program: with the program's folder and the
+// temporary folder unwritable, both lists fill, and not one file is written there or in the
+// current folder.
+void TestWindow::writesNoFile() {
+    QFETCH(QString, tmp);
+    QString tmpPath = m_tmp->filePath(QStringLiteral("tmp"));
+    if (tmp == u"read-only") {
+        QVERIFY(QDir().mkdir(tmpPath));
+        QVERIFY(QFile::setPermissions(tmpPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     } else {
-        QFile file(folder);
+        QFile file(tmpPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        folder += QStringLiteral("/bin");
+        tmpPath += QStringLiteral("/tmp");
     }
-    SetProgramFolder(folder);
-    QTemporaryDir tmp;
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qputenv("TMPDIR", QFile::encodeName(tmpPath));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QFileDevice::Permissions programPermissions = QFile::permissions(programFolder);
+    QVERIFY(QFile::setPermissions(programFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadGroup |
+                                                     QFileDevice::ExeGroup));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(programFolder, programPermissions);
+        QFile::setPermissions(m_tmp->filePath(QStringLiteral("tmp")), QFileDevice::ReadOwner |
+                                                                          QFileDevice::WriteOwner |
+                                                                          QFileDevice::ExeOwner);
+    });
+    const QStringList programBefore = snapshot(programFolder);
+    const QStringList currentBefore = snapshot(QDir::currentPath());
+    const QStringList tmpBefore = snapshot(m_tmp->path());
 
     open();
     QTest::mouseClick(child<XPButton>("TabButton(1)"), Qt::LeftButton);
-    qputenv("TMPDIR", oldTmp);
-
     QCOMPARE(child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
     QCOMPARE(child<QTreeView>("ListView2")->model()->rowCount(), CountryRows);
-    QVERIFY(entries(tmp.path()).isEmpty());
-    if (QFileInfo(folder).isDir()) {
-        QVERIFY(entries(folder).isEmpty());
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
-    }
+    m_gui->close(); // as the main window leaves the section
+
+    QCOMPARE(snapshot(programFolder), programBefore);
+    QCOMPARE(snapshot(QDir::currentPath()), currentBefore);
+    QCOMPARE(snapshot(m_tmp->path()), tmpBefore);
+    if (tmp == u"read-only")
+        QVERIFY(snapshot(tmpPath).isEmpty());
 }
 
-// Neither the program folder nor the temporary folder takes a copy (the one lies below a
-// regular file, the other is one; root cannot write there either): both lists fill from the
-// tables in memory, and each missing copy is logged.
-void TestWindow::noWritableFolderStillFills() {
-    const QString file = m_programDir->filePath("file");
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    SetProgramFolder(file + QStringLiteral("/bin"));
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(file));
-    for (const char* name : {"CityCode", "CntrCode"})
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^No temporary copy %1\\.tmp could "
-                                                               "be written .*from memory$")
-                                                    .arg(QLatin1String(name))));
-
-    open();
-    QTest::mouseClick(child<XPButton>("TabButton(1)"), Qt::LeftButton);
-    qputenv("TMPDIR", oldTmp);
-
-    QCOMPARE(child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
-    QCOMPARE(child<QTreeView>("ListView2")->model()->rowCount(), CountryRows);
-    QCOMPARE(entries(m_programDir->path()), QStringList{"file"});
-}
-
-// Lists whose table did not arrive: searching and sorting do nothing and report nothing.
 void TestWindow::emptyListsIgnoreSearchAndSort() {
     m_gui->build<FormTEL>(m_state); // not loaded
     m_gui->show();
