@@ -46,91 +46,93 @@ PrintDialog::PrintDialog(std::function<void()> printInfo, QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
 
     buildControls();
-    PrintInit();
+    fillPrinterList();
 }
 
 void PrintDialog::buildControls() {
     // Icons drawn from the artwork at whatever size and density they are shown.
-    ImageList1 = {QIcon(QStringLiteral(":/printing/printer.svg")),
-                  QIcon(QStringLiteral(":/printing/printer_current.svg"))};
+    m_printerIcons = {QIcon(QStringLiteral(":/printing/printer.svg")),
+                      QIcon(QStringLiteral(":/printing/printer_current.svg"))};
 
     // The frame first: it is drawn behind the controls it frames.
-    Shape1 = placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 105, 105, 5715, 1815);
-    Shape1->setBorderColor(syscolor::InactiveCaption);
+    m_frame = placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 105, 105, 5715, 1815);
+    m_frame->setBorderColor(syscolor::InactiveCaption);
 
-    Image1 = placeSvgImage(this, QStringLiteral("Image1"), headerBarArtwork(), 105, 105, 5700, 330);
+    m_header =
+        placeSvgImage(this, QStringLiteral("Image1"), headerBarArtwork(), 105, 105, 5700, 330);
 
-    Label2 = placeBoldLabel(this, QStringLiteral("Label2"), QStringLiteral("Печать"), 255, 165,
-                            2385, 255);
-    setTextColor(Label2, rgbValue(0, 0, 0));
+    m_title = placeBoldLabel(this, QStringLiteral("Label2"), QStringLiteral("Печать"), 255, 165,
+                             2385, 255);
+    setTextColor(m_title, colors::Black);
 
-    Label1 = placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Имя:"), 255, 600, 480, 285);
+    m_nameCaption =
+        placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Имя:"), 255, 600, 480, 285);
 
-    ImageCombo1 =
+    m_printerCombo =
         placeControl<QComboBox>(this, QStringLiteral("ImageCombo1"), 1125, 555, 4515, 330);
-    ImageCombo1->setIconSize(QSize(16, 16));
-    connect(ImageCombo1, &QComboBox::activated, this, &PrintDialog::ImageCombo1_Click);
+    m_printerCombo->setIconSize(QSize(16, 16));
+    connect(m_printerCombo, &QComboBox::activated, this, &PrintDialog::onPrinterChosen);
 
-    Label7 =
+    m_typeCaption =
         placeLabel(this, QStringLiteral("Label7"), QStringLiteral("Тип:"), 240, 1035, 780, 255);
-    Label6 =
+    m_type =
         placeLabel(this, QStringLiteral("Label6"), QStringLiteral("Тип"), 1125, 1035, 3675, 270);
-    Label4 =
+    m_placeCaption =
         placeLabel(this, QStringLiteral("Label4"), QStringLiteral("Место:"), 255, 1455, 600, 255);
-    Label5 =
+    m_place =
         placeLabel(this, QStringLiteral("Label5"), QStringLiteral("Порт"), 1140, 1455, 2235, 270);
 
-    Command3 = makeButton(this, "Command3", QStringLiteral("Настройки страницы"),
-                          QStringLiteral(":/printing/pagesetup.svg"), 3720, 1380, 1935, 375);
-    Command1 = makeButton(this, "Command1", QStringLiteral("Ok"),
-                          QStringLiteral(":/printing/ok.svg"), 3030, 2070, 1350, 375);
-    Command2 = makeButton(this, "Command2", QStringLiteral("Отмена"),
-                          QStringLiteral(":/printing/cancel.svg"), 4470, 2070, 1350, 375);
-    connect(Command3, &XPButton::Click, this, &PrintDialog::Command3_Click);
-    connect(Command1, &XPButton::Click, this, &PrintDialog::Command1_Click);
-    connect(Command2, &XPButton::Click, this, &QDialog::reject);
+    m_pageSetupButton =
+        makeButton(this, "Command3", QStringLiteral("Настройки страницы"),
+                   QStringLiteral(":/printing/pagesetup.svg"), 3720, 1380, 1935, 375);
+    m_okButton = makeButton(this, "Command1", QStringLiteral("Ok"),
+                            QStringLiteral(":/printing/ok.svg"), 3030, 2070, 1350, 375);
+    m_cancelButton = makeButton(this, "Command2", QStringLiteral("Отмена"),
+                                QStringLiteral(":/printing/cancel.svg"), 4470, 2070, 1350, 375);
+    connect(m_pageSetupButton, &XPButton::Click, this, &PrintDialog::showPageSetup);
+    connect(m_okButton, &XPButton::Click, this, &PrintDialog::onOk);
+    connect(m_cancelButton, &XPButton::Click, this, &QDialog::reject);
 }
 
-void PrintDialog::PrintInit() {
+void PrintDialog::fillPrinterList() {
     using printing::Printer;
-    ImageCombo1->clear();
+    m_printerCombo->clear();
     m_printers = printing::installedPrinters();
     const Printer& current = printing::currentPrinter();
 
     int selected = -1;
     auto addRow = [&](const QString& text, bool isCurrent) {
-        const int row = ImageCombo1->count();
+        const int row = m_printerCombo->count();
         if (isCurrent)
             selected = row;
         const int picture = isCurrent ? 2 : 1;
-        ImageCombo1->addItem(ImageList1[picture - 1], text);
-        ImageCombo1->setItemData(row, picture, PictureRole);
+        m_printerCombo->addItem(m_printerIcons[picture - 1], text);
+        m_printerCombo->setItemData(row, picture, PictureRole);
     };
     for (const printing::PrinterEntry& e : m_printers)
         addRow(e.deviceName, isSameSystemPrinter(current, e));
     addRow(printing::PdfDeviceName, current.target() == Printer::Target::PdfFile);
 
-    ImageCombo1->setCurrentIndex(selected >= 0 ? selected : 0);
+    m_printerCombo->setCurrentIndex(selected >= 0 ? selected : 0);
     // The labels name the current printer from the start; a row selected only because
     // nothing matched is not the current printer, so they keep their design texts then.
     if (selected >= 0)
         showPrinterType();
 }
 
-PrintDialog::PrinterType PrintDialog::GetPrinterType(const QString& PrinterName,
-                                                     const QString& PrinterPort) {
-    PrinterType result{PrinterName, PrinterPort};
-    if (PrinterName.startsWith(QStringLiteral("\\\\"))) {
-        const qsizetype p = PrinterName.lastIndexOf(QLatin1Char('\\')) + 1;
+PrintDialog::PrinterType PrintDialog::printerType(const QString& name, const QString& port) {
+    PrinterType result{name, port};
+    if (name.startsWith(QStringLiteral("\\\\"))) {
+        const qsizetype p = name.lastIndexOf(QLatin1Char('\\')) + 1;
         if (p > 3) {
-            result.place = core::trimBlanks(PrinterName.left(p));
-            result.type = core::trimBlanks(PrinterName.mid(p));
+            result.place = core::trimBlanks(name.left(p));
+            result.type = core::trimBlanks(name.mid(p));
         }
     }
     return result;
 }
 
-void PrintDialog::ImageCombo1_Click(int row) {
+void PrintDialog::onPrinterChosen(int row) {
     using printing::Printer;
     if (row < 0)
         return;
@@ -148,21 +150,21 @@ void PrintDialog::ImageCombo1_Click(int row) {
 void PrintDialog::showPrinterType() {
     const printing::Printer& current = printing::currentPrinter();
     if (current.target() == printing::Printer::Target::PdfFile) {
-        Label6->setText(QStringLiteral("PDF"));
-        Label5->setText(QFileInfo(current.pdfFileName()).fileName());
+        m_type->setText(QStringLiteral("PDF"));
+        m_place->setText(QFileInfo(current.pdfFileName()).fileName());
         return;
     }
-    const PrinterType t = GetPrinterType(current.DeviceName(), current.Port());
-    Label6->setText(t.type);
-    Label5->setText(t.place);
+    const PrinterType t = printerType(current.DeviceName(), current.Port());
+    m_type->setText(t.type);
+    m_place->setText(t.place);
 }
 
-void PrintDialog::Command1_Click() {
+void PrintDialog::onOk() {
     if (m_printInfo)
         m_printInfo();
     accept();
 }
 
-void PrintDialog::Command3_Click() {
+void PrintDialog::showPageSetup() {
     printing::ShowPageSetup(printing::currentPrinter(), 3000, 1500, 2000, 2000, this);
 }

@@ -19,12 +19,12 @@ public:
     // printInfo is the main window's PrintInfo, called by "Ok" before the dialog closes.
     explicit PrintDialog(std::function<void()> printInfo, QWidget* parent = nullptr);
 
-    // The row's picture number in ImageCombo1's item data: 1 printer, 2 current printer.
+    // The row's picture number in the printer list's item data: 1 printer, 2 current printer.
     static constexpr int PictureRole = Qt::UserRole + 1;
 
     // Fills the printer list (installed printers, then the PDF file) and selects the
     // current printer's row.
-    void PrintInit();
+    void fillPrinterList();
 
     struct PrinterType {
         QString type;
@@ -32,29 +32,29 @@ public:
     };
     // A local printer's type is its name and its place the port; a network name
     // "\\server\share" gives the share as type and "\\server\" as place.
-    static PrinterType GetPrinterType(const QString& PrinterName, const QString& PrinterPort);
+    static PrinterType printerType(const QString& name, const QString& port);
 
 private:
     void buildControls();
-    void ImageCombo1_Click(int row);
+    void onPrinterChosen(int row);
     void showPrinterType();
-    void Command1_Click();
-    void Command3_Click();
+    void onOk();
+    void showPageSetup();
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label2 = nullptr;
-    OutlineShape* Shape1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* ImageCombo1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    XPButton* Command3 = nullptr;
-    XPButton* Command1 = nullptr;
-    XPButton* Command2 = nullptr;
+    QLabel* m_header = nullptr;
+    QLabel* m_title = nullptr;
+    OutlineShape* m_frame = nullptr;
+    QLabel* m_nameCaption = nullptr;
+    QComboBox* m_printerCombo = nullptr;
+    QLabel* m_typeCaption = nullptr;
+    QLabel* m_type = nullptr;
+    QLabel* m_placeCaption = nullptr;
+    QLabel* m_place = nullptr;
+    XPButton* m_pageSetupButton = nullptr;
+    XPButton* m_okButton = nullptr;
+    XPButton* m_cancelButton = nullptr;
     // Pictures of the printer list: [0] picture 1, a printer; [1] picture 2, the current one.
-    std::array<QIcon, 2> ImageList1;
+    std::array<QIcon, 2> m_printerIcons;
 
     std::function<void()> m_printInfo;
     QList<printing::PrinterEntry> m_printers; // the rows before the PDF row

@@ -54,65 +54,62 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
         move(s->availableGeometry().center() - rect().center());
 
     createControls();
-    Form_Load();
+    showBuildInfo();
 }
 
 void FormAbout::createControls() {
-    Image1 = placeSvgImage(this, QStringLiteral("Image1"), headerBarArtwork(), 990, -15, 5475, 345);
-    Label1 =
-        placeText(this, QStringLiteral("Label1"),
-                  QStringLiteral("О программе \"Orvel Marquetrix\""), true, 1050, 30, 3870, 255);
+    placeSvgImage(this, QStringLiteral("Image1"), headerBarArtwork(), 990, -15, 5475, 345);
+    placeText(this, QStringLiteral("Label1"), QStringLiteral("О программе \"Orvel Marquetrix\""),
+              true, 1050, 30, 3870, 255);
 
-    Panel3d2 = placeControl<Panel3d>(this, QStringLiteral("Panel3d2"), 960, 0, 30, 4320);
-    Panel3d5 = placeControl<Panel3d>(this, QStringLiteral("Panel3d5"), 960, 300, 5460, 30);
+    placeControl<Panel3d>(this, QStringLiteral("Panel3d2"), 960, 0, 30, 4320);
+    placeControl<Panel3d>(this, QStringLiteral("Panel3d5"), 960, 300, 5460, 30);
 
-    Label2 = placeText(this, QStringLiteral("Label2"), QStringLiteral("Версия:"), true, 1065, 405,
-                       750, 300);
-    Label3 = placeText(this, QStringLiteral("Label3"), QStringLiteral("X.X.X"), true, 1845, 405,
-                       2895, 300);
-    Panel3d1 = placeControl<Panel3d>(this, QStringLiteral("Panel3d1"), 1035, 705, 5160, 30);
+    placeText(this, QStringLiteral("Label2"), QStringLiteral("Версия:"), true, 1065, 405, 750, 300);
+    m_version = placeText(this, QStringLiteral("Label3"), QStringLiteral("X.X.X"), true, 1845, 405,
+                          2895, 300);
+    placeControl<Panel3d>(this, QStringLiteral("Panel3d1"), 1035, 705, 5160, 30);
 
-    Label4 = placeText(this, QStringLiteral("Label4"), QStringLiteral("Автор:"), true, 1065, 825,
-                       840, 225);
-    Label5 = placeText(this, QStringLiteral("Label5"), QStringLiteral("Автор"), false, 1065, 1110,
-                       4980, 255);
-    Panel3d3 = placeControl<Panel3d>(this, QStringLiteral("Panel3d3"), 1035, 1485, 5160, 30);
-    Panel3d4 = placeControl<Panel3d>(this, QStringLiteral("Panel3d4"), 1035, 2580, 5160, 30);
+    placeText(this, QStringLiteral("Label4"), QStringLiteral("Автор:"), true, 1065, 825, 840, 225);
+    m_author = placeText(this, QStringLiteral("Label5"), QStringLiteral("Автор"), false, 1065, 1110,
+                         4980, 255);
+    placeControl<Panel3d>(this, QStringLiteral("Panel3d3"), 1035, 1485, 5160, 30);
+    placeControl<Panel3d>(this, QStringLiteral("Panel3d4"), 1035, 2580, 5160, 30);
 
-    Label7 = placeText(this, QStringLiteral("Label7"),
-                       QStringLiteral("Все материалы предоставлены под редакцией разработчика. "
-                                      "Если Вы имеете исключительные права на представленные в "
-                                      "программе материалы и не желаете их распространения через "
-                                      "наш програмный продукт, свяжитесь с нами через "
-                                      "предоставленный адрес электронной почты."),
-                       false, 1035, 2670, 5205, 705);
-    Label7->setFont(tahomaFont(6.75));
-    Label7->setWordWrap(true);
-    Panel3d6 = placeControl<Panel3d>(this, QStringLiteral("Panel3d6"), 1035, 3435, 5160, 30);
+    QLabel* notice =
+        placeText(this, QStringLiteral("Label7"),
+                  QStringLiteral("Все материалы предоставлены под редакцией разработчика. "
+                                 "Если Вы имеете исключительные права на представленные в "
+                                 "программе материалы и не желаете их распространения через "
+                                 "наш програмный продукт, свяжитесь с нами через "
+                                 "предоставленный адрес электронной почты."),
+                  false, 1035, 2670, 5205, 705);
+    notice->setFont(tahomaFont(6.75));
+    notice->setWordWrap(true);
+    placeControl<Panel3d>(this, QStringLiteral("Panel3d6"), 1035, 3435, 5160, 30);
 
     // The first letter of "Cайт:" is the Latin C, as the window has always shown it.
-    Label11 = placeText(this, QStringLiteral("Label11"), QStringLiteral("Cайт:"), true, 1125, 3525,
-                        525, 195);
-    Mail[1] = placeControl<LinkLabel>(this, QStringLiteral("Mail(1)"), 1830, 3525, 1500, 255);
-    Mail[1]->setText(QString::fromUtf8(buildinfo::SiteHost));
-    Mail[1]->setToolTip(QString::fromUtf8(buildinfo::SiteUrl));
-    Label12 = placeText(this, QStringLiteral("Label12"), QStringLiteral("E-mail:"), true, 1125,
-                        3825, 600, 195);
-    Mail[0] = placeControl<LinkLabel>(this, QStringLiteral("Mail(0)"), 1830, 3825, 1560, 255);
-    Mail[0]->setText(QString::fromUtf8(buildinfo::SupportEmail));
-    Mail[0]->setToolTip(SupportMailTarget());
+    placeText(this, QStringLiteral("Label11"), QStringLiteral("Cайт:"), true, 1125, 3525, 525, 195);
+    m_links[1] = placeControl<LinkLabel>(this, QStringLiteral("Mail(1)"), 1830, 3525, 1500, 255);
+    m_links[1]->setText(QString::fromUtf8(buildinfo::SiteHost));
+    m_links[1]->setToolTip(QString::fromUtf8(buildinfo::SiteUrl));
+    placeText(this, QStringLiteral("Label12"), QStringLiteral("E-mail:"), true, 1125, 3825, 600,
+              195);
+    m_links[0] = placeControl<LinkLabel>(this, QStringLiteral("Mail(0)"), 1830, 3825, 1560, 255);
+    m_links[0]->setText(QString::fromUtf8(buildinfo::SupportEmail));
+    m_links[0]->setToolTip(SupportMailTarget());
     for (int i = 0; i < 2; ++i) {
-        Mail[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        connect(Mail[i], &LinkLabel::mouseDown, this, [this, i] { Mail_MouseDown(i); });
-        connect(Mail[i], &LinkLabel::mouseMoved, this, [this, i] { Mail_MouseMove(i); });
-        connect(Mail[i], &LinkLabel::mouseUp, this, [this, i] { Mail_MouseUp(i); });
+        m_links[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        connect(m_links[i], &LinkLabel::mouseDown, this, [this, i] { onLinkPressed(i); });
+        connect(m_links[i], &LinkLabel::mouseMoved, this, [this, i] { onLinkHovered(i); });
+        connect(m_links[i], &LinkLabel::mouseUp, this, &FormAbout::resetLinks);
     }
 
-    Command2 = placeControl<XPButton>(this, QStringLiteral("Command2"), 4695, 3630, 1470, 390);
-    Command2->setButtonFont(tahomaFont(8.25));
-    Command2->setCaption(QStringLiteral("Ok"));
-    Command2->setDrawNoHoverThinLine(true);
-    connect(Command2, &XPButton::Click, this, &QDialog::close);
+    m_okButton = placeControl<XPButton>(this, QStringLiteral("Command2"), 4695, 3630, 1470, 390);
+    m_okButton->setButtonFont(tahomaFont(8.25));
+    m_okButton->setCaption(QStringLiteral("Ok"));
+    m_okButton->setDrawNoHoverThinLine(true);
+    connect(m_okButton, &XPButton::Click, this, &QDialog::close);
 
     // The window sees every key before its controls.
     installEventFilter(this);
@@ -120,31 +117,27 @@ void FormAbout::createControls() {
         w->installEventFilter(this);
 }
 
-void FormAbout::Form_Load() {
-    Label3->setText(core::version());
-    Label5->setText(QString::fromUtf8(buildinfo::AuthorLine));
+void FormAbout::showBuildInfo() {
+    m_version->setText(core::version());
+    m_author->setText(QString::fromUtf8(buildinfo::AuthorLine));
 }
 
-void FormAbout::DisLink() {
-    for (LinkLabel* link : Mail)
+void FormAbout::resetLinks() {
+    for (LinkLabel* link : m_links)
         link->setLook(LinkBlue, false);
 }
 
-void FormAbout::Mail_MouseDown(int Index) {
-    Mail[Index]->setLook(toQColor(syscolor::Highlight), Mail[Index]->underlined());
-    shellopen::open(Mail[Index]->toolTip());
+void FormAbout::onLinkPressed(int index) {
+    m_links[index]->setLook(toQColor(syscolor::Highlight), m_links[index]->underlined());
+    shellopen::open(m_links[index]->toolTip());
 }
 
-void FormAbout::Mail_MouseMove(int Index) {
-    for (int i = 0; i < int(Mail.size()); ++i) {
-        if (i != Index)
-            Mail[i]->setLook(LinkBlue, false);
+void FormAbout::onLinkHovered(int index) {
+    for (int i = 0; i < int(m_links.size()); ++i) {
+        if (i != index)
+            m_links[i]->setLook(LinkBlue, false);
     }
-    Mail[Index]->setLook(LinkRed, true);
-}
-
-void FormAbout::Mail_MouseUp(int) {
-    DisLink();
+    m_links[index]->setLook(LinkRed, true);
 }
 
 bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
@@ -157,7 +150,7 @@ bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormAbout::mouseMoveEvent(QMouseEvent* event) {
-    DisLink();
+    resetLinks();
     QDialog::mouseMoveEvent(event);
 }
 

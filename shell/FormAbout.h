@@ -5,7 +5,6 @@
 #include <array>
 
 class QLabel;
-class Panel3d;
 class LinkLabel;
 class XPButton;
 
@@ -14,13 +13,11 @@ class XPButton;
 class FormAbout : public QDialog {
     Q_OBJECT
 public:
-    // Builds the window and runs its load.
+    // Builds the window and shows the version and the author line.
     explicit FormAbout(QWidget* parent = nullptr);
 
-    // Sets the version and the author line.
-    void Form_Load();
     // Every link blue and not underlined.
-    void DisLink();
+    void resetLinks();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,27 +26,15 @@ protected:
 
 private:
     void createControls();
-    void Mail_MouseDown(int Index);
-    void Mail_MouseMove(int Index);
-    void Mail_MouseUp(int Index);
+    void showBuildInfo();
+    void onLinkPressed(int index);
+    void onLinkHovered(int index);
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    Panel3d* Panel3d2 = nullptr;
-    Panel3d* Panel3d5 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    Panel3d* Panel3d1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    Panel3d* Panel3d3 = nullptr;
-    Panel3d* Panel3d4 = nullptr;
-    QLabel* Label7 = nullptr;
-    Panel3d* Panel3d6 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    std::array<LinkLabel*, 2> Mail{};
-    XPButton* Command2 = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_author = nullptr;
+    // [0] the support e-mail, [1] the web site.
+    std::array<LinkLabel*, 2> m_links{};
+    XPButton* m_okButton = nullptr;
 
     QPixmap m_background;
 };

@@ -322,7 +322,7 @@ void TestPrintDialog::getPrinterType() {
     QFETCH(QString, port);
     QFETCH(QString, type);
     QFETCH(QString, place);
-    const PrintDialog::PrinterType t = PrintDialog::GetPrinterType(name, port);
+    const PrintDialog::PrinterType t = PrintDialog::printerType(name, port);
     QCOMPARE(t.type, type);
     QCOMPARE(t.place, place);
 }
