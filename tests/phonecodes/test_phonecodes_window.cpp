@@ -73,6 +73,12 @@ QStringList columnTexts(QTreeView* list, int column) {
     return texts;
 }
 
+// The telephone section of one test, with what the shell keeps between its openings.
+struct Telephone : GuiTest {
+    TelState state;
+    FormTEL& open() { return GuiTest::open<FormTEL>(state); }
+};
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -101,14 +107,9 @@ private Q_SLOTS:
     void emptyListsIgnoreSearchAndSort();
 
 private:
-    void open() { m_gui->open<FormTEL>(m_state); }
-    template <typename T> T* child(const char* name) { return m_gui->child<T>(name); }
-
     // The temporary folder of each test: a file written there would show.
     std::unique_ptr<QTemporaryDir> m_tmp;
     QByteArray m_oldTmp;
-    std::unique_ptr<GuiTest> m_gui;
-    TelState m_state; // what the shell keeps between openings, new for every test
 };
 
 void TestWindow::init() {
@@ -116,35 +117,33 @@ void TestWindow::init() {
     QVERIFY(m_tmp->isValid());
     m_oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
-    m_state = TelState();
-    m_gui = std::make_unique<GuiTest>();
 }
 
 void TestWindow::cleanup() {
-    m_gui.reset();
     qputenv("TMPDIR", m_oldTmp);
     m_tmp.reset();
 }
 
 void TestWindow::designState() {
-    QCOMPARE(m_gui->build<FormTEL>(m_state).objectName(), QStringLiteral("FormTEL"));
-    QCOMPARE(child<XPButton>("TabButton(0)")->Caption(), QStringLiteral("Коды городов мира"));
-    QCOMPARE(child<XPButton>("TabButton(1)")->Caption(), QStringLiteral("Коды стран мира"));
-    QVERIFY(child<XPButton>("TabButton(0)")->IsPressed());
-    QVERIFY(!child<XPButton>("TabButton(1)")->IsPressed());
-    QVERIFY(child<QRadioButton>("Option1(0)")->isChecked());
-    QCOMPARE(child<QRadioButton>("Option1(2)")->text(), QStringLiteral("По коду города"));
-    QVERIFY(child<QRadioButton>("Option2(0)")->isChecked());
-    QCOMPARE(child<QRadioButton>("Option2(1)")->text(), QStringLiteral("По коду страны"));
-    QVERIFY(!child<QLineEdit>("Text3")->isEnabled());
+    Telephone tel;
+    QCOMPARE(tel.build<FormTEL>(tel.state).objectName(), QStringLiteral("FormTEL"));
+    QCOMPARE(tel.child<XPButton>("TabButton(0)")->Caption(), QStringLiteral("Коды городов мира"));
+    QCOMPARE(tel.child<XPButton>("TabButton(1)")->Caption(), QStringLiteral("Коды стран мира"));
+    QVERIFY(tel.child<XPButton>("TabButton(0)")->IsPressed());
+    QVERIFY(!tel.child<XPButton>("TabButton(1)")->IsPressed());
+    QVERIFY(tel.child<QRadioButton>("Option1(0)")->isChecked());
+    QCOMPARE(tel.child<QRadioButton>("Option1(2)")->text(), QStringLiteral("По коду города"));
+    QVERIFY(tel.child<QRadioButton>("Option2(0)")->isChecked());
+    QCOMPARE(tel.child<QRadioButton>("Option2(1)")->text(), QStringLiteral("По коду страны"));
+    QVERIFY(!tel.child<QLineEdit>("Text3")->isEnabled());
     // The rule under the tabs passes behind them.
-    const QObjectList stack = m_gui->window()->children();
-    QVERIFY(stack.indexOf(child<QWidget>("Line1")) <
-            stack.indexOf(child<XPButton>("TabButton(0)")));
-    QVERIFY(stack.indexOf(child<QWidget>("Line1")) <
-            stack.indexOf(child<XPButton>("TabButton(1)")));
+    const QObjectList stack = tel.window()->children();
+    QVERIFY(stack.indexOf(tel.child<QWidget>("Line1")) <
+            stack.indexOf(tel.child<XPButton>("TabButton(0)")));
+    QVERIFY(stack.indexOf(tel.child<QWidget>("Line1")) <
+            stack.indexOf(tel.child<XPButton>("TabButton(1)")));
 
-    auto* list = child<QTreeView>("ListView1");
+    auto* list = tel.child<QTreeView>("ListView1");
     QVERIFY(list->header()->sectionsClickable()); // push-button style until loading
     QCOMPARE(list->geometry(), QRect(8, 73, 440, 262));
     const QList<int> widths{17, 153, 153, 67};
@@ -153,14 +152,15 @@ void TestWindow::designState() {
     const QStringList titles{"", "Город", "Регион", "Код"};
     for (int c = 0; c < 4; ++c)
         QCOMPARE(list->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
-    auto* countries = child<QTreeView>("ListView2");
+    auto* countries = tel.child<QTreeView>("ListView2");
     QCOMPARE(countries->header()->sectionSize(1), 267);
     QCOMPARE(countries->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Код"));
 }
 
 void TestWindow::loadFillsCitiesSortedByCity() {
-    open();
-    auto* list = child<QTreeView>("ListView1");
+    Telephone tel;
+    tel.open();
+    auto* list = tel.child<QTreeView>("ListView1");
     QCOMPARE(list->model()->rowCount(), CityRows);
     QVERIFY(!list->header()->sectionsClickable());
     QCOMPARE(markedColumns(list), QList<int>{1});
@@ -180,7 +180,7 @@ void TestWindow::loadFillsCitiesSortedByCity() {
                  Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
     // The country table waits for its page.
-    QCOMPARE(child<QTreeView>("ListView2")->model()->rowCount(), 0);
+    QCOMPARE(tel.child<QTreeView>("ListView2")->model()->rowCount(), 0);
 }
 
 void TestWindow::quickSearch_data() {
@@ -203,15 +203,17 @@ void TestWindow::quickSearch_data() {
 // The first row in display order whose column begins with the typed text is selected and
 // scrolled into view.
 void TestWindow::quickSearch() {
+    Telephone tel;
     QFETCH(int, option);
     QFETCH(QString, typed);
     QFETCH(int, column);
     QFETCH(QString, expected);
-    open();
-    auto* list = child<QTreeView>("ListView1");
-    QTest::mouseClick(child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(option))),
-                      Qt::LeftButton);
-    auto* box = child<QLineEdit>("Text1");
+    tel.open();
+    auto* list = tel.child<QTreeView>("ListView1");
+    QTest::mouseClick(
+        tel.child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(option))),
+        Qt::LeftButton);
+    auto* box = tel.child<QLineEdit>("Text1");
     typeText(box, typed);
     QCOMPARE(box->text(), typed);
 
@@ -248,14 +250,16 @@ void TestWindow::hashChangesNothingOnNames_data() {
 // "#" stands for a digit: on names it finds the first one that begins with a digit, and where
 // none does the selection stays where it was.
 void TestWindow::hashChangesNothingOnNames() {
+    Telephone tel;
     QFETCH(int, option);
     QFETCH(QString, typed);
     QFETCH(QString, found);
-    open();
-    auto* list = child<QTreeView>("ListView1");
-    auto* box = child<QLineEdit>("Text1");
-    QTest::mouseClick(child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(option))),
-                      Qt::LeftButton);
+    tel.open();
+    auto* list = tel.child<QTreeView>("ListView1");
+    auto* box = tel.child<QLineEdit>("Text1");
+    QTest::mouseClick(
+        tel.child<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(option))),
+        Qt::LeftButton);
     typeText(box, typed);
     const int row = selectedRow(list);
     QVERIFY(row > 0);
@@ -271,9 +275,10 @@ void TestWindow::hashChangesNothingOnNames() {
 }
 
 void TestWindow::clearingTheBoxSelectsFirstRow() {
-    open();
-    auto* list = child<QTreeView>("ListView1");
-    auto* box = child<QLineEdit>("Text1");
+    Telephone tel;
+    tel.open();
+    auto* list = tel.child<QTreeView>("ListView1");
+    auto* box = tel.child<QLineEdit>("Text1");
     typeText(box, QStringLiteral("москв"));
     QVERIFY(selectedRow(list) > 0);
     list->scrollToBottom();
@@ -284,9 +289,10 @@ void TestWindow::clearingTheBoxSelectsFirstRow() {
 }
 
 void TestWindow::invalidPatternSelectsFirstRow() {
-    open();
-    auto* list = child<QTreeView>("ListView1");
-    auto* box = child<QLineEdit>("Text1");
+    Telephone tel;
+    tel.open();
+    auto* list = tel.child<QTreeView>("ListView1");
+    auto* box = tel.child<QLineEdit>("Text1");
     typeText(box, QStringLiteral("мос"));
     QVERIFY(selectedRow(list) > 0);
     QTest::keyClicks(box, "[");
@@ -298,13 +304,14 @@ void TestWindow::invalidPatternSelectsFirstRow() {
 }
 
 void TestWindow::codeOptionResortsAsText() {
-    open();
-    auto* list = child<QTreeView>("ListView1");
-    typeText(child<QLineEdit>("Text1"), QStringLiteral("москв"));
+    Telephone tel;
+    tel.open();
+    auto* list = tel.child<QTreeView>("ListView1");
+    typeText(tel.child<QLineEdit>("Text1"), QStringLiteral("москв"));
     const int selected = selectedRow(list);
     const QStringList before = {cell(list, selected, 1), cell(list, selected, 3)};
 
-    QTest::mouseClick(child<QRadioButton>("Option1(2)"), Qt::LeftButton);
+    QTest::mouseClick(tel.child<QRadioButton>("Option1(2)"), Qt::LeftButton);
 
     QCOMPARE(markedColumns(list), QList<int>{3});
     const QStringList codes = columnTexts(list, 3);
@@ -316,15 +323,16 @@ void TestWindow::codeOptionResortsAsText() {
     QCOMPARE((QStringList{cell(list, now, 1), cell(list, now, 3)}), before);
     QVERIFY(rowVisible(list, now));
 
-    QTest::mouseClick(child<QRadioButton>("Option1(1)"), Qt::LeftButton);
+    QTest::mouseClick(tel.child<QRadioButton>("Option1(1)"), Qt::LeftButton);
     QCOMPARE(markedColumns(list), QList<int>{2});
-    QTest::mouseClick(child<QRadioButton>("Option1(0)"), Qt::LeftButton);
+    QTest::mouseClick(tel.child<QRadioButton>("Option1(0)"), Qt::LeftButton);
     QCOMPARE(markedColumns(list), QList<int>{1});
 }
 
 void TestWindow::headerClickChangesNothing() {
-    open();
-    auto* list = child<QTreeView>("ListView1");
+    Telephone tel;
+    tel.open();
+    auto* list = tel.child<QTreeView>("ListView1");
     const QStringList before = columnTexts(list, 1).mid(0, 200);
     QHeaderView* head = list->header();
     for (int column : {3, 2, 0}) {
@@ -337,14 +345,15 @@ void TestWindow::headerClickChangesNothing() {
 }
 
 void TestWindow::countriesFillOnce() {
-    open();
-    auto* countries = child<QTreeView>("ListView2");
-    auto* tab0 = child<XPButton>("TabButton(0)");
-    auto* tab1 = child<XPButton>("TabButton(1)");
+    Telephone tel;
+    tel.open();
+    auto* countries = tel.child<QTreeView>("ListView2");
+    auto* tab0 = tel.child<XPButton>("TabButton(0)");
+    auto* tab1 = tel.child<XPButton>("TabButton(1)");
     for (int round = 0; round < 3; ++round) {
         QTest::mouseClick(tab1, Qt::LeftButton);
-        QVERIFY(child<QWidget>("Picture1(1)")->isVisible());
-        QVERIFY(!child<QWidget>("Picture1(0)")->isVisible());
+        QVERIFY(tel.child<QWidget>("Picture1(1)")->isVisible());
+        QVERIFY(!tel.child<QWidget>("Picture1(0)")->isVisible());
         QVERIFY(tab1->IsPressed());
         QVERIFY(!tab0->IsPressed());
         QCOMPARE(countries->model()->rowCount(), CountryRows);
@@ -352,26 +361,27 @@ void TestWindow::countriesFillOnce() {
         QVERIFY(snapshot(m_tmp->path()).isEmpty());
 
         QTest::mouseClick(tab0, Qt::LeftButton);
-        QVERIFY(child<QWidget>("Picture1(0)")->isVisible());
-        QVERIFY(!child<QWidget>("Picture1(1)")->isVisible());
+        QVERIFY(tel.child<QWidget>("Picture1(0)")->isVisible());
+        QVERIFY(!tel.child<QWidget>("Picture1(1)")->isVisible());
         QVERIFY(tab0->IsPressed());
     }
     QCOMPARE(countries->model()->rowCount(), CountryRows);
-    QCOMPARE(child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
+    QCOMPARE(tel.child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
 }
 
 void TestWindow::countrySearch() {
-    open();
-    QTest::mouseClick(child<XPButton>("TabButton(1)"), Qt::LeftButton);
-    auto* list = child<QTreeView>("ListView2");
-    auto* box = child<QLineEdit>("Text2");
+    Telephone tel;
+    tel.open();
+    QTest::mouseClick(tel.child<XPButton>("TabButton(1)"), Qt::LeftButton);
+    auto* list = tel.child<QTreeView>("ListView2");
+    auto* box = tel.child<QLineEdit>("Text2");
     QCOMPARE(markedColumns(list), QList<int>{1});
     typeText(box, QStringLiteral("росс"));
     QCOMPARE(cell(list, selectedRow(list), 1), QStringLiteral("Россия"));
     QCOMPARE(cell(list, selectedRow(list), 2), QStringLiteral("7"));
 
     clearBox(box);
-    QTest::mouseClick(child<QRadioButton>("Option2(1)"), Qt::LeftButton);
+    QTest::mouseClick(tel.child<QRadioButton>("Option2(1)"), Qt::LeftButton);
     QCOMPARE(markedColumns(list), QList<int>{2});
     QTest::keyClicks(box, "7");
     QCOMPARE(cell(list, selectedRow(list), 2), QStringLiteral("7"));
@@ -391,19 +401,21 @@ void TestWindow::searchBoxesTakeTwentyCharacters_data() {
 }
 
 void TestWindow::searchBoxesTakeTwentyCharacters() {
+    Telephone tel;
     QFETCH(QString, box);
-    open();
-    QTest::mouseClick(child<XPButton>(box == "Text1" ? "TabButton(0)" : "TabButton(1)"),
+    tel.open();
+    QTest::mouseClick(tel.child<XPButton>(box == "Text1" ? "TabButton(0)" : "TabButton(1)"),
                       Qt::LeftButton);
-    auto* edit = child<QLineEdit>(qPrintable(box));
+    auto* edit = tel.child<QLineEdit>(qPrintable(box));
     typeText(edit, QStringLiteral("абвгдежзийклмнопрстуфх"));
     QCOMPARE(edit->text(), QStringLiteral("абвгдежзийклмнопрсту"));
 }
 
 // Rows of 17 pixels over alternating light bands.
 void TestWindow::rowsShowInBands() {
-    open();
-    auto* list = child<QTreeView>("ListView1");
+    Telephone tel;
+    tel.open();
+    auto* list = tel.child<QTreeView>("ListView1");
     QCOMPARE(list->visualRect(list->model()->index(0, 1)).height(), 17);
     list->scrollTo(list->model()->index(1001, 1), QAbstractItemView::PositionAtTop);
     const QImage shot = list->viewport()->grab().toImage();
@@ -425,6 +437,7 @@ void TestWindow::writesNoFile_data() {
 // temporary folder unwritable, both lists fill, and not one file is written there or in the
 // current folder.
 void TestWindow::writesNoFile() {
+    Telephone tel;
     QFETCH(QString, tmp);
     QString tmpPath = m_tmp->filePath(QStringLiteral("tmp"));
     if (tmp == u"read-only") {
@@ -451,11 +464,11 @@ void TestWindow::writesNoFile() {
     const QStringList currentBefore = snapshot(QDir::currentPath());
     const QStringList tmpBefore = snapshot(m_tmp->path());
 
-    open();
-    QTest::mouseClick(child<XPButton>("TabButton(1)"), Qt::LeftButton);
-    QCOMPARE(child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
-    QCOMPARE(child<QTreeView>("ListView2")->model()->rowCount(), CountryRows);
-    m_gui->close(); // as the main window leaves the section
+    tel.open();
+    QTest::mouseClick(tel.child<XPButton>("TabButton(1)"), Qt::LeftButton);
+    QCOMPARE(tel.child<QTreeView>("ListView1")->model()->rowCount(), CityRows);
+    QCOMPARE(tel.child<QTreeView>("ListView2")->model()->rowCount(), CountryRows);
+    tel.close(); // as the main window leaves the section
 
     QCOMPARE(snapshot(programFolder), programBefore);
     QCOMPARE(snapshot(QDir::currentPath()), currentBefore);
@@ -465,16 +478,17 @@ void TestWindow::writesNoFile() {
 }
 
 void TestWindow::emptyListsIgnoreSearchAndSort() {
-    m_gui->build<FormTEL>(m_state); // not loaded
-    m_gui->show();
-    auto* cities = child<QTreeView>("ListView1");
-    typeText(child<QLineEdit>("Text1"), QStringLiteral("мос"));
-    QTest::keyClicks(child<QLineEdit>("Text1"), "[");
-    QTest::mouseClick(child<QRadioButton>("Option1(2)"), Qt::LeftButton);
+    Telephone tel;
+    tel.build<FormTEL>(tel.state); // not loaded
+    tel.show();
+    auto* cities = tel.child<QTreeView>("ListView1");
+    typeText(tel.child<QLineEdit>("Text1"), QStringLiteral("мос"));
+    QTest::keyClicks(tel.child<QLineEdit>("Text1"), "[");
+    QTest::mouseClick(tel.child<QRadioButton>("Option1(2)"), Qt::LeftButton);
     QCOMPARE(cities->model()->rowCount(), 0);
     QVERIFY(cities->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(markedColumns(cities), QList<int>{1});
-    QVERIFY(m_gui->messages.empty());
+    QVERIFY(tel.messages.empty());
 }
 
 QTEST_MAIN(TestWindow)

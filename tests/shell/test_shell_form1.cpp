@@ -62,32 +62,31 @@ bool printsOnLoad(int section) {
     return section == 2 || section == 3;
 }
 
+// The main window of one test: message boxes answered "No"; a message or an open left
+// unread is reported when the test ends.
+struct Shell : GuiTest {
+    Shell() { messageAnswer = msgbox::Answer::No; }
+    ~Shell() {
+        for (const msgbox::Request& r : messages)
+            qWarning("message box: %s", qPrintable(r.text));
+        for (const QString& target : opened)
+            qWarning("unexpected open: %s", qPrintable(target));
+    }
+    // A new main window, shown; the one before is destroyed.
+    Form1* start() { return &open<Form1>(); }
+};
+
 } // namespace
 
 class TestShellForm1 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<GuiTest> m_gui;
-
-    // A new main window, shown; the one before is destroyed.
-    Form1* startShown() { return &m_gui->open<Form1>(); }
-
 private Q_SLOTS:
-    void init() {
-        clearStore();
-        m_gui = std::make_unique<GuiTest>();
-        m_gui->messageAnswer = msgbox::Answer::No;
-    }
-    void cleanup() {
-        for (const msgbox::Request& r : m_gui->messages)
-            qWarning("message box: %s", qPrintable(r.text));
-        for (const QString& target : m_gui->opened)
-            qWarning("unexpected open: %s", qPrintable(target));
-        m_gui.reset();
-    }
+    void init() { clearStore(); }
 
     void firstStartShowsAdditives() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         QCOMPARE(form->windowTitle(), QStringLiteral("Orvel Marquetrix ") + core::version());
         QCOMPARE(activeName(*form), QStringLiteral("FormE"));
         QCOMPARE(caption(*form), QStringLiteral("Пищевые добавки E..."));
@@ -106,9 +105,10 @@ private Q_SLOTS:
             QTest::newRow(SectionNames[i]) << i;
     }
     void sectionIsEmbeddedFillingContentPane() {
+        Shell shell;
         QFETCH(int, section);
         QVERIFY(writeStore("[Marquetrix]\nLastMod=" + QByteArray::number(section) + "\n"));
-        auto form = startShown();
+        auto form = shell.start();
         SectionWindow* s = form->activeSection();
         QVERIFY(s);
         QVERIFY(!s->isWindow());
@@ -135,10 +135,11 @@ private Q_SLOTS:
         QTest::newRow("-1") << QByteArray("[Marquetrix]\nLastMod=-1\n") << -1;
     }
     void startOpensStoredSection() {
+        Shell shell;
         QFETCH(QByteArray, ini);
         QFETCH(int, section);
         QVERIFY(writeStore(ini));
-        auto form = startShown();
+        auto form = shell.start();
         XPButton* print = button(*form, QStringLiteral("XPButton3"));
         QCOMPARE(print->isEnabled(), printsOnLoad(section));
         for (int i = 0; i < 5; ++i)
@@ -167,18 +168,19 @@ private Q_SLOTS:
         QTest::newRow("-1 then 3") << QByteArray("-1") << 3;
     }
     void emptyStartThenMenuChoice() {
+        Shell shell;
         QFETCH(QByteArray, stored);
         QFETCH(int, choice);
         QVERIFY(writeStore("[Marquetrix]\nLastMod=" + stored + "\n"));
         {
-            auto form = startShown();
+            auto form = shell.start();
             QCOMPARE(form->activeSection(), nullptr);
             form->close();
         }
         QCOMPARE(storedLastMod(), QStringLiteral("0"));
 
         QVERIFY(writeStore("[Marquetrix]\nLastMod=" + stored + "\n"));
-        auto form = startShown();
+        auto form = shell.start();
         QTest::mouseClick(menuButton(*form, choice), Qt::LeftButton);
         QCOMPARE(activeName(*form), QString::fromLatin1(SectionNames[choice]));
         QCOMPARE(caption(*form), QString::fromUtf8(Captions[choice]));
@@ -194,9 +196,10 @@ private Q_SLOTS:
             QTest::newRow(SectionNames[i]) << i;
     }
     void telephoneHidesPrintButton() {
+        Shell shell;
         QFETCH(int, next);
         QVERIFY(writeStore("[Marquetrix]\nLastMod=4\n"));
-        auto form = startShown();
+        auto form = shell.start();
         XPButton* print = button(*form, QStringLiteral("XPButton3"));
         QVERIFY(!print->isVisible());
         QTest::mouseClick(menuButton(*form, next), Qt::LeftButton);
@@ -206,7 +209,8 @@ private Q_SLOTS:
     }
 
     void choosingShownSectionKeepsIt() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         QPointer<SectionWindow> shown = form->activeSection();
         shown->setProperty("typedByUser", true);
         QTest::mouseClick(menuButton(*form, 0), Qt::LeftButton);
@@ -216,7 +220,8 @@ private Q_SLOTS:
     }
 
     void sectionLeftAndReopenedIsLoadedAnew() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         QPointer<SectionWindow> first = form->activeSection();
         first->setProperty("typedByUser", true);
         QTest::mouseClick(menuButton(*form, 2), Qt::LeftButton);
@@ -229,10 +234,11 @@ private Q_SLOTS:
     }
 
     void closingRemembersSectionForNextStart() {
+        Shell shell;
         // An older spelling of the key is replaced, not kept beside the new one.
         QVERIFY(writeStore("[Marquetrix]\nlastmod=1\n"));
         {
-            auto form = startShown();
+            auto form = shell.start();
             QCOMPARE(activeName(*form), QStringLiteral("FormEAN"));
             QTest::mouseClick(menuButton(*form, 3), Qt::LeftButton);
             QPointer<SectionWindow> shown = form->activeSection();
@@ -241,7 +247,7 @@ private Q_SLOTS:
         }
         QCOMPARE(storedKeys(), QStringList{QStringLiteral("LastMod")});
         QCOMPARE(storedLastMod(), QStringLiteral("3"));
-        auto form = startShown();
+        auto form = shell.start();
         QCOMPARE(activeName(*form), QStringLiteral("FormPIC"));
         QVERIFY(menuButton(*form, 3)->IsPressed());
     }
@@ -255,8 +261,9 @@ private Q_SLOTS:
         QTest::newRow("32767") << 32767;
     }
     void numberNamingNoSection() {
+        Shell shell;
         QFETCH(int, index);
-        auto form = startShown();
+        auto form = shell.start();
         QTest::mouseClick(menuButton(*form, 1), Qt::LeftButton);
         form->showSection(short(index));
         QCOMPARE(form->activeSection(), nullptr);
@@ -272,14 +279,16 @@ private Q_SLOTS:
     }
 
     void hourglassCoversTheLoadOnly() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QTest::mouseClick(menuButton(*form, 4), Qt::LeftButton);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void sectionEnablesPrintButton() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         XPButton* print = button(*form, QStringLiteral("XPButton3"));
         QVERIFY(!print->isEnabled());
         Q_EMIT form->activeSection()->printAvailable();
@@ -301,10 +310,11 @@ private Q_SLOTS:
         QTest::newRow("4") << 4 << 4 << "Телефонные коды стран и городов";
     }
     void menuButtonsOnScreen() {
+        Shell shell;
         QFETCH(int, index);
         QFETCH(int, row);
         QFETCH(QString, toolTip);
-        auto form = startShown();
+        auto form = shell.start();
         XPButton* b = menuButton(*form, index);
         QCOMPARE(b->y(), twips::toPx(405 + 465 * row));
         QCOMPARE(b->Caption(), QStringLiteral("         ") + QString::fromUtf8(Captions[index]));
@@ -315,7 +325,8 @@ private Q_SLOTS:
     }
 
     void windowIsFixedAndNamed() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         QCOMPARE(form->size(), QSize(673, 461));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -335,8 +346,9 @@ private Q_SLOTS:
         QTest::newRow("Label2") << QStringLiteral("Label2");
     }
     void headerPressFocusesSection() {
+        Shell shell;
         QFETCH(QString, header);
-        auto form = startShown();
+        auto form = shell.start();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         menuButton(*form, 0)->setFocus();
@@ -350,7 +362,8 @@ private Q_SLOTS:
     // Tab goes round the window in screen order: the top buttons, the menu from top to bottom,
     // then the section; the section's first field has the focus at start.
     void tabReachesTheButtonsInScreenOrder() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QWidget* first = QApplication::focusWidget();
@@ -373,7 +386,8 @@ private Q_SLOTS:
     // A switch by mouse moves the focus from the old section's field to the new one's, not to
     // the next button in the chain.
     void mouseSwitchFocusesTheNewSectionsField() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QVERIFY(form->activeSection()->isAncestorOf(QApplication::focusWidget()));
@@ -387,7 +401,8 @@ private Q_SLOTS:
     // A tab of the section chosen by mouse while a field of the other page has the focus: the
     // focus does not run along the Tab chain to a button outside the section.
     void mouseTabSwitchKeepsTheFocusOffTheButtons() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QVERIFY(form->activeSection()->isAncestorOf(QApplication::focusWidget()));
@@ -401,7 +416,8 @@ private Q_SLOTS:
 
     // A click on the tab already shown leaves the focus in the field that had it.
     void clickOnTheShownTabKeepsTheFocus() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QWidget* field = QApplication::focusWidget();
@@ -414,7 +430,8 @@ private Q_SLOTS:
 
     // Space on a menu button reached from the keyboard switches; the focus stays on it.
     void spaceOnAMenuButtonSwitches() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         XPButton* barcodes = menuButton(*form, 1);
@@ -427,7 +444,8 @@ private Q_SLOTS:
 
     // A press (not a click) on the About button opens the About window modally.
     void aboutOpensOnPress() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         QString opened;
         QTimer::singleShot(0, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -441,7 +459,8 @@ private Q_SLOTS:
     }
 
     void printButtonOpensPrintDialog() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         XPButton* print = button(*form, QStringLiteral("XPButton3"));
         Q_EMIT form->activeSection()->printAvailable();
         QString opened;
@@ -461,16 +480,17 @@ private Q_SLOTS:
         QTest::newRow("Yes opens the mail target") << true;
     }
     void errorReport() {
+        Shell shell;
         QFETCH(bool, yes);
-        auto form = startShown();
-        m_gui->messageAnswer = yes ? msgbox::Answer::Yes : msgbox::Answer::No;
+        auto form = shell.start();
+        shell.messageAnswer = yes ? msgbox::Answer::Yes : msgbox::Answer::No;
         // A desktop without a mail program: the failure is not reported.
-        m_gui->openSucceeds = false;
+        shell.openSucceeds = false;
         auto* link = form->findChild<LinkLabel*>(QStringLiteral("Mail(0)"));
         QCOMPARE(link->text(), QStringLiteral("Сообщить об ошибке"));
         QTest::mouseClick(link, Qt::LeftButton);
 
-        const std::vector<msgbox::Request> asked = std::exchange(m_gui->messages, {});
+        const std::vector<msgbox::Request> asked = std::exchange(shell.messages, {});
         QCOMPARE(asked.size(), size_t(1));
         QCOMPARE(asked[0].text,
                  QStringLiteral(
@@ -485,18 +505,19 @@ private Q_SLOTS:
         const QString target = "mailto:Orvel_Programming<" +
                                QString::fromUtf8(buildinfo::SupportEmail) +
                                ">?subject=Ошибка в Orvel Marquetrix " + core::version();
-        QCOMPARE(std::exchange(m_gui->opened, {}), yes ? QStringList{target} : QStringList{});
+        QCOMPARE(std::exchange(shell.opened, {}), yes ? QStringList{target} : QStringList{});
     }
 
     void errorReportIgnoresOtherButtons() {
-        auto form = startShown();
+        Shell shell;
+        auto form = shell.start();
         auto* link = form->findChild<LinkLabel*>(QStringLiteral("Mail(0)"));
         QTest::mouseClick(link, Qt::RightButton);
         QTest::mouseClick(link, Qt::MiddleButton);
-        QCOMPARE(m_gui->messages.size(), size_t(0));
+        QCOMPARE(shell.messages.size(), size_t(0));
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(m_gui->messages.size(), size_t(1));
-        m_gui->messages.clear();
+        QCOMPARE(shell.messages.size(), size_t(1));
+        shell.messages.clear();
     }
 };
 
