@@ -150,4 +150,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestControlsFileWrite)
-#include "test_controls_filewrite.moc"
+#include "test_core_filewrite.moc"
