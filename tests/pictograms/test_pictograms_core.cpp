@@ -214,13 +214,13 @@ private Q_SLOTS:
     // The titles keep their "TUV" as given; the running texts write the German names with
     // their own letters.
     void germanNamesSpelledInFull() {
-        QCOMPARE(Baza().at(10).title, QStringLiteral("Знак TUV Rheinland "));
-        QCOMPARE(Baza().at(15).title, QStringLiteral("TUV"));
+        QCOMPARE(catalogue().at(10).title, QStringLiteral("Знак TUV Rheinland "));
+        QCOMPARE(catalogue().at(15).title, QStringLiteral("TUV"));
         QVERIFY(description(7).contains(QStringLiteral("''Geprüfte Sicherheit''")));
         QVERIFY(description(7).contains(QStringLiteral("TÜV или VDE")));
         QVERIFY(description(11).contains(QStringLiteral("TÜV Rheinland")));
         QVERIFY(description(16).contains(QStringLiteral("Technischer Überwachungsverein")));
-        for (const Pictogram& p : Baza())
+        for (const Pictogram& p : catalogue())
             QVERIFY2(!p.description.contains(QStringLiteral("TUV")), qPrintable(p.title));
     }
 
