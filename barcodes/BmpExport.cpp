@@ -20,8 +20,9 @@ void SavePicture(QWidget* owner, const QString& code, const QImage& picture) {
     const WriteResult result = writeBmpFile(picture, path);
     if (result.ok())
         return;
-    qCInfo(lcBarcodes, "Picture not saved to %s: %s", qUtf8Printable(path),
-           qUtf8Printable(qt_error_string(result.error)));
+    // The log keeps the path and the system's own wording, as a warning that is always shown.
+    qCWarning(lcBarcodes, "Picture not saved to %s: %s", qUtf8Printable(path),
+              qUtf8Printable(qt_error_string(result.error)));
     msgbox::show(QStringLiteral("Ошибка ") + QString::number(result.error) +
                      QStringLiteral(":\r\n") + fileio::WriteFailureText(path, result.error),
                  msgbox::Buttons::Ok, msgbox::Icon::Critical, msgbox::AppTitle, owner);

@@ -28,9 +28,6 @@ using namespace barcodes;
 
 namespace {
 
-const OleColor DarkBlue = rgbValue(0, 0, 192);
-const OleColor DarkRed = rgbValue(192, 0, 0);
-
 void makeBold(QWidget* w) {
     QFont f = w->font();
     f.setBold(true);
@@ -54,7 +51,7 @@ XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
 FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormEAN"));
     resize(twips::size(7125, 5865));
-    m_label3Color.fill(syscolor::ButtonText);
+    m_resultColors.fill(syscolor::ButtonText);
     createFrame();
     createDecodingPage();
     createGenerationPage();
@@ -67,154 +64,160 @@ void FormEAN::createFrame() {
     m_tabs->addTab(QStringLiteral("Генерирование кода"), {1995, 60, 1980, 375},
                    {120, 555, 6885, 5100});
 
-    Picture4 = placeControl<QWidget>(this, QStringLiteral("Picture4"), 3900, 0, 3105, 405);
-    Label4 = placeLabel(Picture4, QStringLiteral("Label4"), QStringLiteral("Тип штрих-кода:"), 195,
-                        135, 1530, 240);
-    Combo1 = placeControl<QComboBox>(Picture4, QStringLiteral("Combo1"), 1545, 75, 1080, 315);
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    m_typePanel = placeControl<QWidget>(this, QStringLiteral("Picture4"), 3900, 0, 3105, 405);
+    m_typeCaption = placeLabel(m_typePanel, QStringLiteral("Label4"),
+                               QStringLiteral("Тип штрих-кода:"), 195, 135, 1530, 240);
+    m_typeCombo =
+        placeControl<QComboBox>(m_typePanel, QStringLiteral("Combo1"), 1545, 75, 1080, 315);
+    connect(m_typeCombo, &QComboBox::activated, this, [this] { onTypeChosen(); });
 
-    List1 = placeControl<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255);
-    List1->hide();
+    m_prefixList = placeControl<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255);
+    m_prefixList->hide();
 }
 
 void FormEAN::createDecodingPage() {
     QWidget* page = m_tabs->page(0);
-    Label1 = placeLabel(page, QStringLiteral("Label1"),
-                        QStringLiteral("Введите 13 цифр кода EAN-13:"), 90, 120, 2550, 240);
-    Text1 = placeControl<QLineEdit>(page, QStringLiteral("Text1"), 2520, 75, 1815, 315);
-    makeBold(Text1);
-    connect(Text1, &QLineEdit::textChanged, this, [this] { limitText1(m_text1Max); });
-    Text1->installEventFilter(this);
-    Combo2 = placeControl<QComboBox>(page, QStringLiteral("Combo2"), 4380, 75, 585, 315);
-    makeBold(Combo2);
-    Combo2->installEventFilter(this);
-    Command1 = placeControl<XPButton>(page, QStringLiteral("Command1"), 5070, 60, 1695, 345);
-    Command1->setCaption(QStringLiteral("Расшифровать"));
-    Command1->setDrawNoHoverThinLine(true);
-    connect(Command1, &XPButton::Click, this, [this] { Command1_Click(); });
+    m_codeCaption = placeLabel(page, QStringLiteral("Label1"),
+                               QStringLiteral("Введите 13 цифр кода EAN-13:"), 90, 120, 2550, 240);
+    m_codeEdit = placeControl<QLineEdit>(page, QStringLiteral("Text1"), 2520, 75, 1815, 315);
+    makeBold(m_codeEdit);
+    connect(m_codeEdit, &QLineEdit::textChanged, this, [this] { limitCodeLength(m_codeDigits); });
+    m_codeEdit->installEventFilter(this);
+    m_licenceCombo = placeControl<QComboBox>(page, QStringLiteral("Combo2"), 4380, 75, 585, 315);
+    makeBold(m_licenceCombo);
+    m_licenceCombo->installEventFilter(this);
+    m_decodeButton = placeControl<XPButton>(page, QStringLiteral("Command1"), 5070, 60, 1695, 345);
+    m_decodeButton->setCaption(QStringLiteral("Расшифровать"));
+    m_decodeButton->setDrawNoHoverThinLine(true);
+    connect(m_decodeButton, &XPButton::Click, this, [this] { decode(); });
 
-    Text2 = placeSunkenFrame(page, QStringLiteral("Text2"), 75, 585, 3765, 1920);
-    Picture2 = placeControl<BarcodePicture>(page, QStringLiteral("Picture2"), 105, 615, 3705, 1860);
-    XPButton2 = saveButton(page, QStringLiteral("XPButton2"), 4890, 2130);
-    connect(XPButton2, &XPButton::MouseDown, this, [this] { XPButton2_MouseDown(); });
+    m_decodedFrame = placeSunkenFrame(page, QStringLiteral("Text2"), 75, 585, 3765, 1920);
+    m_decodedPicture =
+        placeControl<BarcodePicture>(page, QStringLiteral("Picture2"), 105, 615, 3705, 1860);
+    m_saveDecodedButton = saveButton(page, QStringLiteral("XPButton2"), 4890, 2130);
+    connect(m_saveDecodedButton, &XPButton::MouseDown, this, [this] { saveDecodedPicture(); });
 
     const QStringList captions{QStringLiteral("Страна-производитель:"),
                                QStringLiteral("Код компании-производителя:"),
                                QStringLiteral("Код товара:"), QStringLiteral("Подлинность кода:")};
     const int top[4] = {2715, 3135, 3540, 3960};
     for (int k = 0; k < 4; ++k) {
-        Label2[size_t(k)] = placeLabel(page, QStringLiteral("Label2(%1)").arg(k), captions[k], 120,
-                                       top[k], k == 0 ? 1905 : 2490, 285);
-        Label3[size_t(k)] = placeLabel(page, QStringLiteral("Label3(%1)").arg(k), QString(), 2775,
-                                       top[k], 4095, k == 0 ? 495 : 300);
+        m_resultCaptions[size_t(k)] =
+            placeLabel(page, QStringLiteral("Label2(%1)").arg(k), captions[k], 120, top[k],
+                       k == 0 ? 1905 : 2490, 285);
+        m_resultValues[size_t(k)] = placeLabel(page, QStringLiteral("Label3(%1)").arg(k), QString(),
+                                               2775, top[k], 4095, k == 0 ? 495 : 300);
     }
-    Label3[0]->setWordWrap(true);
+    m_resultValues[0]->setWordWrap(true);
 
-    Image1 = placeSvgImage(page, QStringLiteral("Image1"), QStringLiteral(":/barcodes/bulb.svg"),
-                           15, 4575, 480, 480);
-    Label5 =
+    m_noteIcon = placeSvgImage(page, QStringLiteral("Image1"),
+                               QStringLiteral(":/barcodes/bulb.svg"), 15, 4575, 480, 480);
+    m_noteText =
         placeLabel(page, QStringLiteral("Label5"),
                    QString(26, u' ') + QStringLiteral("в настоящей версии программы для кода UPC  "
                                                       "доступна только проверка подлинности"),
                    570, 4620, 6135, 450);
-    Label5->setWordWrap(true);
+    m_noteText->setWordWrap(true);
     // 1155 twips wide, not 1110: bold Tahoma's "Примечание:" is 77 pixels here, and the note's
     // 26 leading blanks leave 78 for it.
-    Label7 = placeBoldLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 570,
-                            4620, 1155, 210);
+    m_noteTitle = placeBoldLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 570,
+                                 4620, 1155, 210);
 }
 
 void FormEAN::createGenerationPage() {
     QWidget* page = m_tabs->page(1);
-    Label9 =
+    m_rangeCaption =
         placeLabel(page, QStringLiteral("Label9"), QStringLiteral("Диапазон:"), 75, 165, 1005, 255);
-    Combo3 = placeControl<QComboBox>(page, QStringLiteral("Combo3"), 2580, 120, 3960, 315);
-    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
-    Label12 = placeLabel(page, QStringLiteral("Label12"),
-                         QStringLiteral("Префикс в данном диапазоне:"), 90, 600, 2505, 255);
-    Combo4 = placeControl<QComboBox>(page, QStringLiteral("Combo4"), 2580, 540, 1275, 315);
-    connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
-    Label10 = placeLabel(page, QStringLiteral("Label10"),
-                         QStringLiteral("Код компании-производителя:"), 105, 1020, 2445, 255);
-    Text4 = placeControl<QLineEdit>(page, QStringLiteral("Text4"), 2580, 960, 1260, 345);
-    Label13 = placeLabel(page, QStringLiteral("Label13"), QStringLiteral("( 5 цифр )"), 3900, 1005,
-                         1800, 270);
-    Label15 = placeLabel(page, QStringLiteral("Label15"), QStringLiteral("Код продукта:"), 105,
-                         1455, 2445, 255);
-    Text5 = placeControl<QLineEdit>(page, QStringLiteral("Text5"), 2580, 1410, 1260, 345);
-    Text5->setMaxLength(5);
-    Label14 = placeLabel(page, QStringLiteral("Label14"), QStringLiteral("( 5 цифр )"), 3900, 1455,
-                         1800, 270);
+    m_rangeCombo = placeControl<QComboBox>(page, QStringLiteral("Combo3"), 2580, 120, 3960, 315);
+    connect(m_rangeCombo, &QComboBox::activated, this, [this] { onRangeChosen(); });
+    m_prefixCaption = placeLabel(page, QStringLiteral("Label12"),
+                                 QStringLiteral("Префикс в данном диапазоне:"), 90, 600, 2505, 255);
+    m_prefixCombo = placeControl<QComboBox>(page, QStringLiteral("Combo4"), 2580, 540, 1275, 315);
+    connect(m_prefixCombo, &QComboBox::activated, this, [this] { onPrefixChosen(); });
+    m_makerCaption =
+        placeLabel(page, QStringLiteral("Label10"), QStringLiteral("Код компании-производителя:"),
+                   105, 1020, 2445, 255);
+    m_makerEdit = placeControl<QLineEdit>(page, QStringLiteral("Text4"), 2580, 960, 1260, 345);
+    m_makerDigitsLabel = placeLabel(page, QStringLiteral("Label13"), QStringLiteral("( 5 цифр )"),
+                                    3900, 1005, 1800, 270);
+    m_productCaption = placeLabel(page, QStringLiteral("Label15"), QStringLiteral("Код продукта:"),
+                                  105, 1455, 2445, 255);
+    m_productEdit = placeControl<QLineEdit>(page, QStringLiteral("Text5"), 2580, 1410, 1260, 345);
+    m_productEdit->setMaxLength(5);
+    m_productDigitsLabel = placeLabel(page, QStringLiteral("Label14"), QStringLiteral("( 5 цифр )"),
+                                      3900, 1455, 1800, 270);
 
-    Text3 = placeSunkenFrame(page, QStringLiteral("Text3"), 75, 1890, 3765, 1920);
-    Picture3 =
+    m_composedFrame = placeSunkenFrame(page, QStringLiteral("Text3"), 75, 1890, 3765, 1920);
+    m_composedPicture =
         placeControl<BarcodePicture>(page, QStringLiteral("Picture3"), 105, 1920, 3705, 1860);
-    Command2 = placeControl<XPButton>(page, QStringLiteral("Command2"), 4590, 2475, 1890, 375);
-    Command2->setCaption(QStringLiteral("Генерировать"));
-    Command2->setDrawNoHoverThinLine(true);
-    connect(Command2, &XPButton::Click, this, [this] { Command2_Click(); });
-    Label16 =
+    m_generateButton =
+        placeControl<XPButton>(page, QStringLiteral("Command2"), 4590, 2475, 1890, 375);
+    m_generateButton->setCaption(QStringLiteral("Генерировать"));
+    m_generateButton->setDrawNoHoverThinLine(true);
+    connect(m_generateButton, &XPButton::Click, this, [this] { generate(); });
+    m_composedCaption =
         placeLabel(page, QStringLiteral("Label16"), QStringLiteral("Код:"), 4095, 2985, 570, 210);
-    Text6 = placeControl<QLineEdit>(page, QStringLiteral("Text6"), 4590, 2940, 1890, 345);
-    Text6->setReadOnly(true);
-    makeBold(Text6);
-    XPButton1 = saveButton(page, QStringLiteral("XPButton1"), 4605, 3420);
-    connect(XPButton1, &XPButton::MouseDown, this, [this] { XPButton1_MouseDown(); });
+    m_composedEdit = placeControl<QLineEdit>(page, QStringLiteral("Text6"), 4590, 2940, 1890, 345);
+    m_composedEdit->setReadOnly(true);
+    makeBold(m_composedEdit);
+    m_saveComposedButton = saveButton(page, QStringLiteral("XPButton1"), 4605, 3420);
+    connect(m_saveComposedButton, &XPButton::MouseDown, this, [this] { saveComposedPicture(); });
 
-    Image2 = placeSvgImage(page, QStringLiteral("Image2"),
-                           QStringLiteral(":/barcodes/bulb_warning.svg"), -15, 4365, 480, 480);
-    Label8 =
+    m_warningIcon =
+        placeSvgImage(page, QStringLiteral("Image2"), QStringLiteral(":/barcodes/bulb_warning.svg"),
+                      -15, 4365, 480, 480);
+    m_internalUseNote =
         placeLabel(page, QStringLiteral("Label8"),
                    QString(43, u' ') +
                        QStringLiteral("Выбрав диапазон \"Код для внутреннего пользования\", Вы "
                                       "можете легально генерировать штрих-коды для "
                                       "внутримагазинной маркировки. "),
                    540, 4050, 6240, 630);
-    Label8->setWordWrap(true);
-    Label11 = placeLabel(
+    m_internalUseNote->setWordWrap(true);
+    m_examplesOnlyNote = placeLabel(
         page, QStringLiteral("Label11"),
         QString(22, u' ') + QStringLiteral("Штрих-коды остальных диапазонов с префиксами "
                                            "стран-производителей представлены в программе  в "
                                            "ознакомительных целях. Вы не можете их использовать! "),
         540, 4440, 6090, 615);
-    Label11->setWordWrap(true);
-    setTextColor(Label11, DarkRed);
-    Label6 = placeBoldLabel(page, QStringLiteral("Label6"), QStringLiteral("Важное примечание:"),
-                            540, 4050, 1905, 210);
-    setTextColor(Label6, DarkRed);
+    m_examplesOnlyNote->setWordWrap(true);
+    setTextColor(m_examplesOnlyNote, colors::DarkRed);
+    m_warningTitle = placeBoldLabel(page, QStringLiteral("Label6"),
+                                    QStringLiteral("Важное примечание:"), 540, 4050, 1905, 210);
+    setTextColor(m_warningTitle, colors::DarkRed);
 }
 
 void FormEAN::loadContent() {
-    Combo1->addItems({TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)});
-    Combo1->setCurrentIndex(0);
-    Combo1_Click();
-    Combo2->addItems({QStringLiteral(" "), QStringLiteral(">")});
-    Combo2->setCurrentIndex(0);
+    m_typeCombo->addItems({TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)});
+    m_typeCombo->setCurrentIndex(0);
+    onTypeChosen();
+    m_licenceCombo->addItems({QStringLiteral(" "), QStringLiteral(">")});
+    m_licenceCombo->setCurrentIndex(0);
     rebuildBaza();
-    ZapolnCombo3();
+    fillRangeCombo();
 }
 
 int FormEAN::selectedType() const {
-    return Combo1->currentIndex();
+    return m_typeCombo->currentIndex();
 }
 
 void FormEAN::rebuildBaza() {
     m_baza = Baza(selectedType());
-    List1->clear();
-    List1->addItems(m_baza);
+    m_prefixList->clear();
+    m_prefixList->addItems(m_baza);
 }
 
-void FormEAN::limitText1(int count) {
-    m_text1Max = count;
+void FormEAN::limitCodeLength(int count) {
+    m_codeDigits = count;
     // Like the classic MaxLength: typing stops at the limit, text already there stays.
     const int limit = count > 0 ? count : 32767;
-    Text1->setMaxLength(std::max(limit, int(Text1->text().size())));
+    m_codeEdit->setMaxLength(std::max(limit, int(m_codeEdit->text().size())));
 }
 
-void FormEAN::Combo1_Click() {
+void FormEAN::onTypeChosen() {
     const int type = selectedType();
     rebuildBaza();
-    limitText1(SetTextMax(type));
+    limitCodeLength(SetTextMax(type));
 
     const bool generation = type != Upc12;
     if (!generation) {
@@ -224,106 +227,107 @@ void FormEAN::Combo1_Click() {
         m_tabs->button(1)->show();
     }
 
-    Label1->setText(QStringLiteral("Введите ") + QString::number(m_text1Max) +
-                    QStringLiteral(" цифр кода ") + TypeName(type) + u':');
+    m_codeCaption->setText(QStringLiteral("Введите ") + QString::number(m_codeDigits) +
+                           QStringLiteral(" цифр кода ") + TypeName(type) + u':');
 
-    Text5->setMaxLength(ProductLength(type)); // also cuts the text to that length
-    Label14->setText(QStringLiteral("( ") + QString::number(Text5->maxLength()) +
-                     QStringLiteral(" цифр )"));
+    m_productEdit->setMaxLength(ProductLength(type)); // also cuts the text to that length
+    m_productDigitsLabel->setText(QStringLiteral("( ") +
+                                  QString::number(m_productEdit->maxLength()) +
+                                  QStringLiteral(" цифр )"));
 
-    Combo3_Click();
-    Combo4_Click();
+    onRangeChosen();
+    onPrefixChosen();
 }
 
-void FormEAN::setResult(int index, const QString& text, OleColor color) {
-    Label3[size_t(index)]->setText(text);
-    m_label3Color[size_t(index)] = color;
-    setTextColor(Label3[size_t(index)], color);
+void FormEAN::showResultRow(int index, const QString& text, OleColor color) {
+    m_resultValues[size_t(index)]->setText(text);
+    m_resultColors[size_t(index)] = color;
+    setTextColor(m_resultValues[size_t(index)], color);
 }
 
-void FormEAN::Command1_Click() {
+void FormEAN::decode() {
     const int type = selectedType();
-    limitText1(SetTextMax(type));
-    const DecodeResult result = Decode(type, Text1->text(), Combo2->currentIndex() == 1, m_baza);
+    limitCodeLength(SetTextMax(type));
+    const DecodeResult result =
+        Decode(type, m_codeEdit->text(), m_licenceCombo->currentIndex() == 1, m_baza);
     if (!result.valid) {
         msgbox::show(DecodeInputMessage(result.digits), msgbox::Buttons::Ok,
                      msgbox::Icon::Exclamation, InputErrorTitle, this);
         return;
     }
 
-    Picture2->draw(result.code + Combo2->currentText(), TypeName(type));
+    m_decodedPicture->draw(result.code + m_licenceCombo->currentText(), TypeName(type));
 
     const OleColor grey = fromQColor(palette().color(QPalette::Disabled, QPalette::WindowText));
     const QString texts[3] = {result.country, result.maker, result.product};
     for (int k = 0; k < 3; ++k)
-        setResult(k, texts[k], texts[k] == TextNotSupported ? grey : syscolor::ButtonText);
-    setResult(3, result.verdict, result.genuine ? DarkBlue : DarkRed);
+        showResultRow(k, texts[k], texts[k] == TextNotSupported ? grey : syscolor::ButtonText);
+    showResultRow(3, result.verdict, result.genuine ? colors::DarkBlue : colors::DarkRed);
 
     enablePrint();
-    XPButton2->setEnabled(true);
+    m_saveDecodedButton->setEnabled(true);
 }
 
-void FormEAN::ZapolnCombo3() {
-    Combo3->clear();
+void FormEAN::fillRangeCombo() {
+    m_rangeCombo->clear();
     // Only the name is shown; the whole entry (name, 100 spaces, row number) rides along.
     for (const QString& entry : RangeEntries(m_baza))
-        Combo3->addItem(core::trimBlanks(entry.left(entry.size() - 4)), entry);
-    Combo3->setCurrentIndex(0);
-    Combo3_Click();
+        m_rangeCombo->addItem(core::trimBlanks(entry.left(entry.size() - 4)), entry);
+    m_rangeCombo->setCurrentIndex(0);
+    onRangeChosen();
 }
 
-void FormEAN::Combo3_Click() {
-    const int row = RangeRow(Combo3->currentData().toString());
-    ZapolnPrefix(row);
+void FormEAN::onRangeChosen() {
+    const int row = RangeRow(m_rangeCombo->currentData().toString());
+    fillPrefixCombo(row);
     m_tabs->page(1)->update();
 }
 
-void FormEAN::ZapolnPrefix(int row) {
-    Combo4->clear();
-    Combo4->addItems(RangePrefixes(m_baza, row));
-    Combo4->setCurrentIndex(0);
-    Combo4_Click();
+void FormEAN::fillPrefixCombo(int row) {
+    m_prefixCombo->clear();
+    m_prefixCombo->addItems(RangePrefixes(m_baza, row));
+    m_prefixCombo->setCurrentIndex(0);
+    onPrefixChosen();
 }
 
-void FormEAN::Combo4_Click() {
-    const int makerLength = MakerLength(selectedType(), Combo4->currentText());
-    Text4->setMaxLength(makerLength); // also cuts the text to that length
-    Label13->setText(QStringLiteral("( ") + QString::number(makerLength) +
-                     QStringLiteral(" цифр )"));
+void FormEAN::onPrefixChosen() {
+    const int makerLength = MakerLength(selectedType(), m_prefixCombo->currentText());
+    m_makerEdit->setMaxLength(makerLength); // also cuts the text to that length
+    m_makerDigitsLabel->setText(QStringLiteral("( ") + QString::number(makerLength) +
+                                QStringLiteral(" цифр )"));
 }
 
-void FormEAN::Command2_Click() {
+void FormEAN::generate() {
     const int type = selectedType();
-    const ComposeResult result = Compose(type, Combo4->currentText(), Text4->text(), Text5->text());
+    const ComposeResult result =
+        Compose(type, m_prefixCombo->currentText(), m_makerEdit->text(), m_productEdit->text());
     if (!result.ok()) {
         msgbox::show(ComposeInputMessage(result.error, result.length), msgbox::Buttons::Ok,
                      msgbox::Icon::Exclamation, InputErrorTitle, this);
         return;
     }
-    Text6->setText(result.code);
-    Picture3->draw(result.code, TypeName(type));
+    m_composedEdit->setText(result.code);
+    m_composedPicture->draw(result.code, TypeName(type));
 
     enablePrint();
-    XPButton1->setEnabled(true);
+    m_saveComposedButton->setEnabled(true);
 }
 
-void FormEAN::XPButton1_MouseDown() {
-    SavePicture(window(), Text6->text(), Picture3->image());
+void FormEAN::saveComposedPicture() {
+    SavePicture(window(), m_composedEdit->text(), m_composedPicture->image());
 }
 
-void FormEAN::XPButton2_MouseDown() {
-    SavePicture(window(), Text1->text(), Picture2->image());
+void FormEAN::saveDecodedPicture() {
+    SavePicture(window(), m_codeEdit->text(), m_decodedPicture->image());
 }
 
 bool FormEAN::eventFilter(QObject* watched, QEvent* event) {
     if (pictureEvent(watched, event))
         return true;
-    if (pictureEvent(watched, event))
-        return true;
-    if ((watched == Text1 || watched == Combo2) && event->type() == QEvent::KeyPress) {
+    if ((watched == m_codeEdit || watched == m_licenceCombo) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Command1_Click();
+            decode();
             return true;
         }
     }
@@ -339,14 +343,14 @@ void FormEAN::ToPrinter(printing::PrintSurface& printer) {
     constexpr double Left = 300;
     constexpr double Right = 3600;
     printer.setCurrentX(Left);
-    printer.Print(Label4->text(), false);
+    printer.Print(m_typeCaption->text(), false);
     printer.setCurrentX(Right);
-    printer.Print(Combo1->currentText() + QStringLiteral("\r\n"));
+    printer.Print(m_typeCombo->currentText() + QStringLiteral("\r\n"));
 
     printer.setCurrentX(Left);
     printer.Print(QStringLiteral("Штрих-код:"), false);
     const bool decoding = !m_tabs->page(0)->isHidden();
-    const BarcodePicture* picture = decoding ? Picture2 : Picture3;
+    const BarcodePicture* picture = decoding ? m_decodedPicture : m_composedPicture;
     // Printed from a finer rendering of the same drawing, so the digits stay sharp on paper.
     printer.PaintPicture(picture->render(4), Right - 200, printer.CurrentY(),
                          PictureWidthTwips / 1.2, PictureHeightTwips / 1.2);
@@ -356,13 +360,13 @@ void FormEAN::ToPrinter(printing::PrintSurface& printer) {
     printer.Print(QStringLiteral("\r\n\r\n\r\n\r\n\r\n"));
     for (int k = 0; k < 4; ++k) {
         printer.setCurrentX(Left);
-        printer.Print(Label2[size_t(k)]->text(), false);
+        printer.Print(m_resultCaptions[size_t(k)]->text(), false);
         printer.setCurrentX(Right);
         if (k < 3) {
-            printer.Print(Label3[size_t(k)]->text() + QStringLiteral("\r\n"));
+            printer.Print(m_resultValues[size_t(k)]->text() + QStringLiteral("\r\n"));
         } else {
-            printer.setForeColor(TranslateColor(m_label3Color[3]));
-            printer.Print(Label3[3]->text());
+            printer.setForeColor(TranslateColor(m_resultColors[3]));
+            printer.Print(m_resultValues[3]->text());
         }
     }
 }

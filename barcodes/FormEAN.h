@@ -11,10 +11,6 @@
 #include <memory>
 
 class BarcodePicture;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
-class QKeyEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -54,11 +50,6 @@ public:
     void loadContent() override;
     void ToPrinter(printing::PrintSurface& printer) override;
 
-    // Fills the range list from the prefix table and selects its first entry.
-    void ZapolnCombo3();
-    // Fills the prefix list from the given row and selects its first entry.
-    void ZapolnPrefix(int row);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -71,20 +62,25 @@ private:
     void createDecodingPage();
     void createGenerationPage();
 
-    void Combo1_Click();
-    void Command1_Click();
-    void Combo3_Click();
-    void Combo4_Click();
-    void Command2_Click();
-    void XPButton1_MouseDown();
-    void XPButton2_MouseDown();
+    // Fills the range list from the prefix table and selects its first entry.
+    void fillRangeCombo();
+    // Fills the prefix list from the given row and selects its first entry.
+    void fillPrefixCombo(int row);
 
-    // The prefix table, also shown in the hidden List1.
+    void onTypeChosen();
+    void decode();
+    void onRangeChosen();
+    void onPrefixChosen();
+    void generate();
+    void saveComposedPicture();
+    void saveDecodedPicture();
+
+    // The prefix table, also shown in the hidden prefix list.
     void rebuildBaza();
     int selectedType() const;
-    // Limits typing in Text1 to `count` characters without cutting what is there already.
-    void limitText1(int count);
-    void setResult(int index, const QString& text, OleColor color);
+    // Limits typing in the code field to `count` characters without cutting what is there already.
+    void limitCodeLength(int count);
+    void showResultRow(int index, const QString& text, OleColor color);
 
     // The code read from a picture on the decoding page: dropped, pasted or opened from the
     // code field's context menu (FormEANPicture.cpp).
@@ -93,7 +89,7 @@ private:
     // Drops of pictures onto the code field and Ctrl+V on the page's controls, before the
     // controls' own handling; true when taken.
     bool pictureEvent(QObject* watched, QEvent* event);
-    void Text1_ContextMenu(const QPoint& pos);
+    void showCodeContextMenu(const QPoint& pos);
     void openPicture();
     void pastePicture();
     // Reads the picture's code in the reader process, the window staying usable meanwhile,
@@ -104,51 +100,51 @@ private:
 
     // Window-level controls; the tab strip holds TabButton(0..1), Picture1(0..1) and Line1.
     TabStrip* m_tabs = nullptr;
-    QWidget* Picture4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QListWidget* List1 = nullptr;
+    QWidget* m_typePanel = nullptr;
+    QLabel* m_typeCaption = nullptr;
+    QComboBox* m_typeCombo = nullptr;
+    QListWidget* m_prefixList = nullptr;
 
     // Decoding page.
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    XPButton* Command1 = nullptr;
-    QFrame* Text2 = nullptr;
-    BarcodePicture* Picture2 = nullptr;
-    XPButton* XPButton2 = nullptr;
-    std::array<QLabel*, 4> Label2{};
-    std::array<QLabel*, 4> Label3{};
-    QLabel* Image1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* m_codeCaption = nullptr;
+    QLineEdit* m_codeEdit = nullptr;
+    QComboBox* m_licenceCombo = nullptr;
+    XPButton* m_decodeButton = nullptr;
+    QFrame* m_decodedFrame = nullptr;
+    BarcodePicture* m_decodedPicture = nullptr;
+    XPButton* m_saveDecodedButton = nullptr;
+    std::array<QLabel*, 4> m_resultCaptions{};
+    std::array<QLabel*, 4> m_resultValues{};
+    QLabel* m_noteIcon = nullptr;
+    QLabel* m_noteTitle = nullptr;
+    QLabel* m_noteText = nullptr;
 
     // Generation page.
-    QLabel* Label9 = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QLabel* Label12 = nullptr;
-    QComboBox* Combo4 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLabel* Label14 = nullptr;
-    QFrame* Text3 = nullptr;
-    BarcodePicture* Picture3 = nullptr;
-    XPButton* Command2 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    XPButton* XPButton1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label11 = nullptr;
+    QLabel* m_rangeCaption = nullptr;
+    QComboBox* m_rangeCombo = nullptr;
+    QLabel* m_prefixCaption = nullptr;
+    QComboBox* m_prefixCombo = nullptr;
+    QLabel* m_makerCaption = nullptr;
+    QLineEdit* m_makerEdit = nullptr;
+    QLabel* m_makerDigitsLabel = nullptr;
+    QLabel* m_productCaption = nullptr;
+    QLineEdit* m_productEdit = nullptr;
+    QLabel* m_productDigitsLabel = nullptr;
+    QFrame* m_composedFrame = nullptr;
+    BarcodePicture* m_composedPicture = nullptr;
+    XPButton* m_generateButton = nullptr;
+    QLabel* m_composedCaption = nullptr;
+    QLineEdit* m_composedEdit = nullptr;
+    XPButton* m_saveComposedButton = nullptr;
+    QLabel* m_warningIcon = nullptr;
+    QLabel* m_warningTitle = nullptr;
+    QLabel* m_internalUseNote = nullptr;
+    QLabel* m_examplesOnlyNote = nullptr;
 
     reader::ReaderJob* m_reading = nullptr;
     std::unique_ptr<WaitCursor> m_busy;
 
     QStringList m_baza;
-    int m_text1Max = 0;
-    std::array<OleColor, 4> m_label3Color{};
+    int m_codeDigits = 0;
+    std::array<OleColor, 4> m_resultColors{};
 };

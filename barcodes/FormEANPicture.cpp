@@ -56,11 +56,12 @@ void FormEAN::setupPictureInput() {
     m_reading = new reader::ReaderJob(this);
     connect(m_reading, &reader::ReaderJob::finished, this, &FormEAN::onPictureRead);
     // The field's own menu, with one entry more.
-    Text1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Text1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { Text1_ContextMenu(pos); });
+    m_codeEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_codeEdit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { showCodeContextMenu(pos); });
     // Lists and buttons would take Ctrl+V for themselves (a list searches its entries).
-    const QList<QWidget*> controls{Combo1, Combo2, Command1, XPButton2};
+    const QList<QWidget*> controls{m_typeCombo, m_licenceCombo, m_decodeButton,
+                                   m_saveDecodedButton};
     for (QWidget* control : controls)
         control->installEventFilter(this);
 }
@@ -124,7 +125,7 @@ bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
     case QEvent::Drop: {
         // Text goes into the code field as usual; pictures are read.
         auto* drop = static_cast<QDropEvent*>(event);
-        if (watched != Text1 || !carriesPicture(drop->mimeData()))
+        if (watched != m_codeEdit || !carriesPicture(drop->mimeData()))
             return false;
         if (event->type() == QEvent::Drop)
             dropEvent(drop);
@@ -135,7 +136,7 @@ bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         // The code field pastes text as usual, pictures are read.
         if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) ||
-            (watched == Text1 && !carriesPicture(QGuiApplication::clipboard()->mimeData())))
+            (watched == m_codeEdit && !carriesPicture(QGuiApplication::clipboard()->mimeData())))
             return false;
         pastePicture();
         return true;
@@ -144,11 +145,11 @@ bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
     }
 }
 
-void FormEAN::Text1_ContextMenu(const QPoint& pos) {
-    const std::unique_ptr<QMenu> menu(Text1->createStandardContextMenu());
+void FormEAN::showCodeContextMenu(const QPoint& pos) {
+    const std::unique_ptr<QMenu> menu(m_codeEdit->createStandardContextMenu());
     menu->addSeparator();
     QAction* open = menu->addAction(QStringLiteral("Открыть картинку…"));
-    if (menu->exec(Text1->mapToGlobal(pos)) == open)
+    if (menu->exec(m_codeEdit->mapToGlobal(pos)) == open)
         openPicture();
 }
 
@@ -205,10 +206,10 @@ void FormEAN::onPictureRead(const reader::Answer& answer) {
         return;
     }
     // As the user would: choose the type, type the digits, press "Расшифровать".
-    if (Combo1->currentIndex() != found->type) {
-        Combo1->setCurrentIndex(found->type);
-        Combo1_Click();
+    if (m_typeCombo->currentIndex() != found->type) {
+        m_typeCombo->setCurrentIndex(found->type);
+        onTypeChosen();
     }
-    Text1->setText(found->digits);
-    Command1_Click();
+    m_codeEdit->setText(found->digits);
+    decode();
 }

@@ -22,11 +22,13 @@ inline constexpr OleColor rgbValue(int r, int g, int b) {
     return OleColor(r) | (OleColor(g) << 8) | (OleColor(b) << 16);
 }
 
-// The plain colours the windows and printouts use.
+// The plain colours the windows and printouts share by name.
 namespace colors {
 inline constexpr OleColor Black = rgbValue(0, 0, 0);
 inline constexpr OleColor White = rgbValue(255, 255, 255);
 inline constexpr OleColor Red = rgbValue(255, 0, 0);
+inline constexpr OleColor DarkRed = rgbValue(192, 0, 0);  // warnings, a bad verdict
+inline constexpr OleColor DarkBlue = rgbValue(0, 0, 192); // a good verdict
 } // namespace colors
 
 // Resolves a colour value to &H00BBGGRR&; system references go through the application

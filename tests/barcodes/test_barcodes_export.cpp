@@ -162,6 +162,10 @@ void TestBarcodesExport::unwritablePathShowsError() {
     f.decode("EAN-13", "4601234567893");
     const QImage before = f.child<BarcodePicture>("Picture2")->image();
     f.dialogAnswer = dir.filePath(relative);
+    // The message names no file, so the log must: a warning, shown without any logging rule.
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Picture not saved to %1: %2")
+                                        .arg(f.dialogAnswer, qt_error_string(error))));
     gui::click(f.button("XPButton2"));
     QCOMPARE(f.messages.size(), size_t(1));
     const msgbox::Request& m = f.messages[0];
