@@ -3,7 +3,7 @@
 namespace additives {
 
 // The additive table: every entry is "/E", the number, an optional letter and its flags.
-const QString EBase = QStringLiteral(
+const QString AdditivesText = QStringLiteral(
     "/E100N/E101N/E102!$/E103N/E104!$/E105N/E107!$/E110!$/E111N/E120!$/E121N/E122!$/E123#$/"
     "E124!$/E125?/E126N/E127!$/E128!$/E129$/E130N/E131#/E132!$/E133!$/E140N/E141?/E142#$/E150?/"
     "E151!$/E152N/E153?/E154!$/E155!$/E160N/E160b$/E161N/E162N/E163N/E170N/E171?/E172?/E173N/"
@@ -25,7 +25,7 @@ const QString EBase = QStringLiteral(
     "E927N/E951?/E999?/E1000/");
 
 // Codes banned or not allowed in Russia / Ukraine; a bare number stands for "E" and it.
-const QString Ebase2 = QStringLiteral(
+const QString RestrictedText = QStringLiteral(
     "E103,E107,E125,E127,E128,E140,E153,154,155,E160d,E160f,E166,E173,174,175,E180,E182,E209,"
     "E213,214,215,216,217,218,219,E225,226,227,228,E230,231,232,233,E237,E238,E241,E263,E264,"
     "E282,E283,E302,E303,E305,E308,309,310,311,312,313,314,E317,E318,E323,324,325,E328,E329,"

@@ -5,7 +5,7 @@
 namespace additives {
 
 // The two reference strings the whole section works from; constant for the program's life.
-extern const QString EBase;  // 1,616 characters, 263 entries
-extern const QString Ebase2; // 854 characters, 185 entries
+extern const QString AdditivesText;  // 1,616 characters, 263 entries
+extern const QString RestrictedText; // 854 characters, 185 entries
 
 } // namespace additives

@@ -27,19 +27,19 @@ constexpr std::array<Flag, 6> Flags{{
 const QSet<QString>& restrictedNames() {
     static const QSet<QString> names = [] {
         QSet<QString> out;
-        for (const QString& item : Ebase2.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (const QString& item : RestrictedText.split(QLatin1Char(','), Qt::SkipEmptyParts))
             out.insert(item.startsWith(QLatin1Char('E')) ? item : QLatin1Char('E') + item);
         return out;
     }();
     return names;
 }
 
-// Upper-case codes of the EBase entries without their flags: "E100", "E160B".
+// Upper-case codes of the AdditivesText entries without their flags: "E100", "E160B".
 const QSet<QString>& tableCodes() {
     static const QSet<QString> codes = [] {
         QSet<QString> out;
         for (const QString& entry : scanEntries())
-            out.insert(OnlyE(entry));
+            out.insert(WithoutFlags(entry));
         return out;
     }();
     return codes;
@@ -59,10 +59,10 @@ bool knownToEitherTable(const QString& name) {
 } // namespace
 
 QStringList scanEntries() {
-    return EBase.toUpper().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return AdditivesText.toUpper().split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-QString OnlyE(const QString& text) {
+QString WithoutFlags(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
@@ -71,11 +71,11 @@ QString OnlyE(const QString& text) {
     return out;
 }
 
-QString GetDanger(qint64 number) {
+QString DangerWords(qint64 number) {
     // Matches the whole code, so 10 does not borrow the flags of E100 nor 160 those of E160b.
     const QString code = QLatin1Char('E') + QString::number(number);
     for (const QString& entry : scanEntries()) {
-        if (OnlyE(entry) != code)
+        if (WithoutFlags(entry) != code)
             continue;
         QStringList words;
         for (const Flag& flag : Flags)
@@ -87,17 +87,17 @@ QString GetDanger(qint64 number) {
 }
 
 bool isRestricted(CodeValue v) {
-    return restrictedNames().contains(NormalName(v));
+    return restrictedNames().contains(CanonicalName(v));
 }
 
-QString findBrothers(CodeValue v) {
+QString findSubKinds(CodeValue v) {
     QStringList names;
     if (v.hasLetter())
-        names.append(NormalName(CodeValue::of(v.number())));
+        names.append(CanonicalName(CodeValue::of(v.number())));
     for (int letter = 1; letter <= 8; ++letter) {
         const CodeValue brother = CodeValue::of(v.number(), letter);
-        if (brother != v && knownToEitherTable(NormalName(brother)))
-            names.append(NormalName(brother));
+        if (brother != v && knownToEitherTable(CanonicalName(brother)))
+            names.append(CanonicalName(brother));
     }
     return names.join(QStringLiteral(", "));
 }

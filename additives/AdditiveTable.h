@@ -6,21 +6,23 @@
 
 namespace additives {
 
-// The entries of EBase in table order, upper case, flags kept: "E100N", "E160B$", "E1000".
+// The entries of the additive table in table order, upper case, flags kept: "E100N", "E160B$",
+// "E1000".
 QStringList scanEntries();
 
 // The text without the flag characters "!", "N", "@", "#", "$" and "?".
-QString OnlyE(const QString& text);
+QString WithoutFlags(const QString& text);
 
-// Danger words of the code without a letter: one word per flag of its EBase entry, joined by
+// Danger words of the code without a letter: one word per flag of its table entry, joined by
 // ", "; empty when the number has no entry or the entry has no flag.
-QString GetDanger(qint64 number);
+QString DangerWords(qint64 number);
 
-// Whether the code's canonical name stands in Ebase2 (a bare number meaning "E" and it).
+// Whether the code's canonical name stands in the restricted list (a bare number meaning "E"
+// and it).
 bool isRestricted(CodeValue v);
 
 // Sub-kinds of the code: its bare code when it has a letter, then every other lettered code
 // of its number known to either table, as canonical names joined by ", ".
-QString findBrothers(CodeValue v);
+QString findSubKinds(CodeValue v);
 
 } // namespace additives

@@ -2,8 +2,9 @@
 
 #include "additives/AdditiveData.h"
 #include "additives/AdditiveTable.h"
-#include "additives/Logging.h"
-#include "additives/Opis.h"
+#include "additives/Description.h"
+
+#include <algorithm>
 
 namespace additives {
 
@@ -45,35 +46,26 @@ QString flagList(QChar flag) {
     for (const QString& entry : scanEntries())
         if (entry.contains(flag))
             kept.append(entry);
-    return OnlyE(kept.join(QStringLiteral(", ")));
+    return WithoutFlags(kept.join(QStringLiteral(", ")));
 }
 
 QString groupSpan(int number) {
-    return GetOpis(CodeValue::of(number)).purpose + QStringLiteral(": От E") +
+    return Describe(CodeValue::of(number)).purpose + QStringLiteral(": От E") +
            QString::number(number) + QStringLiteral(" до E") + QString::number(number + 99);
 }
 
 } // namespace
 
-QString categoryEntry(const Category& category) {
-    return QString::fromUtf16(category.name) + QString(100, u' ') +
-           QString::number(category.number);
+QString categoryName(const Category& category) {
+    return QString::fromUtf16(category.name);
 }
 
-int categoryNumber(const QString& entry) {
-    return entry.right(4).trimmed().toInt();
-}
-
-QString categoryName(const QString& entry) {
-    return entry.chopped(qMin<qsizetype>(5, entry.size())).trimmed();
-}
-
-QString SpisokE(const QString& entry) {
-    const QString text = categoryText(categoryNumber(entry));
-    if (text.isEmpty())
-        qCWarning(lcAdditives, "No category text for the list entry \"%s\"",
-                  qUtf8Printable(categoryName(entry)));
-    return text;
+std::vector<Category> CategoriesByName() {
+    std::vector<Category> sorted(Categories.begin(), Categories.end());
+    std::sort(sorted.begin(), sorted.end(), [](const Category& a, const Category& b) {
+        return categoryName(a) < categoryName(b);
+    });
+    return sorted;
 }
 
 QString categoryText(int number) {
@@ -86,7 +78,7 @@ QString categoryText(int number) {
     case 600:
         return groupSpan(number);
     case 1:
-        return GetOpis(CodeValue::of(900)).group + QStringLiteral(": От E900 и выше...");
+        return Describe(CodeValue::of(900)).group + QStringLiteral(": От E900 и выше...");
     case 121:
     case 123:
         return QStringLiteral("Запрещенный краситель: E") + QString::number(number);
@@ -126,13 +118,13 @@ QString categoryText(int number) {
     case 16:
         return QStringLiteral("E121, E123, E240");
     case 17:
-        return Zamena(Ebase2, QStringLiteral(","), QStringLiteral(", "));
+        return ReplaceEach(RestrictedText, QStringLiteral(","), QStringLiteral(", "));
     default:
         return {};
     }
 }
 
-QString Zamena(const QString& text, const QString& from, const QString& to) {
+QString ReplaceEach(const QString& text, const QString& from, const QString& to) {
     if (from.size() != 1)
         return text;
     QString out;

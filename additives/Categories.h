@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace additives {
 
@@ -11,22 +12,18 @@ struct Category {
     int number;
 };
 
-// The 27 categories in the order they are added; the list shows them sorted by name.
+// The 27 categories in the order the table was written.
 extern const std::array<Category, 27> Categories;
 
-// A list entry: the name, 100 blanks (which push the number out of sight) and the number.
-QString categoryEntry(const Category& category);
-// The number from the entry's last four characters.
-int categoryNumber(const QString& entry);
-// The name: the entry without its last five characters, blanks trimmed.
-QString categoryName(const QString& entry);
+QString categoryName(const Category& category);
 
-// The text a category shows, for a whole list entry.
-QString SpisokE(const QString& entry);
-// The same by category number; empty for a number that names no category.
+// The categories in the order the list shows them and the printout prints them: by name.
+std::vector<Category> CategoriesByName();
+
+// The text a category shows, by its number; empty for a number that names no category.
 QString categoryText(int number);
 
 // The text with every character equal to the one-character text from replaced by to.
-QString Zamena(const QString& text, const QString& from, const QString& to);
+QString ReplaceEach(const QString& text, const QString& from, const QString& to);
 
 } // namespace additives

@@ -27,9 +27,9 @@ constexpr bool inRange(CodeValue v, qint64 low, qint64 high) {
 }
 
 // 1 to 8 give "a" to "h", anything else the empty text.
-QString Dec2Letter(int index);
+QString LetterOf(int index);
 
 // "E", the number, the lower-case letter: "E160b", "E100".
-QString NormalName(CodeValue v);
+QString CanonicalName(CodeValue v);
 
 } // namespace additives

@@ -2,7 +2,7 @@
 
 namespace additives {
 
-std::optional<CodeValue> ENumber(const QString& text) {
+std::optional<CodeValue> ParseENumber(const QString& text) {
     const QString s = text.trimmed().toUpper();
     qint64 number = 0;
     for (QChar c : s) {

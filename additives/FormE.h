@@ -1,5 +1,6 @@
 #pragma once
 
+#include "additives/Lookup.h"
 #include "controls/SectionWindow.h"
 #include "printing/Printout.h"
 
@@ -24,36 +25,36 @@ public:
     void loadContent() override;
     void ToPrinter(printing::PrintSurface& printer) override;
 
-    // Fills List1 with the 27 category entries.
-    void ZapolnSpisok();
+    // The last decoding: what the first tab shows and prints.
+    const additives::LookupResult& lookupResult() const { return m_lookup; }
 
 private:
     void buildFirstTab(QWidget* page);
     void buildSecondTab(QWidget* page);
+    void fillCategoryList();
     void decode();
-    void showDecoded(const QString& typed);
+    void showLookup(const QString& typed);
     void showCategory();
-    void printDecoded(printing::PrintSurface& printer) const;
-    void printCategories(printing::PrintSurface& printer) const;
 
-    TabStrip* m_tabs = nullptr; // TabButton(0..1), Picture1(0..1), Line1
+    TabStrip* m_tabs = nullptr;
 
-    QLabel* Label1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    XPButton* Command1 = nullptr;
-    std::array<QLabel*, 6> Label2{};
-    std::array<QLabel*, 6> Label3{};
-    QLabel* Label4 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label5 = nullptr;
+    // First tab.
+    QLabel* m_codeCaption = nullptr;
+    QComboBox* m_codeCombo = nullptr;
+    XPButton* m_decodeButton = nullptr;
+    std::array<QLabel*, 6> m_resultCaptions{};
+    std::array<QLabel*, 6> m_resultValues{};
+    QLabel* m_restrictedWarning = nullptr;
+    QLabel* m_noteIcon = nullptr;
+    QLabel* m_noteTitle = nullptr;
+    QLabel* m_noteText = nullptr;
 
-    QLabel* Label6 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
+    // Second tab.
+    QLabel* m_categoryCaption = nullptr;
+    QListWidget* m_categoryList = nullptr;
+    QPlainTextEdit* m_categoryText = nullptr;
 
-    QLabel* EBase = nullptr;
-    QLabel* Ebase2 = nullptr;
+    additives::LookupResult m_lookup;
 
     // Set while the combo's edit reports the end of editing, during which the combo also
     // announces a matching item as chosen; that is no choice of the user's.

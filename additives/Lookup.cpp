@@ -1,8 +1,8 @@
 #include "additives/Lookup.h"
 
 #include "additives/AdditiveTable.h"
+#include "additives/Description.h"
 #include "additives/ENumber.h"
-#include "additives/Opis.h"
 
 #include <optional>
 
@@ -25,23 +25,24 @@ LookupResult Lookup(const QString& typed) {
         return r;
     }
     // No value at all means more digits than any code has: certainly not in the base.
-    const std::optional<CodeValue> value = ENumber(typed);
+    const std::optional<CodeValue> value = ParseENumber(typed);
     if (value && *value < CodeValue::of(1)) {
         r.error = LookupError::CannotProcess;
         return r;
     }
-    const Opis opis = value ? GetOpis(*value) : Opis{};
-    if (opis.group.isEmpty()) {
+    const Description description = value ? Describe(*value) : Description{};
+    if (description.group.isEmpty()) {
         r.error = LookupError::NotFound;
         return r;
     }
 
-    const QString brothers = findBrothers(*value);
-    r.texts = {NormalName(*value),     opis.group,
-               orNoInfo(opis.purpose), orNoInfo(opis.action),
-               orNoInfo(opis.danger),  brothers.isEmpty() ? QStringLiteral("Нет") : brothers};
-    r.safe = opis.danger == QStringLiteral("Безопасен");
-    r.restricted = opis.restricted;
+    const QString subKinds = findSubKinds(*value);
+    r.texts = {
+        CanonicalName(*value),         description.group,
+        orNoInfo(description.purpose), orNoInfo(description.action),
+        orNoInfo(description.danger),  subKinds.isEmpty() ? QStringLiteral("Нет") : subKinds};
+    r.safe = description.danger == QStringLiteral("Безопасен");
+    r.restricted = description.restricted;
     return r;
 }
 
@@ -67,7 +68,7 @@ LookupMessage LookupErrorMessage(LookupError error, const QString& typed) {
 QStringList CodeList() {
     QStringList codes;
     for (const QString& entry : scanEntries())
-        codes.append(OnlyE(entry));
+        codes.append(WithoutFlags(entry));
     codes.sort();
     codes.removeDuplicates();
     return codes;

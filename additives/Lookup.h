@@ -13,6 +13,11 @@ enum class LookupError { None, NothingEntered, CannotProcess, NotFound };
 // The six result texts in the order of their rows.
 enum LookupField { NameField, GroupField, PurposeField, ActionField, DangerField, SubKindsField };
 
+// The caption of each result row, by LookupField.
+inline const std::array<QString, 6> FieldCaptions{
+    QStringLiteral("Пищевая добавка:"), QStringLiteral("Группа:"),    QStringLiteral("Назначение:"),
+    QStringLiteral("Действие:"),        QStringLiteral("Опасность:"), QStringLiteral("Подвиды:")};
+
 struct LookupResult {
     LookupError error = LookupError::None;
     std::array<QString, 6> texts; // by LookupField; all empty on error

@@ -3,17 +3,13 @@
 #include "query/Commands.h"
 
 #include <QJsonObject>
-#include <algorithm>
 
 namespace query {
 namespace {
 
 using namespace additives;
 
-// Captions of the six result rows and their JSON keys.
-const std::array<QString, 6> Captions{
-    QStringLiteral("Пищевая добавка:"), QStringLiteral("Группа:"),    QStringLiteral("Назначение:"),
-    QStringLiteral("Действие:"),        QStringLiteral("Опасность:"), QStringLiteral("Подвиды:")};
+// JSON keys of the six result rows.
 const std::array<QString, 6> Keys{QStringLiteral("code"),    QStringLiteral("group"),
                                   QStringLiteral("purpose"), QStringLiteral("action"),
                                   QStringLiteral("danger"),  QStringLiteral("subkinds")};
@@ -44,25 +40,16 @@ Status decode(const QString& typed, Output& out) {
         object.insert(QStringLiteral("warning"), result.restricted ? RestrictedWarning : QString());
         out.object(object);
     } else {
-        for (size_t i = 0; i < Captions.size(); ++i)
-            out.line(Captions[i] + u' ' + result.texts[i]);
+        for (size_t i = 0; i < FieldCaptions.size(); ++i)
+            out.line(FieldCaptions[i] + u' ' + result.texts[i]);
         if (result.restricted)
             out.line(RestrictedWarning);
     }
     return Found;
 }
 
-// The categories in the order the list shows them: sorted by their list entries.
-std::vector<Category> sortedCategories() {
-    std::vector<Category> sorted(Categories.begin(), Categories.end());
-    std::sort(sorted.begin(), sorted.end(), [](const Category& a, const Category& b) {
-        return categoryEntry(a) < categoryEntry(b);
-    });
-    return sorted;
-}
-
 void writeCategory(const Category& category, bool withText, Output& out) {
-    const QString name = QString::fromUtf16(category.name);
+    const QString name = categoryName(category);
     const QString text = categoryText(category.number);
     if (out.json())
         out.object({{QStringLiteral("category"), name}, {QStringLiteral("text"), text}});
@@ -72,8 +59,7 @@ void writeCategory(const Category& category, bool withText, Output& out) {
 
 Status category(const QString& name, Output& out) {
     for (const Category& category : Categories) {
-        if (QString::compare(QString::fromUtf16(category.name), name.trimmed(),
-                             Qt::CaseInsensitive) == 0) {
+        if (QString::compare(categoryName(category), name.trimmed(), Qt::CaseInsensitive) == 0) {
             writeCategory(category, true, out);
             return Found;
         }
@@ -112,7 +98,7 @@ Status RunAdditive(const Arguments& args, Output& out) {
     if (args.has(QStringLiteral("category")))
         return category(args.value(QStringLiteral("category")), out);
     if (args.has(QStringLiteral("categories"))) {
-        for (const Category& c : sortedCategories())
+        for (const Category& c : CategoriesByName())
             writeCategory(c, false, out);
         return Found;
     }

@@ -32,8 +32,6 @@ struct AdditivesFixture : GuiTest {
     void pressTab(int index) const {
         gui::click(child<XPButton>(index == 0 ? "TabButton(0)" : "TabButton(1)"));
     }
-    // Clicks the category whose entry starts with the name.
-    void chooseCategory(const QString& name) const {
-        gui::clickRow(list(), name + QString(100, u' '));
-    }
+    // Clicks the category of that name.
+    void chooseCategory(const QString& name) const { gui::clickRow(list(), name); }
 };

@@ -1,33 +1,35 @@
 #include "additives/AdditiveData.h"
 #include "additives/Categories.h"
 
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace additives;
-
-namespace {
-
-QString entryOf(int number) {
-    for (const Category& category : Categories)
-        if (category.number == number)
-            return categoryEntry(category);
-    return {};
-}
-
-} // namespace
 
 class TestAdditivesCategories : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void entryCarriesNameAndNumber() {
-        const QString entry = categoryEntry(Categories.front());
-        QCOMPARE(entry,
-                 QStringLiteral("Пищевые красители") + QString(100, u' ') + QStringLiteral("100"));
-        QCOMPARE(categoryNumber(entry), 100);
-        QCOMPARE(categoryName(entry), QStringLiteral("Пищевые красители"));
-        QCOMPARE(categoryNumber(entryOf(1)), 1);
-        QCOMPARE(categoryName(entryOf(1)), QStringLiteral("Разное"));
-        QCOMPARE(categoryNumber(entryOf(17)), 17);
+    void byNameKeepsEveryCategoryWithItsNumber() {
+        const std::vector<Category> sorted = CategoriesByName();
+        QCOMPARE(sorted.size(), Categories.size());
+        QCOMPARE(categoryName(sorted.front()), QStringLiteral("Алергенны"));
+        QCOMPARE(sorted.front().number, 15);
+        QCOMPARE(categoryName(sorted.back()), QStringLiteral("Эмульгаторы"));
+        QCOMPARE(sorted.back().number, 500);
+        for (size_t i = 1; i < sorted.size(); ++i)
+            QVERIFY(categoryName(sorted[i - 1]) < categoryName(sorted[i]));
+        // Each category once, with the number it was written with.
+        QSet<int> seen;
+        for (const Category& category : sorted) {
+            seen.insert(category.number);
+            const auto original =
+                std::find_if(Categories.begin(), Categories.end(),
+                             [&](const Category& c) { return c.number == category.number; });
+            QCOMPARE(categoryName(*original), categoryName(category));
+        }
+        QCOMPARE(seen.size(), int(Categories.size()));
+        QCOMPARE(categoryName(Categories.front()), QStringLiteral("Пищевые красители"));
     }
 
     void numbersAreUnique() {
@@ -74,8 +76,6 @@ private Q_SLOTS:
         QFETCH(int, number);
         QFETCH(QString, text);
         QCOMPARE(categoryText(number), text);
-        if (!text.isEmpty())
-            QCOMPARE(SpisokE(entryOf(number)), text);
     }
 
     void flagLists_data() {
@@ -108,10 +108,10 @@ private Q_SLOTS:
         QVERIFY(text.startsWith(QStringLiteral("E103, E107, E125")));
         QVERIFY(text.contains(QStringLiteral("E153, 154, 155")));
         QVERIFY(text.endsWith(QStringLiteral("E1521, ")));
-        QCOMPARE(text.size(), Ebase2.size() + Ebase2.count(u','));
+        QCOMPARE(text.size(), RestrictedText.size() + RestrictedText.count(u','));
     }
 
-    void zamena_data() {
+    void replaceEach_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
@@ -125,12 +125,12 @@ private Q_SLOTS:
         QTest::newRow("empty text")
             << QString() << QStringLiteral(",") << QStringLiteral("x") << QString();
     }
-    void zamena() {
+    void replaceEach() {
         QFETCH(QString, text);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, result);
-        QCOMPARE(Zamena(text, from, to), result);
+        QCOMPARE(ReplaceEach(text, from, to), result);
     }
 };
 

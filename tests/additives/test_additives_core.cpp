@@ -1,8 +1,8 @@
 #include "additives/AdditiveData.h"
 #include "additives/AdditiveTable.h"
 #include "additives/CodeValue.h"
+#include "additives/Description.h"
 #include "additives/ENumber.h"
-#include "additives/Opis.h"
 
 #include <QTest>
 
@@ -22,13 +22,13 @@ class TestAdditivesCore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void stringsHaveTheirExactLengths() {
-        QCOMPARE(EBase.size(), 1616);
-        QCOMPARE(Ebase2.size(), 854);
-        QVERIFY(EBase.startsWith(QStringLiteral("/E100N/E101N/E102!$/")));
-        QVERIFY(EBase.endsWith(QStringLiteral("/E999?/E1000/")));
-        QVERIFY(Ebase2.startsWith(QStringLiteral("E103,E107,E125,")));
-        QVERIFY(Ebase2.contains(QStringLiteral(",633,644,635,")));
-        QVERIFY(Ebase2.endsWith(QStringLiteral(",E1503,E1521,")));
+        QCOMPARE(AdditivesText.size(), 1616);
+        QCOMPARE(RestrictedText.size(), 854);
+        QVERIFY(AdditivesText.startsWith(QStringLiteral("/E100N/E101N/E102!$/")));
+        QVERIFY(AdditivesText.endsWith(QStringLiteral("/E999?/E1000/")));
+        QVERIFY(RestrictedText.startsWith(QStringLiteral("E103,E107,E125,")));
+        QVERIFY(RestrictedText.contains(QStringLiteral(",633,644,635,")));
+        QVERIFY(RestrictedText.endsWith(QStringLiteral(",E1503,E1521,")));
     }
 
     void codeValueIsExact() {
@@ -75,11 +75,11 @@ private Q_SLOTS:
     }
 
     void restrictedListSize() {
-        const QStringList items = Ebase2.split(u',', Qt::SkipEmptyParts);
+        const QStringList items = RestrictedText.split(u',', Qt::SkipEmptyParts);
         QCOMPARE(items.size(), 185);
         QStringList tableCodes;
         for (const QString& entry : scanEntries())
-            tableCodes.append(OnlyE(entry));
+            tableCodes.append(WithoutFlags(entry));
         int inTable = 0;
         for (const QString& item : items) {
             const QString name = item.startsWith(u'E') ? item : u'E' + item;
@@ -123,15 +123,15 @@ private Q_SLOTS:
     void canonicalName() {
         QFETCH(CodeValue, value);
         QFETCH(QString, name);
-        QCOMPARE(NormalName(value), name);
+        QCOMPARE(CanonicalName(value), name);
     }
 
     void dec2Letter() {
-        QCOMPARE(Dec2Letter(1), QStringLiteral("a"));
-        QCOMPARE(Dec2Letter(8), QStringLiteral("h"));
-        QCOMPARE(Dec2Letter(0), QString());
-        QCOMPARE(Dec2Letter(9), QString());
-        QCOMPARE(Dec2Letter(-1), QString());
+        QCOMPARE(LetterOf(1), QStringLiteral("a"));
+        QCOMPARE(LetterOf(8), QStringLiteral("h"));
+        QCOMPARE(LetterOf(0), QString());
+        QCOMPARE(LetterOf(9), QString());
+        QCOMPARE(LetterOf(-1), QString());
     }
 
     void onlyE_data() {
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void onlyE() {
         QFETCH(QString, text);
         QFETCH(QString, stripped);
-        QCOMPARE(OnlyE(text), stripped);
+        QCOMPARE(WithoutFlags(text), stripped);
     }
 
     void getDanger_data() {
@@ -170,7 +170,7 @@ private Q_SLOTS:
     void getDanger() {
         QFETCH(qint64, number);
         QFETCH(QString, danger);
-        QCOMPARE(GetDanger(number), danger);
+        QCOMPARE(DangerWords(number), danger);
     }
 
     void getOpis_data() {
@@ -275,12 +275,12 @@ private Q_SLOTS:
     }
     void getOpis() {
         QFETCH(CodeValue, value);
-        const Opis opis = GetOpis(value);
-        QTEST(opis.group, "group");
-        QTEST(opis.purpose, "purpose");
-        QTEST(opis.action, "action");
-        QTEST(opis.danger, "danger");
-        QTEST(opis.restricted, "restricted");
+        const Description description = Describe(value);
+        QTEST(description.group, "group");
+        QTEST(description.purpose, "purpose");
+        QTEST(description.action, "action");
+        QTEST(description.danger, "danger");
+        QTEST(description.restricted, "restricted");
     }
 
     void findBrothers_data() {
@@ -297,10 +297,10 @@ private Q_SLOTS:
         QTest::newRow("E100") << code(100) << QString();
         QTest::newRow("E950") << code(950) << QString();
     }
-    void findBrothers() {
+    void findSubKinds() {
         QFETCH(CodeValue, value);
-        QFETCH(QString, brothers);
-        QCOMPARE(additives::findBrothers(value), brothers);
+        QFETCH(QString, subKinds);
+        QCOMPARE(additives::findSubKinds(value), subKinds);
     }
 
     void eNumber_data() {
@@ -330,7 +330,7 @@ private Q_SLOTS:
     void eNumber() {
         QFETCH(QString, text);
         QFETCH(qint64, tenths);
-        const std::optional<CodeValue> value = ENumber(text);
+        const std::optional<CodeValue> value = ParseENumber(text);
         QVERIFY(value.has_value());
         QCOMPARE(value->tenths, tenths);
     }
@@ -343,7 +343,7 @@ private Q_SLOTS:
     }
     void eNumberTooLong() {
         QFETCH(QString, text);
-        QVERIFY(!ENumber(text).has_value());
+        QVERIFY(!ParseENumber(text).has_value());
     }
 };
 

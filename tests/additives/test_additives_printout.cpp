@@ -1,8 +1,11 @@
 #include "AdditivesFixture.h"
+#include "additives/AdditivePrintout.h"
 #include "additives/Categories.h"
 #include "core/TextWrap.h"
 #include "printing/PrintInfo.h"
 #include "support/RecordingSurface.h"
+
+#include <algorithm>
 
 using printing::PrintOp;
 using printing::RecordingSurface;
@@ -154,9 +157,9 @@ private Q_SLOTS:
         QCOMPARE(names.first(), QStringLiteral("Алергенны"));
         QCOMPARE(names.last(), QStringLiteral("Эмульгаторы"));
         for (int i = 0; i < names.size(); ++i) {
-            const QString entry = f.list()->item(i)->text();
-            QCOMPARE(names[i], additives::categoryName(entry));
-            QCOMPARE(texts[size_t(i)], additives::SpisokE(entry));
+            const QListWidgetItem* item = f.list()->item(i);
+            QCOMPARE(names[i], item->text());
+            QCOMPARE(texts[size_t(i)], additives::categoryText(item->data(Qt::UserRole).toInt()));
         }
 
         // The allergen list: 44 codes cut after the blank that follows a comma.
@@ -183,6 +186,68 @@ private Q_SLOTS:
         QVERIFY(caption >= 0);
         QVERIFY(surface.texts()[size_t(caption)].y > 300);
         QCOMPARE(surface.ops.back().kind, PrintOp::EndDoc);
+    }
+
+    // The printout is a function of the result alone: the same ops as the window's.
+    void lookupPrintedFromTheResultAlone_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("restricted") << QStringLiteral("E121");
+        QTest::newRow("safe") << QStringLiteral("E160");
+        QTest::newRow("long group") << QStringLiteral("E1000");
+    }
+    void lookupPrintedFromTheResultAlone() {
+        QFETCH(QString, code);
+        RecordingSurface alone;
+        additives::PrintLookup(alone, additives::Lookup(code));
+        QCOMPARE(alone.texts(), printDecoded(code));
+    }
+
+    void lookupPrintedFromAMadeUpResult() {
+        additives::LookupResult result;
+        result.texts = {QStringLiteral("E1"),        QStringLiteral("Группа"),
+                        QStringLiteral("Цель"),      QStringLiteral("Действие"),
+                        QStringLiteral("Безопасен"), QStringLiteral("Нет")};
+        result.safe = true;
+        RecordingSurface surface;
+        additives::PrintLookup(surface, result);
+        const std::vector<PrintOp> ops = surface.texts();
+        // No warning after the code of a result that is not restricted.
+        QCOMPARE(ops[1].text, QStringLiteral("E1"));
+        QCOMPARE(ops[2].text, QString());
+        QCOMPARE(ops[3].text, QStringLiteral("Группа:"));
+        const int danger = find(ops, QStringLiteral("Безопасен"));
+        QCOMPARE(ops[danger].color, rgbValue(0, 0, 192));
+        QCOMPARE(ops[danger - 1].text, QStringLiteral("Опасность:"));
+        QCOMPARE(ops[danger - 1].color, Black);
+
+        result.safe = false;
+        result.restricted = true;
+        RecordingSurface restricted;
+        additives::PrintLookup(restricted, result);
+        QCOMPARE(restricted.texts()[2].text, additives::RestrictedWarning);
+        QCOMPARE(restricted.texts()[2].color, Red);
+        QCOMPARE(restricted.texts()[size_t(danger)].color, rgbValue(192, 0, 0));
+    }
+
+    void categoriesPrintedInTheOrderGiven() {
+        const auto byNumber = [](int number) {
+            return *std::find_if(
+                additives::Categories.begin(), additives::Categories.end(),
+                [number](const additives::Category& c) { return c.number == number; });
+        };
+        const std::array<additives::Category, 2> chosen{byNumber(16), byNumber(100)};
+        RecordingSurface surface;
+        additives::PrintCategories(surface, chosen);
+        const std::vector<PrintOp> ops = surface.texts();
+        QCOMPARE(ops[0].text, QStringLiteral("Запрещены"));
+        QVERIFY(ops[0].bold);
+        QCOMPARE(ops[1].text, QStringLiteral("E121, E123, E240"));
+        QVERIFY(!ops[1].bold);
+        QCOMPARE(ops[2].text, QString());
+        QCOMPARE(ops[3].text, QStringLiteral("Пищевые красители"));
+        QVERIFY(ops[3].bold);
+        QCOMPARE(ops[4].text, additives::categoryText(100));
+        QCOMPARE(ops.size(), size_t(6));
     }
 
     void printingChangesNothingOnScreen() {

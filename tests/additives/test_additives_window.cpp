@@ -1,7 +1,8 @@
 #include "AdditivesFixture.h"
-#include "additives/AdditiveData.h"
+#include "additives/Categories.h"
 #include "controls/Twips.h"
 
+#include <QAccessible>
 #include <QFrame>
 
 namespace {
@@ -86,9 +87,11 @@ private Q_SLOTS:
         QCOMPARE(image->pixmap().size(), QSize(32, 32));
         QVERIFY(qAlpha(image->pixmap().toImage().pixel(16, 16)) > 0);
 
-        QCOMPARE(f.child<QLabel>("EBase")->text(), additives::EBase);
-        QCOMPARE(f.child<QLabel>("Ebase2")->text(), additives::Ebase2);
-        QVERIFY(f.child<QLabel>("EBase")->isHidden());
+        // The form's hidden places stay, holding nothing: the tables live in the core.
+        for (const char* hidden : {"EBase", "Ebase2"}) {
+            QVERIFY(f.child<QLabel>(hidden)->isHidden());
+            QCOMPARE(f.child<QLabel>(hidden)->text(), QString());
+        }
         QVERIFY(f.child<QWidget>("Line1") != nullptr);
 
         const XPButton* tab0 = f.child<XPButton>("TabButton(0)");
@@ -394,16 +397,19 @@ private Q_SLOTS:
             QStringLiteral("Усилители вкуса и аромата"),
             QStringLiteral("Эмульгаторы"),
         };
+        // A row shows the name alone, also to assistive tools; its number rides in the item data.
         QStringList names;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.list());
+        QVERIFY(list);
         for (int row = 0; row < f.list()->count(); ++row) {
-            const QString entry = f.list()->item(row)->text();
-            const qsizetype blanks = entry.indexOf(QString(100, u' '));
-            QVERIFY(blanks > 0);
-            names.append(entry.left(blanks));
-            // Only digits follow the blanks.
-            bool ok = false;
-            entry.mid(blanks + 100).toInt(&ok);
-            QVERIFY(ok);
+            const QListWidgetItem* item = f.list()->item(row);
+            names.append(item->text());
+            QCOMPARE(additives::categoryText(item->data(Qt::UserRole).toInt()),
+                     additives::categoryText(additives::CategoriesByName()[size_t(row)].number));
+            QVERIFY(!additives::categoryText(item->data(Qt::UserRole).toInt()).isEmpty());
+            QAccessibleInterface* cell = list->child(row);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Name), item->text());
         }
         QCOMPARE(names, expected);
     }

@@ -7,7 +7,7 @@
 namespace additives {
 
 // What the program knows about one code. A code without a group is not in the base.
-struct Opis {
+struct Description {
     QString group;
     QString purpose;
     QString action;
@@ -17,6 +17,6 @@ struct Opis {
 
 // Group, purpose and action from the group table, the named codes, the last matching
 // warning rule and the danger words of the table.
-Opis GetOpis(CodeValue v);
+Description Describe(CodeValue v);
 
 } // namespace additives

@@ -1,4 +1,4 @@
-#include "additives/Opis.h"
+#include "additives/Description.h"
 
 #include "additives/AdditiveTable.h"
 
@@ -45,8 +45,8 @@ const QString Safe = QStringLiteral("Безопасен");
 
 } // namespace
 
-Opis GetOpis(CodeValue v) {
-    Opis out;
+Description Describe(CodeValue v) {
+    Description out;
     for (const GroupRow& row : Groups) {
         if (inRange(v, row.low, row.high)) {
             out.group = QString::fromUtf16(row.group);
@@ -99,7 +99,7 @@ Opis GetOpis(CodeValue v) {
         out.danger = warning;
         return out;
     }
-    QString words = GetDanger(v.number());
+    QString words = DangerWords(v.number());
     if (!warning.isEmpty() && words == Safe)
         words.clear();
     QString text = warning.isEmpty() ? words : words + QStringLiteral(" (") + warning + u')';
