@@ -14,17 +14,17 @@ const char* const SetC[10] = {"1110010", "1100110", "1101100", "1000010", "10111
 const char* const Parity[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
                                 "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
 
-// Appends GetZnak of each (digit, set) pair of the two sequences.
+// Appends the modules of each (digit, set) pair of the two sequences.
 QString encode(const QString& digits, const QString& sets) {
     QString out;
     for (qsizetype i = 0; i < digits.size(); ++i)
-        out += GetZnak(DigitAt(digits, int(i + 1)), sets.mid(i, 1));
+        out += DigitModules(DigitAt(digits, int(i + 1)), sets.mid(i, 1));
     return out;
 }
 
 } // namespace
 
-QString GetZnak(int digit, const QString& set) {
+QString DigitModules(int digit, const QString& set) {
     if (digit < 0 || digit > 9)
         return QString();
     if (set == u"A")
@@ -47,32 +47,45 @@ QString GetZnak(int digit, const QString& set) {
     return QString();
 }
 
-QString GetNabor(int digit) {
+QString ParityPattern(int digit) {
     if (digit < 0 || digit > 9)
         return QString();
     return QString::fromLatin1(Parity[digit]);
 }
 
-QString Ean13toBool(const QString& code) {
+QString Ean13Modules(const QString& code) {
     const QString digits = u'1' + code.mid(1, 6) + u'2' + code.mid(7, 6) + u'3';
     const QString sets =
-        u'X' + GetNabor(DigitAt(code, 1)) + QStringLiteral("X") + QStringLiteral("CCCCCCX");
+        u'X' + ParityPattern(DigitAt(code, 1)) + QStringLiteral("X") + QStringLiteral("CCCCCCX");
     return encode(digits, sets);
 }
 
-QString Ean8toBool(const QString& code) {
+QString Ean8Modules(const QString& code) {
     const QString digits = u'1' + code.mid(0, 4) + u'2' + code.mid(4, 4) + u'3';
     return encode(digits, QStringLiteral("XAAAAXCCCCX"));
 }
 
-QString UPCtoBool(const QString& code) {
-    const QString ean = Ean13toBool(u'0' + code);
+QString Upc12Modules(const QString& code) {
+    const QString ean = Ean13Modules(u'0' + code);
     if (ean.size() < 20)
-        return OneToTwo(ean);
-    return OneToTwo(ean.left(10)) + ean.mid(10, ean.size() - 20) + OneToTwo(ean.right(10));
+        return RaisedToGuards(ean);
+    return RaisedToGuards(ean.left(10)) + ean.mid(10, ean.size() - 20) +
+           RaisedToGuards(ean.right(10));
 }
 
-QString OneToTwo(const QString& modules) {
+QString Modules(BarcodeType type, const QString& code) {
+    switch (type) {
+    case BarcodeType::Ean13:
+        return Ean13Modules(code.left(13));
+    case BarcodeType::Ean8:
+        return Ean8Modules(code.left(8));
+    case BarcodeType::Upc12:
+        return Upc12Modules(code.left(12));
+    }
+    return QString();
+}
+
+QString RaisedToGuards(const QString& modules) {
     QString out = modules;
     out.replace(u'1', u'2');
     return out;

@@ -1,24 +1,23 @@
 #include "barcodes/BarcodePicture.h"
 
-#include "barcodes/DrawBarCode.h"
-
 #include <QPainter>
+
+namespace {
+
+QImage renderOrBlank(const std::optional<barcodes::BarcodeDrawing>& drawing, qreal scale) {
+    return drawing ? barcodes::RenderBarCode(*drawing, scale) : barcodes::BlankPicture(scale);
+}
+
+} // namespace
 
 BarcodePicture::BarcodePicture(QWidget* parent)
     : QWidget(parent), m_image(barcodes::BlankPicture()) {}
 
-void BarcodePicture::draw(const QString& text, const QString& typeName) {
-    m_text = text;
-    m_typeName = typeName;
-    m_drawn = true;
-    m_image = barcodes::RenderBarCode(text, typeName);
+void BarcodePicture::draw(const barcodes::BarcodeDrawing& drawing) {
+    m_drawing = drawing;
+    m_image = barcodes::RenderBarCode(drawing);
     m_screen = QImage();
     update();
-}
-
-QImage BarcodePicture::render(int scale) const {
-    return m_drawn ? barcodes::RenderBarCode(m_text, m_typeName, scale)
-                   : barcodes::BlankPicture(scale);
 }
 
 const QImage& BarcodePicture::screenImage() {
@@ -26,8 +25,7 @@ const QImage& BarcodePicture::screenImage() {
     if (ratio == 1.0)
         return m_image;
     if (m_screen.isNull() || m_screen.devicePixelRatio() != ratio) {
-        m_screen = m_drawn ? barcodes::RenderBarCode(m_text, m_typeName, ratio)
-                           : barcodes::BlankPicture(ratio);
+        m_screen = renderOrBlank(m_drawing, ratio);
         m_screen.setDevicePixelRatio(ratio);
     }
     return m_screen;

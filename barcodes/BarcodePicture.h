@@ -1,8 +1,10 @@
 #pragma once
 
+#include "barcodes/DrawBarCode.h"
+
 #include <QImage>
-#include <QString>
 #include <QWidget>
+#include <optional>
 
 // A white picture box that keeps its drawing: the barcode surface of one page.
 class BarcodePicture : public QWidget {
@@ -10,14 +12,11 @@ class BarcodePicture : public QWidget {
 public:
     explicit BarcodePicture(QWidget* parent = nullptr);
 
-    // Clears the surface and draws the code (DrawBarCode).
-    void draw(const QString& text, const QString& typeName);
+    // Clears the surface and draws the code.
+    void draw(const barcodes::BarcodeDrawing& drawing);
 
     // What the screen shows: 247 x 124 pixels, the picture that is saved.
     const QImage& image() const { return m_image; }
-
-    // The same drawing at `scale` times the screen resolution, for the printer.
-    QImage render(int scale) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,9 +25,7 @@ private:
     // The drawing at the screen's pixel density, made when first shown there.
     const QImage& screenImage();
 
+    std::optional<barcodes::BarcodeDrawing> m_drawing; // none: blank
     QImage m_image;
     QImage m_screen;
-    QString m_text;
-    QString m_typeName;
-    bool m_drawn = false;
 };

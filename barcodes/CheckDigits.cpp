@@ -2,40 +2,14 @@
 
 namespace barcodes {
 
-QString TypeName(int type) {
-    switch (type) {
-    case Ean13:
-        return QStringLiteral("EAN-13");
-    case Ean8:
-        return QStringLiteral("EAN-8");
-    case Upc12:
-        return QStringLiteral("UPC-12");
-    default:
-        return QString();
-    }
-}
-
-int SetTextMax(int type) {
-    switch (type) {
-    case Ean13:
-        return 13;
-    case Ean8:
-        return 8;
-    case Upc12:
-        return 12;
-    default:
-        return 0;
-    }
-}
-
-bool IsOnlyNums(const QString& text) {
+bool IsAllDigits(const QString& text) {
     for (QChar c : text)
         if (c < u'0' || c > u'9')
             return false;
     return true;
 }
 
-QString TwoDigit(const QString& text) {
+QString TwoDigitForm(const QString& text) {
     const QString t = core::trimBlanks(text);
     return t.size() == 1 ? QStringLiteral("0") + t : t;
 }
@@ -68,11 +42,11 @@ QString completeDigit(int sum) {
 }
 } // namespace
 
-QString GetContrNumEan13(const QString& code) {
+QString CheckDigitEan13(const QString& code) {
     return completeDigit(ControlSum13(code.left(12) + u'0'));
 }
 
-QString GetContrNumEan8(const QString& code) {
+QString CheckDigitEan8(const QString& code) {
     return completeDigit(ControlSum8(code.left(7) + u'0'));
 }
 

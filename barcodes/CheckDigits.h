@@ -7,20 +7,11 @@
 // Check sums, check digits and input tests of EAN-13, EAN-8 and UPC-12 codes.
 namespace barcodes {
 
-// Positions of the code types in the type list.
-enum CodeType { NoType = -1, Ean13 = 0, Ean8 = 1, Upc12 = 2 };
-
-// Display name of a type ("EAN-13", "EAN-8", "UPC-12"); empty for NoType.
-QString TypeName(int type);
-
-// Digit count of the type, check digit included; 0 (no limit) when no type is selected.
-int SetTextMax(int type);
-
 // True when every character is an ASCII digit; true for the empty text.
-bool IsOnlyNums(const QString& text);
+bool IsAllDigits(const QString& text);
 
 // Trimmed text, with "0" put in front when exactly one character remains.
-QString TwoDigit(const QString& text);
+QString TwoDigitForm(const QString& text);
 
 // Value of the character at a 1-based position: 0 for anything but "0".."9" or past the end.
 int DigitAt(const QString& code, int position);
@@ -30,8 +21,8 @@ int ControlSum13(const QString& code);
 int ControlSum8(const QString& code);
 
 // Check digit, "0".."9", for the first 12 (EAN-13) or 7 (EAN-8) characters.
-QString GetContrNumEan13(const QString& code);
-QString GetContrNumEan8(const QString& code);
+QString CheckDigitEan13(const QString& code);
+QString CheckDigitEan8(const QString& code);
 
 // Result texts of the decoding page.
 inline const QString TextGenuine = QStringLiteral("Подлинный");

@@ -4,22 +4,22 @@
 
 namespace barcodes {
 
-int MakerTotal(int type) {
-    return type == Ean8 ? 5 : 7;
+int MakerTotal(BarcodeType type) {
+    return type == BarcodeType::Ean8 ? 5 : 7;
 }
 
-int ProductLength(int type) {
-    return type == Ean8 ? 2 : 5;
+int ProductLength(BarcodeType type) {
+    return type == BarcodeType::Ean8 ? 2 : 5;
 }
 
-int MakerLength(int type, const QString& prefix) {
+int MakerLength(BarcodeType type, const QString& prefix) {
     return MakerTotal(type) - int(prefix.size());
 }
 
-ComposeResult Compose(int type, const QString& prefix, const QString& maker,
+ComposeResult Compose(BarcodeType type, const QString& prefix, const QString& maker,
                       const QString& product) {
     const auto fits = [](const QString& text, int length) {
-        return text.size() == length && IsOnlyNums(text);
+        return text.size() == length && IsAllDigits(text);
     };
     const int makerLength = MakerLength(type, prefix);
     if (!fits(maker, makerLength))
@@ -30,7 +30,7 @@ ComposeResult Compose(int type, const QString& prefix, const QString& maker,
 
     const QString a = prefix + maker + product;
     const QString code =
-        type == Ean8 ? a.left(7) + GetContrNumEan8(a) : a.left(12) + GetContrNumEan13(a);
+        type == BarcodeType::Ean8 ? a.left(7) + CheckDigitEan8(a) : a.left(12) + CheckDigitEan13(a);
     return {ComposeError::None, 0, code};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcodes/BarcodeType.h"
+
 #include <QString>
 
 // Composing a new code on the generation page, without a window: the field lengths, the
@@ -7,11 +9,11 @@
 namespace barcodes {
 
 // Digits of prefix and maker code together: 5 for EAN-8, 7 otherwise.
-int MakerTotal(int type);
+int MakerTotal(BarcodeType type);
 // Digits of the product code: 2 for EAN-8, 5 otherwise.
-int ProductLength(int type);
+int ProductLength(BarcodeType type);
 // Digits the maker code takes after the chosen prefix.
-int MakerLength(int type, const QString& prefix);
+int MakerLength(BarcodeType type, const QString& prefix);
 
 // Which field failed the input check; the fields are checked in this order.
 enum class ComposeError { None, Maker, Product };
@@ -26,7 +28,7 @@ struct ComposeResult {
 // Prefix, maker and product completed with the check digit: 13 digits, 8 for EAN-8. UPC-12
 // composes as EAN-13, as the page would. A maker or product of the wrong length or with
 // anything but digits is refused, naming the field.
-[[nodiscard]] ComposeResult Compose(int type, const QString& prefix, const QString& maker,
+[[nodiscard]] ComposeResult Compose(BarcodeType type, const QString& prefix, const QString& maker,
                                     const QString& product);
 
 // "Введите в поле ''<field>'' код из <length> цифр, не содержащий пробелов и букв!";

@@ -11,34 +11,37 @@ QString orNoInformation(const QString& text) {
     return text.isEmpty() ? TextNoInformation : text;
 }
 
-// The table is the rows themselves or their index; both answer the same.
-template <typename Table>
-DecodeResult decode(int type, const QString& typed, bool licence, const Table& baza) {
+} // namespace
+
+DecodeResult Decode(BarcodeType type, const QString& typed, bool licence,
+                    const PrefixIndex& table) {
     DecodeResult r;
-    r.digits = SetTextMax(type);
+    r.type = type;
+    r.licence = licence;
+    r.digits = DigitCount(type);
     r.code = core::trimBlanks(typed);
-    if (r.code.size() != r.digits || !IsOnlyNums(r.code))
+    if (r.code.size() != r.digits || !IsAllDigits(r.code))
         return r;
     r.valid = true;
 
     const QString licenceMark = licence ? TextUnderLicence : QString();
     int sum = 0;
-    if (type == Upc12) {
+    if (type == BarcodeType::Upc12) {
         // A UPC-12 code is an EAN-13 code with a leading zero; only its check is supported.
         const QString ean = u'0' + r.code;
         r.country = TextNotSupported + licenceMark;
         r.maker = TextNotSupported;
-        r.product = GetProduct13(ean);
+        r.product = ProductCode13(ean);
         sum = ControlSum13(ean);
     } else {
-        const bool ean8 = type == Ean8;
-        const int country = GetCountry13(baza, r.code);
+        const bool ean8 = type == BarcodeType::Ean8;
+        const int country = CountryPrefix(table, r.code);
         // An unknown prefix gets no licence mark: there is no country to qualify.
         r.country = country < 0 ? TextNoInformation
-                                : GetCountryName13(baza, country) + QStringLiteral(" (") +
-                                      TwoDigit(QString::number(country)) + u')' + licenceMark;
-        r.maker = ean8 ? GetProductor8(baza, r.code) : GetProductor13(baza, r.code);
-        r.product = ean8 ? GetProduct8(r.code) : GetProduct13(r.code);
+                                : CountryName(table, country) + QStringLiteral(" (") +
+                                      TwoDigitForm(QString::number(country)) + u')' + licenceMark;
+        r.maker = ean8 ? MakerCode8(table, r.code) : MakerCode13(table, r.code);
+        r.product = ean8 ? ProductCode8(r.code) : ProductCode13(r.code);
         sum = ean8 ? ControlSum8(r.code) : ControlSum13(r.code);
     }
     r.maker = orNoInformation(r.maker);
@@ -48,18 +51,8 @@ DecodeResult decode(int type, const QString& typed, bool licence, const Table& b
     return r;
 }
 
-} // namespace
-
-DecodeResult Decode(int type, const QString& typed, bool licence, const QStringList& baza) {
-    return decode(type, typed, licence, baza);
-}
-
-DecodeResult Decode(int type, const QString& typed, bool licence, const PrefixIndex& index) {
-    return decode(type, typed, licence, index);
-}
-
-DecodeResult Decode(int type, const QString& typed, bool licence) {
-    return Decode(type, typed, licence, Baza(type));
+DecodeResult Decode(BarcodeType type, const QString& typed, bool licence) {
+    return Decode(type, typed, licence, PrefixTable(type));
 }
 
 QString DecodeInputMessage(int digits) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "barcodes/BarcodeType.h"
+
 #include <QString>
-#include <QStringList>
+#include <array>
 
 // Decoding a typed code: what the decoding page shows, worked out without a window.
 namespace barcodes {
@@ -9,8 +11,10 @@ namespace barcodes {
 class PrefixIndex;
 
 struct DecodeResult {
-    // False when the code has the wrong length or holds anything but digits; the other
-    // texts are then empty.
+    BarcodeType type = BarcodeType::Ean13;
+    bool licence = false; // the chevron mark: the product was made under licence
+    // False when the code has the wrong length or holds anything but digits; the texts below
+    // are then empty.
     bool valid = false;
     int digits = 0; // the digit count the type asks for, named in the input message
     QString code;   // the typed text without its leading and trailing spaces
@@ -21,15 +25,17 @@ struct DecodeResult {
     bool genuine = false;
 };
 
-// Decodes a code of the given type with the prefix table `baza` built for that type (Baza).
-// `licence` is the chevron mark: the product was made under licence.
-[[nodiscard]] DecodeResult Decode(int type, const QString& typed, bool licence,
-                                  const QStringList& baza);
-// The same with the table's index, for decoding many codes.
-[[nodiscard]] DecodeResult Decode(int type, const QString& typed, bool licence,
-                                  const PrefixIndex& index);
-// The same with a freshly built table.
-[[nodiscard]] DecodeResult Decode(int type, const QString& typed, bool licence);
+// Captions of the type and of the four result rows, as the page and the printout show them.
+inline const QString TypeCaption = QStringLiteral("Тип штрих-кода:");
+inline const std::array<QString, 4> ResultCaptions{
+    QStringLiteral("Страна-производитель:"), QStringLiteral("Код компании-производителя:"),
+    QStringLiteral("Код товара:"), QStringLiteral("Подлинность кода:")};
+
+// Decodes a code of the given type with the prefix table of that type.
+[[nodiscard]] DecodeResult Decode(BarcodeType type, const QString& typed, bool licence,
+                                  const PrefixIndex& table);
+// The same with the program's table of the type (PrefixTable).
+[[nodiscard]] DecodeResult Decode(BarcodeType type, const QString& typed, bool licence);
 
 // "Введите код из <digits> цифр, не содержащий пробелов и букв!"
 QString DecodeInputMessage(int digits);

@@ -27,22 +27,13 @@ void setFontSize(QPainter& p, int points) {
 
 } // namespace
 
-void DrawBarCode(QPainter& p, const QString& text, const QString& typeName) {
+void DrawBarCode(QPainter& p, const BarcodeDrawing& drawing) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRectF(0, 0, PictureWidthTwips, PictureHeightTwips), Qt::white);
 
-    QString modules;
-    if (typeName == u"EAN-13")
-        modules = Ean13toBool(text.left(13));
-    else if (typeName == u"EAN-8")
-        modules = Ean8toBool(text.left(8));
-    else if (typeName == u"UPC-12")
-        modules = UPCtoBool(text.left(12));
-    else {
-        p.restore();
-        return;
-    }
+    const QString& text = drawing.digits;
+    const QString modules = Modules(drawing.type, text);
 
     // Each module covers its whole 30-twip pitch, so neighbouring dark modules join into one
     // bar; light modules are painted white over the same place.
@@ -53,22 +44,25 @@ void DrawBarCode(QPainter& p, const QString& text, const QString& typeName) {
         p.fillRect(QRectF(x, 90, 30, height + 15), value == 0 ? Qt::white : Qt::black);
     }
 
-    const bool mark = text.endsWith(u'>');
+    const bool mark = drawing.licence;
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setPen(Qt::black);
     setFontSize(p, 16);
-    if (typeName == u"EAN-13") {
+    switch (drawing.type) {
+    case BarcodeType::Ean13:
         printAt(p, 100, 1400, text.mid(0, 1));
         printAt(p, 520, 1400, text.mid(1, 6));
         printAt(p, 1900, 1400, text.mid(7, 6));
         if (mark)
             printAt(p, 3300, 1400, QStringLiteral(">"));
-    } else if (typeName == u"EAN-8") {
+        break;
+    case BarcodeType::Ean8:
         printAt(p, 500, 1400, text.mid(0, 4));
         printAt(p, 1440, 1400, text.mid(4, 4));
         if (mark)
             printAt(p, 2440, 1400, QStringLiteral(">"));
-    } else {
+        break;
+    case BarcodeType::Upc12:
         printAt(p, 760, 1400, text.mid(1, 5));
         printAt(p, 1840, 1400, text.mid(6, 5));
         if (mark)
@@ -76,6 +70,7 @@ void DrawBarCode(QPainter& p, const QString& text, const QString& typeName) {
         setFontSize(p, 10);
         printAt(p, 180, 1480, text.mid(0, 1));
         printAt(p, 3260, 1480, text.mid(11, 1));
+        break;
     }
     p.restore();
 }
@@ -87,11 +82,11 @@ QImage BlankPicture(qreal scale) {
     return image;
 }
 
-QImage RenderBarCode(const QString& text, const QString& typeName, qreal scale) {
+QImage RenderBarCode(const BarcodeDrawing& drawing, qreal scale) {
     QImage image = BlankPicture(scale);
     QPainter p(&image);
     p.scale(scale / 15.0, scale / 15.0);
-    DrawBarCode(p, text, typeName);
+    DrawBarCode(p, drawing);
     return image;
 }
 

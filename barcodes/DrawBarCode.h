@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcodes/BarcodeDrawing.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,14 +13,12 @@ namespace barcodes {
 inline constexpr int PictureWidthTwips = 3705;
 inline constexpr int PictureHeightTwips = 1860;
 
-// Clears the surface to white and draws the symbol of the code at the start of `text`, with
-// its digits and, when the text ends in ">", the chevron mark. The painter's coordinates are
-// twips. A type name other than "EAN-13", "EAN-8" or "UPC-12" leaves the surface blank.
-void DrawBarCode(QPainter& painter, const QString& text, const QString& typeName);
+// Clears the surface to white and draws the code. The painter's coordinates are twips.
+void DrawBarCode(QPainter& painter, const BarcodeDrawing& drawing);
 
 // The drawing on a new white image with `scale` pixels per 15 twips (scale 1 is
 // the 247 x 124 screen picture; a screen's pixel density may give a fractional scale).
-QImage RenderBarCode(const QString& text, const QString& typeName, qreal scale = 1);
+QImage RenderBarCode(const BarcodeDrawing& drawing, qreal scale = 1);
 
 // A blank picture of the same size.
 QImage BlankPicture(qreal scale = 1);

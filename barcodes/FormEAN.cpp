@@ -1,19 +1,20 @@
 #include "barcodes/FormEAN.h"
 
 #include "barcodes/BarcodePicture.h"
+#include "barcodes/BarcodePrintout.h"
 #include "barcodes/BmpExport.h"
 #include "barcodes/CheckDigits.h"
 #include "barcodes/Compose.h"
 #include "barcodes/Decode.h"
 #include "barcodes/DrawBarCode.h"
 #include "barcodes/PrefixTable.h"
+#include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
 #include "controls/SunkenFrame.h"
 #include "controls/SvgPicture.h"
 #include "controls/TabStrip.h"
 #include "controls/XPButton.h"
-#include "printing/PrintSurface.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -51,7 +52,6 @@ XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
 FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormEAN"));
     resize(twips::size(7125, 5865));
-    m_resultColors.fill(syscolor::ButtonText);
     createFrame();
     createDecodingPage();
     createGenerationPage();
@@ -71,8 +71,8 @@ void FormEAN::createFrame() {
         placeControl<QComboBox>(m_typePanel, QStringLiteral("Combo1"), 1545, 75, 1080, 315);
     connect(m_typeCombo, &QComboBox::activated, this, [this] { onTypeChosen(); });
 
-    m_prefixList = placeControl<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255);
-    m_prefixList->hide();
+    // A hidden place of the form; the prefix table it once mirrored lives in the core.
+    placeControl<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255)->hide();
 }
 
 void FormEAN::createDecodingPage() {
@@ -188,23 +188,21 @@ void FormEAN::createGenerationPage() {
 }
 
 void FormEAN::loadContent() {
-    m_typeCombo->addItems({TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)});
+    for (BarcodeType type : AllTypes)
+        m_typeCombo->addItem(TypeName(type), QVariant::fromValue(type));
     m_typeCombo->setCurrentIndex(0);
     onTypeChosen();
     m_licenceCombo->addItems({QStringLiteral(" "), QStringLiteral(">")});
     m_licenceCombo->setCurrentIndex(0);
-    rebuildBaza();
     fillRangeCombo();
 }
 
-int FormEAN::selectedType() const {
-    return m_typeCombo->currentIndex();
+BarcodeType FormEAN::selectedType() const {
+    return m_typeCombo->currentData().value<BarcodeType>();
 }
 
-void FormEAN::rebuildBaza() {
-    m_baza = Baza(selectedType());
-    m_prefixList->clear();
-    m_prefixList->addItems(m_baza);
+bool FormEAN::licenceChosen() const {
+    return m_licenceCombo->currentIndex() == 1;
 }
 
 void FormEAN::limitCodeLength(int count) {
@@ -215,11 +213,11 @@ void FormEAN::limitCodeLength(int count) {
 }
 
 void FormEAN::onTypeChosen() {
-    const int type = selectedType();
-    rebuildBaza();
-    limitCodeLength(SetTextMax(type));
+    const BarcodeType type = selectedType();
+    m_table = &PrefixTable(type);
+    limitCodeLength(DigitCount(type));
 
-    const bool generation = type != Upc12;
+    const bool generation = type != BarcodeType::Upc12;
     if (!generation) {
         m_tabs->button(1)->hide();
         m_tabs->setCurrent(0);
@@ -239,53 +237,53 @@ void FormEAN::onTypeChosen() {
     onPrefixChosen();
 }
 
-void FormEAN::showResultRow(int index, const QString& text, OleColor color) {
-    m_resultValues[size_t(index)]->setText(text);
-    m_resultColors[size_t(index)] = color;
-    setTextColor(m_resultValues[size_t(index)], color);
-}
-
 void FormEAN::decode() {
-    const int type = selectedType();
-    limitCodeLength(SetTextMax(type));
-    const DecodeResult result =
-        Decode(type, m_codeEdit->text(), m_licenceCombo->currentIndex() == 1, m_baza);
+    const BarcodeType type = selectedType();
+    limitCodeLength(DigitCount(type));
+    const DecodeResult result = Decode(type, m_codeEdit->text(), licenceChosen(), *m_table);
     if (!result.valid) {
         msgbox::show(DecodeInputMessage(result.digits), msgbox::Buttons::Ok,
                      msgbox::Icon::Exclamation, InputErrorTitle, this);
         return;
     }
-
-    m_decodedPicture->draw(result.code + m_licenceCombo->currentText(), TypeName(type));
-
-    const OleColor grey = fromQColor(palette().color(QPalette::Disabled, QPalette::WindowText));
-    const QString texts[3] = {result.country, result.maker, result.product};
-    for (int k = 0; k < 3; ++k)
-        showResultRow(k, texts[k], texts[k] == TextNotSupported ? grey : syscolor::ButtonText);
-    showResultRow(3, result.verdict, result.genuine ? colors::DarkBlue : colors::DarkRed);
-
+    m_decoded = result;
+    showDecoded(result);
     enablePrint();
     m_saveDecodedButton->setEnabled(true);
 }
 
+void FormEAN::showDecoded(const DecodeResult& result) {
+    m_decodedPicture->draw(DrawingOf(result));
+    const OleColor grey = fromQColor(palette().color(QPalette::Disabled, QPalette::WindowText));
+    const std::array<QString, 3> texts{result.country, result.maker, result.product};
+    for (size_t k = 0; k < texts.size(); ++k) {
+        m_resultValues[k]->setText(texts[k]);
+        setTextColor(m_resultValues[k], texts[k] == TextNotSupported ? grey : syscolor::ButtonText);
+    }
+    m_resultValues[3]->setText(result.verdict);
+    setTextColor(m_resultValues[3], result.genuine ? colors::DarkBlue : colors::DarkRed);
+}
+
 void FormEAN::fillRangeCombo() {
     m_rangeCombo->clear();
-    // Only the name is shown; the whole entry (name, 100 spaces, row number) rides along.
-    for (const QString& entry : RangeEntries(m_baza))
-        m_rangeCombo->addItem(core::trimBlanks(entry.left(entry.size() - 4)), entry);
+    // The name is shown; the row number rides along as item data.
+    for (int row : RangeOrder(*m_table))
+        m_rangeCombo->addItem(RowName(m_table->rows()[row]), row);
     m_rangeCombo->setCurrentIndex(0);
     onRangeChosen();
 }
 
 void FormEAN::onRangeChosen() {
-    const int row = RangeRow(m_rangeCombo->currentData().toString());
+    // Before the list is filled there is no row, and the prefix list stays empty.
+    const int row =
+        m_rangeCombo->currentData().isValid() ? m_rangeCombo->currentData().toInt() : -1;
     fillPrefixCombo(row);
     m_tabs->page(1)->update();
 }
 
 void FormEAN::fillPrefixCombo(int row) {
     m_prefixCombo->clear();
-    m_prefixCombo->addItems(RangePrefixes(m_baza, row));
+    m_prefixCombo->addItems(RangePrefixes(*m_table, row));
     m_prefixCombo->setCurrentIndex(0);
     onPrefixChosen();
 }
@@ -298,7 +296,7 @@ void FormEAN::onPrefixChosen() {
 }
 
 void FormEAN::generate() {
-    const int type = selectedType();
+    const BarcodeType type = selectedType();
     const ComposeResult result =
         Compose(type, m_prefixCombo->currentText(), m_makerEdit->text(), m_productEdit->text());
     if (!result.ok()) {
@@ -306,15 +304,16 @@ void FormEAN::generate() {
                      msgbox::Icon::Exclamation, InputErrorTitle, this);
         return;
     }
+    m_composed = BarcodeDrawing{type, result.code, false};
     m_composedEdit->setText(result.code);
-    m_composedPicture->draw(result.code, TypeName(type));
+    m_composedPicture->draw(*m_composed);
 
     enablePrint();
     m_saveComposedButton->setEnabled(true);
 }
 
 void FormEAN::saveComposedPicture() {
-    SavePicture(window(), m_composedEdit->text(), m_composedPicture->image());
+    SavePicture(window(), m_composed ? m_composed->digits : QString(), m_composedPicture->image());
 }
 
 void FormEAN::saveDecodedPicture() {
@@ -335,38 +334,9 @@ bool FormEAN::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormEAN::ToPrinter(printing::PrintSurface& printer) {
-    printer.setFontName(QStringLiteral("Times New Roman"));
-    printer.setFontSize(12);
-    printer.setFontBold(false);
-    printer.setForeColor(0);
-
-    constexpr double Left = 300;
-    constexpr double Right = 3600;
-    printer.setCurrentX(Left);
-    printer.Print(m_typeCaption->text(), false);
-    printer.setCurrentX(Right);
-    printer.Print(m_typeCombo->currentText() + QStringLiteral("\r\n"));
-
-    printer.setCurrentX(Left);
-    printer.Print(QStringLiteral("Штрих-код:"), false);
-    const bool decoding = !m_tabs->page(0)->isHidden();
-    const BarcodePicture* picture = decoding ? m_decodedPicture : m_composedPicture;
-    // Printed from a finer rendering of the same drawing, so the digits stay sharp on paper.
-    printer.PaintPicture(picture->render(4), Right - 200, printer.CurrentY(),
-                         PictureWidthTwips / 1.2, PictureHeightTwips / 1.2);
-    if (!decoding)
-        return;
-
-    printer.Print(QStringLiteral("\r\n\r\n\r\n\r\n\r\n"));
-    for (int k = 0; k < 4; ++k) {
-        printer.setCurrentX(Left);
-        printer.Print(m_resultCaptions[size_t(k)]->text(), false);
-        printer.setCurrentX(Right);
-        if (k < 3) {
-            printer.Print(m_resultValues[size_t(k)]->text() + QStringLiteral("\r\n"));
-        } else {
-            printer.setForeColor(TranslateColor(m_resultColors[3]));
-            printer.Print(m_resultValues[3]->text());
-        }
-    }
+    // The page's own visibility, not the window's: the window may stand outside a screen.
+    if (!m_tabs->page(0)->isHidden())
+        PrintDecoding(printer, selectedType(), m_decoded);
+    else
+        PrintGeneration(printer, selectedType(), m_composed);
 }

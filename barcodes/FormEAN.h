@@ -1,16 +1,20 @@
 #pragma once
 
-#include "controls/Colors.h"
+#include "barcodes/Decode.h"
+#include "barcodes/DrawBarCode.h"
 #include "controls/SectionWindow.h"
 #include "controls/WaitCursor.h"
 #include "printing/Printout.h"
 
 #include <QImage>
-#include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class BarcodePicture;
+namespace barcodes {
+class PrefixIndex;
+}
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -20,7 +24,6 @@ class QImage;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class TabStrip;
 class XPButton;
 
@@ -75,12 +78,11 @@ private:
     void saveComposedPicture();
     void saveDecodedPicture();
 
-    // The prefix table, also shown in the hidden prefix list.
-    void rebuildBaza();
-    int selectedType() const;
+    barcodes::BarcodeType selectedType() const;
+    bool licenceChosen() const;
+    void showDecoded(const barcodes::DecodeResult& result);
     // Limits typing in the code field to `count` characters without cutting what is there already.
     void limitCodeLength(int count);
-    void showResultRow(int index, const QString& text, OleColor color);
 
     // The code read from a picture on the decoding page: dropped, pasted or opened from the
     // code field's context menu (FormEANPicture.cpp).
@@ -103,7 +105,6 @@ private:
     QWidget* m_typePanel = nullptr;
     QLabel* m_typeCaption = nullptr;
     QComboBox* m_typeCombo = nullptr;
-    QListWidget* m_prefixList = nullptr;
 
     // Decoding page.
     QLabel* m_codeCaption = nullptr;
@@ -144,7 +145,10 @@ private:
     reader::ReaderJob* m_reading = nullptr;
     std::unique_ptr<WaitCursor> m_busy;
 
-    QStringList m_baza;
+    // The prefix table of the chosen type.
+    const barcodes::PrefixIndex* m_table = nullptr;
     int m_codeDigits = 0;
-    std::array<OleColor, 4> m_resultColors{};
+    // The last results: what the pages show and print.
+    std::optional<barcodes::DecodeResult> m_decoded;
+    std::optional<barcodes::BarcodeDrawing> m_composed;
 };

@@ -206,8 +206,8 @@ void FormEAN::onPictureRead(const reader::Answer& answer) {
         return;
     }
     // As the user would: choose the type, type the digits, press "Расшифровать".
-    if (m_typeCombo->currentIndex() != found->type) {
-        m_typeCombo->setCurrentIndex(found->type);
+    if (selectedType() != found->type) {
+        m_typeCombo->setCurrentIndex(m_typeCombo->findData(QVariant::fromValue(found->type)));
         onTypeChosen();
     }
     m_codeEdit->setText(found->digits);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "barcodes/CheckDigits.h"
+#include "barcodes/BarcodeType.h"
 
 #include <QString>
 
 namespace barcodes {
 
-// A code read from a picture: its type (Ean13, Ean8 or Upc12) and all its digits.
+// A code read from a picture: its type and all its digits.
 struct FoundCode {
-    int type = NoType;
+    BarcodeType type = BarcodeType::Ean13;
     QString digits;
     bool operator==(const FoundCode&) const = default;
 };

@@ -3,28 +3,29 @@
 #include "barcodes/CheckDigits.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace barcodes {
 
-QString FromTo(int first, int last) {
+QString PrefixRun(int first, int last) {
     QString out;
     for (int i = first; i <= last; ++i)
-        out += u' ' + TwoDigit(QString::number(i));
+        out += u' ' + TwoDigitForm(QString::number(i));
     return out;
 }
 
-QStringList Baza(int type) {
-    const bool ean8 = type == Ean8;
+QStringList PrefixRows(BarcodeType type) {
+    const bool ean8 = type == BarcodeType::Ean8;
     QStringList t;
     t.reserve(97);
-    t << (ean8 ? FromTo(1, 13) : FromTo(0, 13)) + QStringLiteral(" - США, Канада");
+    t << (ean8 ? PrefixRun(1, 13) : PrefixRun(0, 13)) + QStringLiteral(" - США, Канада");
     // The K of "Kод" is Latin: it puts the internal-use range first in the sorted list.
-    t << (ean8 ? QStringLiteral(" 0") : FromTo(20, 29)) +
+    t << (ean8 ? QStringLiteral(" 0") : PrefixRun(20, 29)) +
              QStringLiteral(" - *Kод для внутреннего пользования");
-    t << FromTo(30, 37) + QStringLiteral(" - Франция");
+    t << PrefixRun(30, 37) + QStringLiteral(" - Франция");
     t << QStringLiteral(" 380 - Болгария") << QStringLiteral(" 383 - Словения")
       << QStringLiteral(" 385 - Хорватия") << QStringLiteral(" 387 - Босния и Герцеговина");
-    t << FromTo(40, 44) + QStringLiteral(" - Германия");
+    t << PrefixRun(40, 44) + QStringLiteral(" - Германия");
     t << QStringLiteral(" 45 49 - Япония") << QStringLiteral(" 46 - Россия")
       << QStringLiteral(" 471 - Тайвань") << QStringLiteral(" 474 - Эстония")
       << QStringLiteral(" 475 - Латвия") << QStringLiteral(" 476 - Азербайджан")
@@ -48,7 +49,7 @@ QStringList Baza(int type) {
     t << QStringLiteral(" 626 - Иран") << QStringLiteral(" 627 - Кувейт")
       << QStringLiteral(" 628 - Саудовская Аравия")
       << QStringLiteral(" 629 - Объед. Арабские Эмираты") << QStringLiteral(" 64 - Финляндия");
-    t << FromTo(690, 695) + QStringLiteral(" - Китай");
+    t << PrefixRun(690, 695) + QStringLiteral(" - Китай");
     t << QStringLiteral(" 70 - Норвегия") << QStringLiteral(" 723 - Израиль")
       << QStringLiteral(" 73 - Швеция") << QStringLiteral(" 740 - Гватемала")
       << QStringLiteral(" 741 - Сальвадор") << QStringLiteral(" 742 - Гондурас")
@@ -60,7 +61,7 @@ QStringList Baza(int type) {
     t << QStringLiteral(" 777 - Боливия") << QStringLiteral(" 779 - Аргентина")
       << QStringLiteral(" 780 - Чили") << QStringLiteral(" 784 - Парагвай")
       << QStringLiteral(" 786 - Эквадор") << QStringLiteral(" 789 790 - Бразилия");
-    t << FromTo(80, 83) + QStringLiteral(" - Италия");
+    t << PrefixRun(80, 83) + QStringLiteral(" - Италия");
     t << QStringLiteral(" 84 - Испания") << QStringLiteral(" 850 - Куба")
       << QStringLiteral(" 858 - Словакия") << QStringLiteral(" 859 - Чехия")
       << QStringLiteral(" 860 - Югославия") << QStringLiteral(" 867 - Корея Северная")
@@ -79,44 +80,15 @@ QString RowName(const QString& row) {
     return dash < 0 ? QString() : core::trimBlanks(row.mid(dash + 1));
 }
 
-int FindCode(const QStringList& baza, const QString& prefix) {
-    const QString token = u' ' + prefix + u' ';
-    for (qsizetype i = 0; i < baza.size(); ++i)
-        if (baza[i].contains(token))
-            return int(i);
-    return -2;
-}
-
 namespace {
 
-const QStringList& rowsOf(const QStringList& baza) {
-    return baza;
-}
-const QStringList& rowsOf(const PrefixIndex& index) {
-    return index.rows();
-}
-
-// The lookups read the table through FindCode alone, over the rows or over their index.
-template <typename Table> int country13(const Table& table, const QString& code) {
-    for (int len : {3, 2}) {
-        const QString prefix = TwoDigit(code.left(len));
-        if (FindCode(table, prefix) >= 0)
-            return prefix.toInt();
-    }
+// Number of the first row holding " <prefix> ", or -2.
+int searchRows(const QStringList& rows, const QString& prefix) {
+    const QString token = u' ' + prefix + u' ';
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].contains(token))
+            return int(i);
     return -2;
-}
-
-template <typename Table> QString countryName13(const Table& table, int country) {
-    const int row = FindCode(table, TwoDigit(QString::number(country)));
-    return row < 0 ? QString() : RowName(rowsOf(table)[row]);
-}
-
-template <typename Table> QString productor(const Table& table, const QString& code, int total) {
-    const int country = country13(table, code);
-    if (country < 0)
-        return QString();
-    const int len = int(TwoDigit(QString::number(country)).size());
-    return code.mid(len, total - len);
 }
 
 // The value of a text of exactly `length` ASCII digits, or -1.
@@ -134,71 +106,78 @@ int digitsValue(const QString& text, qsizetype length) {
 
 } // namespace
 
-int GetCountry13(const QStringList& baza, const QString& code) {
-    return country13(baza, code);
-}
-
-QString GetCountryName13(const QStringList& baza, int country) {
-    return countryName13(baza, country);
-}
-
-QString GetProductor13(const QStringList& baza, const QString& code) {
-    return productor(baza, code, 7);
-}
-
-QString GetProductor8(const QStringList& baza, const QString& code) {
-    return productor(baza, code, 5);
-}
-
-PrefixIndex::PrefixIndex(QStringList baza) : m_rows(std::move(baza)) {
+PrefixIndex::PrefixIndex(QStringList rows) : m_rows(std::move(rows)) {
     for (int i = 0; i < 100; ++i)
-        m_two[size_t(i)] = FindCode(m_rows, QString::number(i).rightJustified(2, u'0'));
+        m_two[size_t(i)] = searchRows(m_rows, QString::number(i).rightJustified(2, u'0'));
     for (int i = 0; i < 1000; ++i)
-        m_three[size_t(i)] = FindCode(m_rows, QString::number(i).rightJustified(3, u'0'));
+        m_three[size_t(i)] = searchRows(m_rows, QString::number(i).rightJustified(3, u'0'));
 }
 
-int FindCode(const PrefixIndex& index, const QString& prefix) {
+int PrefixIndex::rowOf(const QString& prefix) const {
     if (const int two = digitsValue(prefix, 2); two >= 0)
-        return index.m_two[size_t(two)];
+        return m_two[size_t(two)];
     if (const int three = digitsValue(prefix, 3); three >= 0)
-        return index.m_three[size_t(three)];
-    return FindCode(index.m_rows, prefix);
+        return m_three[size_t(three)];
+    return searchRows(m_rows, prefix);
 }
 
-int GetCountry13(const PrefixIndex& index, const QString& code) {
-    return country13(index, code);
+const PrefixIndex& PrefixTable(BarcodeType type) {
+    static const std::array<PrefixIndex, 3> tables{PrefixIndex(PrefixRows(BarcodeType::Ean13)),
+                                                   PrefixIndex(PrefixRows(BarcodeType::Ean8)),
+                                                   PrefixIndex(PrefixRows(BarcodeType::Upc12))};
+    return tables[size_t(type)];
 }
 
-QString GetCountryName13(const PrefixIndex& index, int country) {
-    return countryName13(index, country);
+int CountryPrefix(const PrefixIndex& table, const QString& code) {
+    for (int len : {3, 2}) {
+        const QString prefix = TwoDigitForm(code.left(len));
+        if (table.rowOf(prefix) >= 0)
+            return prefix.toInt();
+    }
+    return -2;
 }
 
-QString GetProductor13(const PrefixIndex& index, const QString& code) {
-    return productor(index, code, 7);
+QString CountryName(const PrefixIndex& table, int country) {
+    const int row = table.rowOf(TwoDigitForm(QString::number(country)));
+    return row < 0 ? QString() : RowName(table.rows()[row]);
 }
 
-QString GetProductor8(const PrefixIndex& index, const QString& code) {
-    return productor(index, code, 5);
+namespace {
+
+QString makerCode(const PrefixIndex& table, const QString& code, int total) {
+    const int country = CountryPrefix(table, code);
+    if (country < 0)
+        return QString();
+    const int len = int(TwoDigitForm(QString::number(country)).size());
+    return code.mid(len, total - len);
 }
 
-QString GetProduct13(const QString& code) {
+} // namespace
+
+QString MakerCode13(const PrefixIndex& table, const QString& code) {
+    return makerCode(table, code, 7);
+}
+
+QString MakerCode8(const PrefixIndex& table, const QString& code) {
+    return makerCode(table, code, 5);
+}
+
+QString ProductCode13(const QString& code) {
     return code.mid(7, 5);
 }
 
-QString GetProduct8(const QString& code) {
+QString ProductCode8(const QString& code) {
     return code.mid(5, 2);
 }
 
-QStringList RangeEntries(const QStringList& baza) {
-    QStringList entries;
-    for (qsizetype i = 0; i < baza.size(); ++i)
-        entries << RowName(baza[i]) + QString(100, u' ') + QString::number(i);
-    std::stable_sort(entries.begin(), entries.end(), RussianLess);
-    return entries;
-}
-
-int RangeRow(const QString& entry) {
-    return entry.right(4).remove(u' ').toInt();
+std::vector<int> RangeOrder(const PrefixIndex& table) {
+    const QStringList& rows = table.rows();
+    std::vector<int> order(size_t(rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&rows](int a, int b) {
+        return RussianLess(RowName(rows[a]), RowName(rows[b]));
+    });
+    return order;
 }
 
 QStringList RowPrefixes(const QString& row) {
@@ -217,10 +196,10 @@ QStringList RowPrefixes(const QString& row) {
     return out;
 }
 
-QStringList RangePrefixes(const QStringList& baza, int row) {
-    if (row < 0 || row >= baza.size())
+QStringList RangePrefixes(const PrefixIndex& table, int row) {
+    if (row < 0 || row >= table.rows().size())
         return {};
-    QStringList prefixes = RowPrefixes(baza[row]);
+    QStringList prefixes = RowPrefixes(table.rows()[row]);
     prefixes.sort();
     return prefixes;
 }

@@ -1,5 +1,7 @@
 #include "barcodes/ReadBarCode.h"
 
+#include "barcodes/CheckDigits.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -14,16 +16,16 @@ namespace {
 // Codes looked for on one picture before the largest is taken.
 constexpr int MaxCodes = 4;
 
-int typeOf(ZXing::BarcodeFormat format) {
+std::optional<BarcodeType> typeOf(ZXing::BarcodeFormat format) {
     switch (format) {
     case ZXing::BarcodeFormat::EAN13:
-        return Ean13;
+        return BarcodeType::Ean13;
     case ZXing::BarcodeFormat::EAN8:
-        return Ean8;
+        return BarcodeType::Ean8;
     case ZXing::BarcodeFormat::UPCA:
-        return Upc12;
+        return BarcodeType::Upc12;
     default:
-        return NoType;
+        return std::nullopt;
     }
 }
 
@@ -136,15 +138,16 @@ std::optional<FoundCode> readLargest(QImage grey) {
         if (!r.isValid())
             break;
         const Placement placement = placementOf(r.position());
-        const int type = typeOf(r.format());
+        const std::optional<BarcodeType> type = typeOf(r.format());
         const QString digits = QString::fromStdString(r.text());
-        const bool checked = type == Ean8
-                                 ? ControlSum8(digits) == 0
-                                 : ControlSum13(type == Upc12 ? u'0' + digits : digits) == 0;
-        if (type != NoType && digits.size() == SetTextMax(type) && IsOnlyNums(digits) && checked &&
+        const bool checked =
+            type == BarcodeType::Ean8
+                ? ControlSum8(digits) == 0
+                : ControlSum13(type == BarcodeType::Upc12 ? u'0' + digits : digits) == 0;
+        if (type && digits.size() == DigitCount(*type) && IsAllDigits(digits) && checked &&
             placement.length > bestLength) {
             bestLength = placement.length;
-            best = FoundCode{type, digits};
+            best = FoundCode{*type, digits};
         }
         QPainter painter(&grey);
         painter.setPen(Qt::NoPen);

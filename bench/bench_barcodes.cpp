@@ -1,5 +1,5 @@
 // Decoding and composing codes, and drawing their barcodes; the budget is under 1 ms.
-#include "barcodes/CheckDigits.h"
+#include "barcodes/BarcodeType.h"
 #include "barcodes/Compose.h"
 #include "barcodes/Decode.h"
 #include "barcodes/DrawBarCode.h"
@@ -16,38 +16,40 @@ using namespace barcodes;
 
 namespace {
 
-// One code of each type, in type order, with its prefix table built once as the window does.
+// One code of each type, in type order (the benchmark's argument picks the type).
 const char* const Codes[] = {"4601234567893", "46012340", "012345678905"};
 
+BarcodeType typeArgument(const benchmark::State& state) {
+    return AllTypes[size_t(state.range(0))];
+}
+
 void BM_Decode(benchmark::State& state) {
-    const int type = int(state.range(0));
-    const QStringList baza = Baza(type);
-    const QString code = QString::fromLatin1(Codes[type]);
+    const BarcodeType type = typeArgument(state);
+    const QString code = QString::fromLatin1(Codes[state.range(0)]);
     for (auto _ : state) {
-        const DecodeResult result = Decode(type, code, true, baza);
+        const DecodeResult result = Decode(type, code, true);
         benchmark::DoNotOptimize(result.verdict.size());
     }
 }
 BENCHMARK(BM_Decode)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// Decoding with the table built per call, as a one-shot caller does.
-void BM_DecodeFreshTable(benchmark::State& state) {
-    const QString code = QString::fromLatin1(Codes[Ean13]);
+// Indexing a type's prefix table, which the program does once per type.
+void BM_BuildPrefixTable(benchmark::State& state) {
+    const QStringList rows = PrefixRows(typeArgument(state));
     for (auto _ : state) {
-        const DecodeResult result = Decode(Ean13, code, false);
-        benchmark::DoNotOptimize(result.verdict.size());
+        const PrefixIndex table(rows);
+        benchmark::DoNotOptimize(table.rowOf(QStringLiteral("46")));
     }
 }
-BENCHMARK(BM_DecodeFreshTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildPrefixTable)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 // The reference work of one decoding as the window does it: decode, then draw.
 void BM_DecodeAndDraw(benchmark::State& state) {
-    const int type = int(state.range(0));
-    const QStringList baza = Baza(type);
-    const QString code = QString::fromLatin1(Codes[type]);
+    const BarcodeType type = typeArgument(state);
+    const QString code = QString::fromLatin1(Codes[state.range(0)]);
     for (auto _ : state) {
-        const DecodeResult result = Decode(type, code, true, baza);
-        const QImage picture = RenderBarCode(result.code + u'>', TypeName(type));
+        const DecodeResult result = Decode(type, code, true);
+        const QImage picture = RenderBarCode(DrawingOf(result));
         benchmark::DoNotOptimize(result.verdict.size());
         benchmark::DoNotOptimize(picture.constBits());
     }
@@ -58,15 +60,15 @@ BENCHMARK(BM_DecodeAndDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 struct ComposeInput {
     QString prefix, maker, product;
 };
-ComposeInput internalUse(int type) {
-    const QString prefix = RangePrefixes(Baza(type), 1).value(0);
+ComposeInput internalUse(BarcodeType type) {
+    const QString prefix = RangePrefixes(PrefixTable(type), 1).value(0);
     return {prefix, QStringLiteral("12345").left(MakerLength(type, prefix)),
             QStringLiteral("67890").left(ProductLength(type))};
 }
 
 // Composing an EAN-13 (type 0) and an EAN-8 (type 1) code.
 void BM_Compose(benchmark::State& state) {
-    const int type = int(state.range(0));
+    const BarcodeType type = typeArgument(state);
     const ComposeInput in = internalUse(type);
     for (auto _ : state) {
         const ComposeResult result = Compose(type, in.prefix, in.maker, in.product);
@@ -76,11 +78,11 @@ void BM_Compose(benchmark::State& state) {
 BENCHMARK(BM_Compose)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeAndDraw(benchmark::State& state) {
-    const int type = int(state.range(0));
+    const BarcodeType type = typeArgument(state);
     const ComposeInput in = internalUse(type);
     for (auto _ : state) {
         const ComposeResult result = Compose(type, in.prefix, in.maker, in.product);
-        const QImage picture = RenderBarCode(result.code, TypeName(type));
+        const QImage picture = RenderBarCode({type, result.code, false});
         benchmark::DoNotOptimize(picture.constBits());
     }
 }

@@ -35,7 +35,7 @@ QByteArray generatedCodes(int count) {
         quint64 r = next();
         for (int d = 0; d < digits; ++d, r /= 10)
             code += QChar(u'0' + int(r % 10));
-        code += ean8 ? barcodes::GetContrNumEan8(code) : barcodes::GetContrNumEan13(code);
+        code += ean8 ? barcodes::CheckDigitEan8(code) : barcodes::CheckDigitEan13(code);
         if (i % 20 == 7)
             code[code.size() - 1] = QChar(u'0' + (code.back().unicode() - u'0' + 1) % 10);
         all += code.toLatin1() + '\n';
@@ -91,7 +91,7 @@ void BM_CheckLines(benchmark::State& state) {
         QFile file(codes.path);
         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         query::Output out(sink, state.range(0) == 1);
-        const query::Status status = query::CheckLines(file, barcodes::NoType, false, out, nullptr);
+        const query::Status status = query::CheckLines(file, std::nullopt, false, out, nullptr);
         benchmark::DoNotOptimize(status);
     }
     std::fclose(sink);

@@ -14,22 +14,34 @@ namespace query {
 
 using namespace barcodes;
 
-int TypeForLength(qsizetype length) {
-    switch (length) {
-    case 8:
-        return Ean8;
-    case 12:
-        return Upc12;
-    default:
-        return Ean13;
-    }
+namespace {
+
+const QString& typeName(BarcodeType type) {
+    static const std::array<QString, 3> names{
+        TypeName(BarcodeType::Ean13), TypeName(BarcodeType::Ean8), TypeName(BarcodeType::Upc12)};
+    return names[size_t(type)];
 }
 
-QJsonObject DecodedObject(const DecodeResult& r, int type) {
-    return {{QStringLiteral("valid"), true},          {QStringLiteral("code"), r.code},
-            {QStringLiteral("type"), TypeName(type)}, {QStringLiteral("country"), r.country},
-            {QStringLiteral("maker"), r.maker},       {QStringLiteral("product"), r.product},
-            {QStringLiteral("verdict"), r.verdict},   {QStringLiteral("genuine"), r.genuine}};
+} // namespace
+
+void WriteDecodedJson(Output& out, const DecodeResult& r, std::optional<qint64> line) {
+    // The keys in QJsonDocument's order, sorted; written straight, as the check's hot loop needs.
+    std::array<Output::Field, 9> fields{{{"code", r.code},
+                                         {"country", r.country},
+                                         {"genuine", r.genuine},
+                                         {"line", line.value_or(0)},
+                                         {"maker", r.maker},
+                                         {"product", r.product},
+                                         {"type", typeName(r.type)},
+                                         {"valid", true},
+                                         {"verdict", r.verdict}}};
+    constexpr size_t LineField = 3;
+    if (line) {
+        out.fields(fields);
+        return;
+    }
+    std::move(fields.begin() + LineField + 1, fields.end(), fields.begin() + LineField);
+    out.fields(std::span(fields).first(fields.size() - 1));
 }
 
 namespace {
@@ -42,24 +54,13 @@ void writeInvalid(qint64 number, const QString& message, Output& out) {
 }
 
 // `line` is the caller's, kept between calls so that its room is reused.
-void writeDecoded(qint64 number, const DecodeResult& r, int type, QString& line, Output& out) {
-    static const std::array<QString, 3> typeNames{TypeName(Ean13), TypeName(Ean8), TypeName(Upc12)};
+void writeDecoded(qint64 number, const DecodeResult& r, QString& line, Output& out) {
     if (out.json()) {
-        // DecodedObject's fields and the line number, in QJsonDocument's order.
-        out.fields({{"code", r.code},
-                    {"country", r.country},
-                    {"genuine", r.genuine},
-                    {"line", number},
-                    {"maker", r.maker},
-                    {"product", r.product},
-                    {"type", typeNames[size_t(type)]},
-                    {"valid", true},
-                    {"verdict", r.verdict}});
+        WriteDecodedJson(out, r, number);
         return;
     }
     line.resize(0);
-    for (const QString* field :
-         {&r.code, &typeNames[size_t(type)], &r.country, &r.maker, &r.product}) {
+    for (const QString* field : {&r.code, &typeName(r.type), &r.country, &r.maker, &r.product}) {
         line += *field;
         line += u'\t';
     }
@@ -69,10 +70,8 @@ void writeDecoded(qint64 number, const DecodeResult& r, int type, QString& line,
 
 } // namespace
 
-Status CheckLines(QIODevice& input, int type, bool licence, Output& out, QString* readError) {
-    // One prefix table per type, indexed once for the whole run.
-    const std::array<PrefixIndex, 3> baza{PrefixIndex(Baza(Ean13)), PrefixIndex(Baza(Ean8)),
-                                          PrefixIndex(Baza(Upc12))};
+Status CheckLines(QIODevice& input, std::optional<BarcodeType> type, bool licence, Output& out,
+                  QString* readError) {
 
     // Past the start of the input a byte-order mark is text like any other.
     QStringDecoder utf8(QStringDecoder::Utf8,
@@ -87,19 +86,19 @@ Status CheckLines(QIODevice& input, int type, bool licence, Output& out, QString
         // A text longer than any code is judged by its length alone; it is never read whole.
         const QString text =
             line.complete() ? utf8(QByteArrayView(line.head, line.headSize)) : QString();
-        const int lineType = type != NoType ? type : TypeForLength(text.size());
+        const BarcodeType lineType = type ? *type : TypeForLength(text.size());
         if (!line.complete()) {
-            writeInvalid(line.number, DecodeInputMessage(SetTextMax(lineType)), out);
+            writeInvalid(line.number, DecodeInputMessage(DigitCount(lineType)), out);
             status = NotFound;
             continue;
         }
-        const DecodeResult r = Decode(lineType, text, licence, baza[size_t(lineType)]);
+        const DecodeResult r = Decode(lineType, text, licence, PrefixTable(lineType));
         if (!r.valid) {
             writeInvalid(line.number, DecodeInputMessage(r.digits), out);
             status = NotFound;
             continue;
         }
-        writeDecoded(line.number, r, lineType, result, out);
+        writeDecoded(line.number, r, result, out);
         if (!r.genuine)
             status = NotFound;
     }
@@ -111,7 +110,7 @@ Status CheckLines(QIODevice& input, int type, bool licence, Output& out, QString
     return status;
 }
 
-Status CheckCodes(const QString& path, int type, bool licence, Output& out) {
+Status CheckCodes(const QString& path, std::optional<BarcodeType> type, bool licence, Output& out) {
     QFile file;
     const bool standardInput = path == u"-";
     if (standardInput && StandardInputClosed()) {

@@ -1,3 +1,5 @@
+#include "barcodes/BarcodeDrawing.h"
+#include "barcodes/BarcodeType.h"
 #include "barcodes/CheckDigits.h"
 #include "barcodes/Compose.h"
 #include "barcodes/Decode.h"
@@ -7,6 +9,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <array>
+#include <optional>
 
 namespace query {
 namespace {
@@ -20,25 +24,10 @@ const QString CheckOption = QStringLiteral("check");
 const QString MakeOption = QStringLiteral("make");
 const QString RangesOption = QStringLiteral("ranges");
 
-// The type named by --type (any case), NoType when the option is absent; false when it
-// names no type.
-bool typeOption(const Arguments& args, int& type) {
-    type = NoType;
-    if (!args.has(TypeOption))
-        return true;
-    for (int t : {Ean13, Ean8, Upc12}) {
-        if (QString::compare(args.value(TypeOption), TypeName(t), Qt::CaseInsensitive) == 0) {
-            type = t;
-            return true;
-        }
-    }
-    return false;
-}
-
-Status decodeOne(const QString& typed, int typeChosen, bool licence, const QString& bmpPath,
-                 Output& out, const PictureWriter& writePicture) {
-    const int type =
-        typeChosen != NoType ? typeChosen : TypeForLength(core::trimBlanks(typed).size());
+Status decodeOne(const QString& typed, std::optional<BarcodeType> typeChosen, bool licence,
+                 const QString& bmpPath, Output& out, const PictureWriter& writePicture) {
+    const BarcodeType type =
+        typeChosen ? *typeChosen : TypeForLength(core::trimBlanks(typed).size());
     const DecodeResult r = Decode(type, typed, licence);
     if (!r.valid) {
         const QString message = DecodeInputMessage(r.digits);
@@ -51,18 +40,16 @@ Status decodeOne(const QString& typed, int typeChosen, bool licence, const QStri
         return NotFound;
     }
     if (out.json()) {
-        out.object(DecodedObject(r, type));
+        WriteDecodedJson(out, r);
     } else {
-        out.line(QStringLiteral("Тип штрих-кода: ") + TypeName(type));
-        out.line(QStringLiteral("Страна-производитель: ") + r.country);
-        out.line(QStringLiteral("Код компании-производителя: ") + r.maker);
-        out.line(QStringLiteral("Код товара: ") + r.product);
-        out.line(QStringLiteral("Подлинность кода: ") + r.verdict);
+        out.line(TypeCaption + u' ' + TypeName(type));
+        const std::array<QString, 4> values{r.country, r.maker, r.product, r.verdict};
+        for (size_t k = 0; k < values.size(); ++k)
+            out.line(ResultCaptions[k] + u' ' + values[k]);
     }
     if (!bmpPath.isEmpty()) {
-        // The decoding page draws the code followed by its mark: a blank, or ">".
-        const QString failure =
-            writePicture(r.code + (licence ? u'>' : u' '), TypeName(type), bmpPath);
+        // As the decoding page draws it, with the mark when made under licence.
+        const QString failure = writePicture(DrawingOf(r), bmpPath);
         if (!failure.isEmpty()) {
             out.flush();
             Complain(failure);
@@ -81,24 +68,25 @@ Status notFound(const QString& message, Output& out) {
     return NotFound;
 }
 
-Status make(const QStringList& fields, int type, const QString& bmpPath, Output& out,
+Status make(const QStringList& fields, BarcodeType type, const QString& bmpPath, Output& out,
             const PictureWriter& writePicture) {
     const QString& rangeName = fields[0];
     const QString& prefix = fields[1];
-    const QStringList baza = Baza(type);
+    const PrefixIndex& table = PrefixTable(type);
+    const QStringList& rows = table.rows();
     int row = -1;
-    for (int r = 0; r < baza.size(); ++r) {
-        if (QString::compare(RowName(baza[r]), rangeName.trimmed(), Qt::CaseInsensitive) == 0) {
+    for (int r = 0; r < rows.size(); ++r) {
+        if (QString::compare(RowName(rows[r]), rangeName.trimmed(), Qt::CaseInsensitive) == 0) {
             row = r;
             break;
         }
     }
     if (row < 0)
         return notFound(QStringLiteral("Диапазон «%1» не найден.").arg(rangeName), out);
-    const QStringList prefixes = RangePrefixes(baza, row);
+    const QStringList prefixes = RangePrefixes(table, row);
     if (!prefixes.contains(prefix))
         return notFound(QStringLiteral("Префикс «%1» не входит в диапазон «%2»; в нём: %3.")
-                            .arg(prefix, RowName(baza[row]), prefixes.join(QStringLiteral(", "))),
+                            .arg(prefix, RowName(rows[row]), prefixes.join(QStringLiteral(", "))),
                         out);
 
     const ComposeResult composed = Compose(type, prefix, fields[2], fields[3]);
@@ -109,13 +97,13 @@ Status make(const QStringList& fields, int type, const QString& bmpPath, Output&
         out.object({{QStringLiteral("valid"), true},
                     {QStringLiteral("code"), composed.code},
                     {QStringLiteral("type"), TypeName(type)},
-                    {QStringLiteral("range"), RowName(baza[row])},
+                    {QStringLiteral("range"), RowName(rows[row])},
                     {QStringLiteral("prefix"), prefix}});
     else
         out.line(composed.code);
     if (!bmpPath.isEmpty()) {
         // The generation page draws the code alone, without a mark.
-        const QString failure = writePicture(composed.code, TypeName(type), bmpPath);
+        const QString failure = writePicture({type, composed.code, false}, bmpPath);
         if (!failure.isEmpty()) {
             out.flush();
             Complain(failure);
@@ -125,12 +113,11 @@ Status make(const QStringList& fields, int type, const QString& bmpPath, Output&
     return Found;
 }
 
-Status ranges(int type, Output& out) {
-    const QStringList baza = Baza(type);
-    for (const QString& entry : RangeEntries(baza)) {
-        const int row = RangeRow(entry);
-        const QString name = RowName(baza[row]);
-        const QStringList prefixes = RangePrefixes(baza, row);
+Status ranges(BarcodeType type, Output& out) {
+    const PrefixIndex& table = PrefixTable(type);
+    for (int row : RangeOrder(table)) {
+        const QString name = RowName(table.rows()[row]);
+        const QStringList prefixes = RangePrefixes(table, row);
         if (out.json())
             out.object({{QStringLiteral("range"), name},
                         {QStringLiteral("prefixes"), QJsonArray::fromStringList(prefixes)}});
@@ -143,8 +130,10 @@ Status ranges(int type, Output& out) {
 } // namespace
 
 Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& writePicture) {
-    int type = NoType;
-    if (!typeOption(args, type))
+    // No --type: judged by the code's length, composed and listed as EAN-13.
+    const std::optional<BarcodeType> type =
+        args.has(TypeOption) ? TypeNamed(args.value(TypeOption)) : std::nullopt;
+    if (args.has(TypeOption) && !type)
         return UsageError(QStringLiteral("неизвестный тип штрих-кода «%1»: допустимы EAN-13, "
                                          "EAN-8 и UPC-12")
                               .arg(args.value(TypeOption)));
@@ -172,12 +161,13 @@ Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& write
                                                    "ПРЕФИКС ПРОИЗВОДИТЕЛЬ ТОВАР")
                                   : QStringLiteral("не указан код"));
 
-    if ((compose || list) && type == Upc12)
+    if ((compose || list) && type == BarcodeType::Upc12)
         return UsageError(QStringLiteral("для UPC-12 коды не составляются"));
     if (compose)
-        return make(args.positionals, type == NoType ? Ean13 : type, bmpPath, out, writePicture);
+        return make(args.positionals, type.value_or(BarcodeType::Ean13), bmpPath, out,
+                    writePicture);
     if (list)
-        return ranges(type == NoType ? Ean13 : type, out);
+        return ranges(type.value_or(BarcodeType::Ean13), out);
     if (check)
         return CheckCodes(args.value(CheckOption), type, licence, out);
     return decodeOne(args.positionals[0], type, licence, bmpPath, out, writePicture);

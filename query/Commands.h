@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcodes/BarcodeDrawing.h"
 #include "query/Arguments.h"
 #include "query/Output.h"
 #include "query/Status.h"
@@ -13,10 +14,10 @@ namespace query {
 Status RunAdditive(const Arguments& args, Output& out);
 Status RunPhone(const Arguments& args, Output& out);
 
-// Writes the barcode picture of `text` (the code, on the decoding page followed by its mark
-// character) as a BMP file; gives the failure's message, or an empty text on success.
+// Writes the drawing of a barcode as a BMP file; gives the failure's message, or an empty text
+// on success.
 using PictureWriter =
-    std::function<QString(const QString& text, const QString& typeName, const QString& path)>;
+    std::function<QString(const barcodes::BarcodeDrawing& drawing, const QString& path)>;
 
 // `writePicture` serves --bmp; it is only called when that option was given.
 Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& writePicture);

@@ -34,7 +34,7 @@ void Output::object(const QJsonObject& object) {
     spill();
 }
 
-void Output::fields(std::initializer_list<Field> fields) {
+void Output::fields(std::span<const Field> fields) {
     if (m_failed)
         return;
     m_buffer.append('{');

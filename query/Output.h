@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <variant>
 
 namespace query {
@@ -31,7 +32,8 @@ public:
     void object(const QJsonObject& object);
     // The object QJsonDocument writes for the same fields, written straight into the buffer:
     // the check's hot loop. Give the keys in sorted order, as QJsonDocument writes them.
-    void fields(std::initializer_list<Field> fields);
+    void fields(std::span<const Field> fields);
+    void fields(std::initializer_list<Field> list) { fields(std::span(list.begin(), list.size())); }
 
     // False when writing failed at any time. After a failure nothing more is written: the
     // run should end.

@@ -38,9 +38,9 @@ std::unique_ptr<QCoreApplication> StartDrawingApplication(const char* programPat
     return app;
 }
 
-QString WriteBarcodePicture(const QString& text, const QString& typeName, const QString& path) {
+QString WriteBarcodePicture(const barcodes::BarcodeDrawing& drawing, const QString& path) {
     const barcodes::WriteResult result =
-        barcodes::writeBmpFile(barcodes::RenderBarCode(text, typeName), path);
+        barcodes::writeBmpFile(barcodes::RenderBarCode(drawing), path);
     if (result.ok())
         return QString();
     return QStringLiteral("рисунок не сохранён в «%1»: Ошибка %2: %3")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcodes/BarcodeDrawing.h"
+
 #include <QString>
 #include <memory>
 
@@ -14,6 +16,6 @@ std::unique_ptr<QCoreApplication> StartDrawingApplication(const char* programPat
 
 // Draws the barcode as the window does (247 x 124 pixels) and writes it as a BMP file the way
 // the window's export does. Gives the failure's message, or an empty text on success.
-QString WriteBarcodePicture(const QString& text, const QString& typeName, const QString& path);
+QString WriteBarcodePicture(const barcodes::BarcodeDrawing& drawing, const QString& path);
 
 } // namespace query

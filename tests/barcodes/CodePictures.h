@@ -2,6 +2,7 @@
 
 // Pictures of our own drawn codes as a camera, a scanner or a web page would give them.
 
+#include "Drawing.h"
 #include "barcodes/DrawBarCode.h"
 
 #include <QBuffer>
@@ -16,7 +17,7 @@ namespace codepictures {
 
 // The drawing of the decoding page at `scale` (1: 2 pixels a module).
 inline QImage drawn(const QString& type, const QString& code, int scale = 1) {
-    return barcodes::RenderBarCode(code, type, scale);
+    return barcodes::RenderBarCode(drawing(type, code), scale);
 }
 
 // Turned about its centre on a white ground.

@@ -17,7 +17,7 @@ using namespace testfiles;
 namespace {
 
 QImage picture() {
-    return RenderBarCode(QStringLiteral("4601234567893>"), QStringLiteral("EAN-13"));
+    return RenderBarCode({barcodes::BarcodeType::Ean13, QStringLiteral("4601234567893"), true});
 }
 
 } // namespace

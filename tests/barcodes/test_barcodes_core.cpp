@@ -1,7 +1,9 @@
 #include "barcodes/BarPattern.h"
+#include "barcodes/BarcodeType.h"
 #include "barcodes/CheckDigits.h"
 #include "barcodes/PrefixTable.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace barcodes;
@@ -19,20 +21,21 @@ private Q_SLOTS:
     void isOnlyNums();
     void twoDigit_data();
     void twoDigit();
-    void setTextMax_data();
-    void setTextMax();
+    void digitCount_data();
+    void digitCount();
+    void typeNamesAndLengths();
 
-    void bazaRows();
-    void fromTo();
-    void findCode_data();
-    void findCode();
+    void prefixRows();
+    void prefixRun();
+    void rowOfPrefix_data();
+    void rowOfPrefix();
     void lookups13_data();
     void lookups13();
     void lookups8_data();
     void lookups8();
     void variantsDifferInRowsZeroAndOneOnly();
-    void rangeEntriesSortOrder();
-    void rangeRowAndPrefixes();
+    void rangeOrder();
+    void rowPrefixes();
 
     void moduleStrings_data();
     void moduleStrings();
@@ -100,7 +103,7 @@ void TestBarcodesCore::checkDigit() {
     QFETCH(bool, ean8);
     QFETCH(QString, code);
     QFETCH(QString, digit);
-    const QString d = ean8 ? GetContrNumEan8(code) : GetContrNumEan13(code);
+    const QString d = ean8 ? CheckDigitEan8(code) : CheckDigitEan13(code);
     QCOMPARE(d, digit);
     const QString full = code.left(ean8 ? 7 : 12) + d;
     QCOMPARE(ean8 ? ControlSum8(full) : ControlSum13(full), 0);
@@ -122,7 +125,7 @@ void TestBarcodesCore::isOnlyNums_data() {
 void TestBarcodesCore::isOnlyNums() {
     QFETCH(QString, text);
     QFETCH(bool, result);
-    QCOMPARE(IsOnlyNums(text), result);
+    QCOMPARE(IsAllDigits(text), result);
 }
 
 void TestBarcodesCore::twoDigit_data() {
@@ -145,26 +148,39 @@ void TestBarcodesCore::twoDigit_data() {
 void TestBarcodesCore::twoDigit() {
     QFETCH(QString, text);
     QFETCH(QString, result);
-    QCOMPARE(TwoDigit(text), result);
+    QCOMPARE(TwoDigitForm(text), result);
 }
 
-void TestBarcodesCore::setTextMax_data() {
-    QTest::addColumn<int>("type");
+void TestBarcodesCore::digitCount_data() {
+    QTest::addColumn<BarcodeType>("type");
     QTest::addColumn<int>("count");
-    QTest::newRow("EAN-13") << 0 << 13;
-    QTest::newRow("EAN-8") << 1 << 8;
-    QTest::newRow("UPC-12") << 2 << 12;
-    QTest::newRow("none") << -1 << 0;
+    QTest::newRow("EAN-13") << BarcodeType::Ean13 << 13;
+    QTest::newRow("EAN-8") << BarcodeType::Ean8 << 8;
+    QTest::newRow("UPC-12") << BarcodeType::Upc12 << 12;
 }
 
-void TestBarcodesCore::setTextMax() {
-    QFETCH(int, type);
+void TestBarcodesCore::digitCount() {
+    QFETCH(BarcodeType, type);
     QFETCH(int, count);
-    QCOMPARE(SetTextMax(type), count);
+    QCOMPARE(DigitCount(type), count);
+    QCOMPARE(TypeForLength(count), type);
 }
 
-void TestBarcodesCore::bazaRows() {
-    const QStringList t = Baza(Ean13);
+void TestBarcodesCore::typeNamesAndLengths() {
+    QCOMPARE(TypeName(BarcodeType::Ean13), QStringLiteral("EAN-13"));
+    QCOMPARE(TypeName(BarcodeType::Ean8), QStringLiteral("EAN-8"));
+    QCOMPARE(TypeName(BarcodeType::Upc12), QStringLiteral("UPC-12"));
+    for (BarcodeType type : AllTypes)
+        QCOMPARE(TypeNamed(TypeName(type).toLower()), type);
+    QCOMPARE(TypeNamed(QStringLiteral("ISBN")), std::nullopt);
+    QCOMPARE(TypeNamed(QString()), std::nullopt);
+    // Any other length is judged as the first type.
+    for (qsizetype length : {0, 1, 7, 9, 11, 14, 100})
+        QCOMPARE(TypeForLength(length), BarcodeType::Ean13);
+}
+
+void TestBarcodesCore::prefixRows() {
+    const QStringList t = PrefixRows(BarcodeType::Ean13);
     QCOMPARE(t.size(), 97);
     QCOMPARE(t[0], QStringLiteral(" 00 01 02 03 04 05 06 07 08 09 10 11 12 13 - США, Канада"));
     QCOMPARE(t[1], QStringLiteral(" 20 21 22 23 24 25 26 27 28 29 - *Kод для внутреннего "
@@ -179,37 +195,40 @@ void TestBarcodesCore::bazaRows() {
     QCOMPARE(t[92], QStringLiteral(" 93 - Австралия"));
     QCOMPARE(t[96], QStringLiteral(" 977 978 - ISBN - Книжная продукция"));
 
-    const QStringList e8 = Baza(Ean8);
+    const QStringList e8 = PrefixRows(BarcodeType::Ean8);
     QCOMPARE(e8[0], QStringLiteral(" 01 02 03 04 05 06 07 08 09 10 11 12 13 - США, Канада"));
     QCOMPARE(e8[1], QStringLiteral(" 0 - *Kод для внутреннего пользования"));
 }
 
-void TestBarcodesCore::fromTo() {
-    QCOMPARE(FromTo(30, 37), QStringLiteral(" 30 31 32 33 34 35 36 37"));
-    QCOMPARE(FromTo(0, 2), QStringLiteral(" 00 01 02"));
-    QCOMPARE(FromTo(5, 4), QString());
+void TestBarcodesCore::prefixRun() {
+    QCOMPARE(PrefixRun(30, 37), QStringLiteral(" 30 31 32 33 34 35 36 37"));
+    QCOMPARE(PrefixRun(0, 2), QStringLiteral(" 00 01 02"));
+    QCOMPARE(PrefixRun(5, 4), QString());
 }
 
-void TestBarcodesCore::findCode_data() {
-    QTest::addColumn<int>("type");
+void TestBarcodesCore::rowOfPrefix_data() {
+    QTest::addColumn<BarcodeType>("type");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<int>("row");
-    QTest::newRow("45 in row 8") << 0 << "45" << 8;
-    QTest::newRow("49 in row 8") << 0 << "49" << 8;
-    QTest::newRow("38 is not 380") << 0 << "38" << -2;
-    QTest::newRow("380") << 0 << "380" << 3;
-    QTest::newRow("978") << 0 << "978" << 96;
-    QTest::newRow("00 standard") << 0 << "00" << 0;
-    QTest::newRow("00 ean8") << 1 << "00" << -2;
-    QTest::newRow("0 ean8") << 1 << "0" << 1;
-    QTest::newRow("empty prefix") << 0 << "" << -2;
+    const BarcodeType ean13 = BarcodeType::Ean13;
+    const BarcodeType ean8 = BarcodeType::Ean8;
+    QTest::newRow("45 in row 8") << ean13 << "45" << 8;
+    QTest::newRow("49 in row 8") << ean13 << "49" << 8;
+    QTest::newRow("38 is not 380") << ean13 << "38" << -2;
+    QTest::newRow("380") << ean13 << "380" << 3;
+    QTest::newRow("978") << ean13 << "978" << 96;
+    QTest::newRow("00 standard") << ean13 << "00" << 0;
+    QTest::newRow("00 ean8") << ean8 << "00" << -2;
+    QTest::newRow("0 ean8") << ean8 << "0" << 1;
+    QTest::newRow("empty prefix") << ean13 << "" << -2;
 }
 
-void TestBarcodesCore::findCode() {
-    QFETCH(int, type);
+void TestBarcodesCore::rowOfPrefix() {
+    QFETCH(BarcodeType, type);
     QFETCH(QString, prefix);
     QFETCH(int, row);
-    QCOMPARE(FindCode(Baza(type), prefix), row);
+    QCOMPARE(PrefixTable(type).rowOf(prefix), row);
+    QCOMPARE(PrefixIndex(PrefixRows(type)).rowOf(prefix), row);
 }
 
 void TestBarcodesCore::lookups13_data() {
@@ -277,12 +296,12 @@ void TestBarcodesCore::lookups13() {
     QFETCH(QString, name);
     QFETCH(QString, maker);
     QFETCH(QString, product);
-    const QStringList baza = Baza(Ean13);
-    QCOMPARE(GetCountry13(baza, code), country);
+    const PrefixIndex& table = PrefixTable(BarcodeType::Ean13);
+    QCOMPARE(CountryPrefix(table, code), country);
     if (country >= 0)
-        QCOMPARE(GetCountryName13(baza, country), name);
-    QCOMPARE(GetProductor13(baza, code), maker);
-    QCOMPARE(GetProduct13(code), product);
+        QCOMPARE(CountryName(table, country), name);
+    QCOMPARE(MakerCode13(table, code), maker);
+    QCOMPARE(ProductCode13(code), product);
 }
 
 void TestBarcodesCore::lookups8_data() {
@@ -314,36 +333,38 @@ void TestBarcodesCore::lookups8() {
     QFETCH(QString, name);
     QFETCH(QString, maker);
     QFETCH(QString, product);
-    const QStringList baza = Baza(Ean8);
-    QCOMPARE(GetCountry13(baza, code), country);
+    const PrefixIndex& table = PrefixTable(BarcodeType::Ean8);
+    QCOMPARE(CountryPrefix(table, code), country);
     if (country >= 0)
-        QCOMPARE(GetCountryName13(baza, country), name);
-    QCOMPARE(GetProductor8(baza, code), maker);
-    QCOMPARE(GetProduct8(code), product);
+        QCOMPARE(CountryName(table, country), name);
+    QCOMPARE(MakerCode8(table, code), maker);
+    QCOMPARE(ProductCode8(code), product);
 }
 
 void TestBarcodesCore::variantsDifferInRowsZeroAndOneOnly() {
-    const QStringList a = Baza(Ean13);
-    const QStringList b = Baza(Ean8);
+    const QStringList a = PrefixRows(BarcodeType::Ean13);
+    const QStringList b = PrefixRows(BarcodeType::Ean8);
     QCOMPARE(a.size(), b.size());
     for (qsizetype i = 2; i < a.size(); ++i)
         QCOMPARE(a[i], b[i]);
     for (qsizetype i = 0; i < a.size(); ++i)
         QCOMPARE(RowName(a[i]), RowName(b[i]));
-    QCOMPARE(Baza(Upc12), a);
-    QCOMPARE(GetCountry13(a, "0012345678905"), 0);
-    QCOMPARE(GetCountry13(b, "00123457"), -2);
+    QCOMPARE(PrefixRows(BarcodeType::Upc12), a);
+    QCOMPARE(CountryPrefix(PrefixTable(BarcodeType::Ean13), "0012345678905"), 0);
+    QCOMPARE(CountryPrefix(PrefixTable(BarcodeType::Ean8), "00123457"), -2);
 }
 
-void TestBarcodesCore::rangeEntriesSortOrder() {
-    const QStringList entries = RangeEntries(Baza(Ean13));
-    QCOMPARE(entries.size(), 97);
+void TestBarcodesCore::rangeOrder() {
+    const PrefixIndex& table = PrefixTable(BarcodeType::Ean13);
+    const std::vector<int> order = RangeOrder(table);
+    QCOMPARE(order.size(), size_t(97));
+    // Every row once.
+    QCOMPARE(QSet<int>(order.begin(), order.end()).size(), 97);
     QStringList names;
-    for (const QString& e : entries) {
-        const QString name = e.left(e.indexOf(QString(100, u' ')));
-        QCOMPARE(e, name + QString(100, u' ') + QString::number(RangeRow(e)));
-        names << name;
-    }
+    for (int row : order)
+        names << RowName(table.rows()[row]);
+    QCOMPARE(order[0], 1);
+    QCOMPARE(order[1], 96);
     QCOMPARE(names.mid(0, 6),
              QStringList({"*Kод для внутреннего пользования", "ISBN - Книжная продукция",
                           "Австралия", "Австрия", "Азербайджан", "Алжир"}));
@@ -355,16 +376,13 @@ void TestBarcodesCore::rangeEntriesSortOrder() {
     QVERIFY(names.indexOf("Саудовская Аравия") < names.indexOf("США, Канада"));
 }
 
-void TestBarcodesCore::rangeRowAndPrefixes() {
-    const QStringList baza = Baza(Ean13);
-    QCOMPARE(RangeRow("Россия" + QString(100, u' ') + "9"), 9);
-    QCOMPARE(RangeRow("ISBN - Книжная продукция" + QString(100, u' ') + "96"), 96);
-    QCOMPARE(RangeRow(QString()), 0);
+void TestBarcodesCore::rowPrefixes() {
+    const QStringList baza = PrefixRows(BarcodeType::Ean13);
     QCOMPARE(RowPrefixes(baza[0]).size(), 14);
     QCOMPARE(RowPrefixes(baza[0]).first(), QStringLiteral("00"));
     QCOMPARE(RowPrefixes(baza[0])[5], QStringLiteral("05"));
     QCOMPARE(RowPrefixes(baza[96]), QStringList({"977", "978"}));
-    QCOMPARE(RowPrefixes(Baza(Ean8)[1]), QStringList({"0"}));
+    QCOMPARE(RowPrefixes(PrefixRows(BarcodeType::Ean8)[1]), QStringList({"0"}));
 }
 
 void TestBarcodesCore::moduleStrings_data() {
@@ -389,20 +407,20 @@ void TestBarcodesCore::moduleStrings() {
     QFETCH(QString, type);
     QFETCH(QString, code);
     QFETCH(QString, modules);
-    const QString got = type == "EAN-13"  ? Ean13toBool(code)
-                        : type == "EAN-8" ? Ean8toBool(code)
-                                          : UPCtoBool(code);
+    const QString got = type == "EAN-13"  ? Ean13Modules(code)
+                        : type == "EAN-8" ? Ean8Modules(code)
+                                          : Upc12Modules(code);
     QCOMPARE(got, modules);
     QCOMPARE(got.size(), type == "EAN-8" ? 67 : 95);
 }
 
 void TestBarcodesCore::upcDiffersOnlyInOuterModules() {
-    const QString upc = UPCtoBool("012345678905");
-    const QString ean = Ean13toBool("0012345678905");
+    const QString upc = Upc12Modules("012345678905");
+    const QString ean = Ean13Modules("0012345678905");
     QCOMPARE(upc.mid(10, 75), ean.mid(10, 75));
-    QCOMPARE(upc.left(10), OneToTwo(ean.left(10)));
-    QCOMPARE(upc.right(10), OneToTwo(ean.right(10)));
-    QCOMPARE(OneToTwo("0110210"), QStringLiteral("0220220"));
+    QCOMPARE(upc.left(10), RaisedToGuards(ean.left(10)));
+    QCOMPARE(upc.right(10), RaisedToGuards(ean.right(10)));
+    QCOMPARE(RaisedToGuards("0110210"), QStringLiteral("0220220"));
 }
 
 void TestBarcodesCore::getZnak_data() {
@@ -447,14 +465,14 @@ void TestBarcodesCore::getZnak() {
     QFETCH(int, digit);
     QFETCH(QString, set);
     QFETCH(QString, pattern);
-    QCOMPARE(GetZnak(digit, set), pattern);
+    QCOMPARE(DigitModules(digit, set), pattern);
 }
 
 void TestBarcodesCore::getNabor() {
     const char* expected[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
                                 "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
     for (int d = 0; d < 10; ++d)
-        QCOMPARE(GetNabor(d), QString::fromLatin1(expected[d]));
+        QCOMPARE(ParityPattern(d), QString::fromLatin1(expected[d]));
 }
 
 QTEST_APPLESS_MAIN(TestBarcodesCore)

@@ -75,9 +75,9 @@ void TestBarcodesCrosscheck::modulesMatchZint() {
 
     // The _CHK symbologies also make zint verify our check digit.
     const QString symbology = type == "UPC-12" ? "UPCA_CHK" : "EANX_CHK";
-    const QString ours = type == "EAN-13"  ? barcodes::Ean13toBool(code)
-                         : type == "EAN-8" ? barcodes::Ean8toBool(code)
-                                           : barcodes::UPCtoBool(code);
+    const QString ours = type == "EAN-13"  ? barcodes::Ean13Modules(code)
+                         : type == "EAN-8" ? barcodes::Ean8Modules(code)
+                                           : barcodes::Upc12Modules(code);
     const QString dump = run(zint, {"-b", symbology, "--dump", "-d", code});
     QVERIFY2(!dump.isEmpty(), "zint gave no output");
     QCOMPARE(dumpToModules(dump, int(ours.size())), QString(ours).replace(u'2', u'1'));

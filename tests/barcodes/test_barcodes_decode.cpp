@@ -32,7 +32,7 @@ private Q_SLOTS:
 };
 
 void TestBarcodesDecode::decode_data() {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<BarcodeType>("type");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("licence");
     QTest::addColumn<QString>("country");
@@ -40,57 +40,59 @@ void TestBarcodesDecode::decode_data() {
     QTest::addColumn<QString>("product");
     QTest::addColumn<bool>("genuine");
 
-    QTest::newRow("EAN-13 Россия") << int(Ean13) << "4601234567893" << false << "Россия (46)"
-                                   << "01234"
-                                   << "56789" << true;
-    QTest::newRow("EAN-13 under licence") << int(Ean13) << "4601234567893" << true
+    QTest::newRow("EAN-13 Россия")
+        << BarcodeType::Ean13 << "4601234567893" << false << "Россия (46)"
+        << "01234"
+        << "56789" << true;
+    QTest::newRow("EAN-13 under licence") << BarcodeType::Ean13 << "4601234567893" << true
                                           << QStringLiteral("Россия (46)") + Licence << "01234"
                                           << "56789" << true;
     QTest::newRow("EAN-13 spaces around")
-        << int(Ean13) << "  4601234567893 " << false << "Россия (46)"
+        << BarcodeType::Ean13 << "  4601234567893 " << false << "Россия (46)"
         << "01234"
         << "56789" << true;
     QTest::newRow("EAN-13 three-digit prefix")
-        << int(Ean13) << "4823456789012" << false << "Украина (482)"
+        << BarcodeType::Ean13 << "4823456789012" << false << "Украина (482)"
         << "3456"
         << "78901" << false;
     QTest::newRow("EAN-13 prefix 00")
-        << int(Ean13) << "0012345678905" << false << "США, Канада (00)"
+        << BarcodeType::Ean13 << "0012345678905" << false << "США, Канада (00)"
         << "12345"
         << "67890" << true;
     // No country to qualify, so no licence mark either.
     QTest::newRow("EAN-13 unknown prefix")
-        << int(Ean13) << "4701234567890" << true << "Нет сведений"
+        << BarcodeType::Ean13 << "4701234567890" << true << "Нет сведений"
         << "Нет сведений"
         << "56789" << true;
-    QTest::newRow("EAN-13 counterfeit") << int(Ean13) << "4600000000003" << false << "Россия (46)"
-                                        << "00000"
-                                        << "00000" << false;
+    QTest::newRow("EAN-13 counterfeit")
+        << BarcodeType::Ean13 << "4600000000003" << false << "Россия (46)"
+        << "00000"
+        << "00000" << false;
     // EAN-8 has its own maker and product lengths, check sum and table variant.
-    QTest::newRow("EAN-8 Россия") << int(Ean8) << "46012340" << false << "Россия (46)"
+    QTest::newRow("EAN-8 Россия") << BarcodeType::Ean8 << "46012340" << false << "Россия (46)"
                                   << "012"
                                   << "34" << true;
-    QTest::newRow("EAN-8 01") << int(Ean8) << "01234565" << true
+    QTest::newRow("EAN-8 01") << BarcodeType::Ean8 << "01234565" << true
                               << QStringLiteral("США, Канада (01)") + Licence << "234"
                               << "56" << true;
-    QTest::newRow("EAN-8 00 unknown") << int(Ean8) << "00123457" << false << "Нет сведений"
+    QTest::newRow("EAN-8 00 unknown") << BarcodeType::Ean8 << "00123457" << false << "Нет сведений"
                                       << "Нет сведений"
                                       << "45" << true;
-    QTest::newRow("EAN-8 counterfeit") << int(Ean8) << "46012347" << false << "Россия (46)"
+    QTest::newRow("EAN-8 counterfeit") << BarcodeType::Ean8 << "46012347" << false << "Россия (46)"
                                        << "012"
                                        << "34" << false;
     QTest::newRow("UPC-12 under licence")
-        << int(Upc12) << "012345678905" << true << QStringLiteral("Не поддерживается") + Licence
-        << "Не поддерживается"
+        << BarcodeType::Upc12 << "012345678905" << true
+        << QStringLiteral("Не поддерживается") + Licence << "Не поддерживается"
         << "67890" << true;
     QTest::newRow("UPC-12 counterfeit")
-        << int(Upc12) << "012345678906" << false << "Не поддерживается"
+        << BarcodeType::Upc12 << "012345678906" << false << "Не поддерживается"
         << "Не поддерживается"
         << "67890" << false;
 }
 
 void TestBarcodesDecode::decode() {
-    QFETCH(int, type);
+    QFETCH(BarcodeType, type);
     QFETCH(QString, typed);
     QFETCH(bool, licence);
     QFETCH(QString, country);
@@ -100,7 +102,9 @@ void TestBarcodesDecode::decode() {
 
     const DecodeResult r = Decode(type, typed, licence);
     QVERIFY(r.valid);
-    QCOMPARE(r.digits, SetTextMax(type));
+    QCOMPARE(r.type, type);
+    QCOMPARE(r.licence, licence);
+    QCOMPARE(r.digits, DigitCount(type));
     QCOMPARE(r.code, typed.trimmed());
     QCOMPARE(r.country, country);
     QCOMPARE(r.maker, maker);
@@ -108,29 +112,29 @@ void TestBarcodesDecode::decode() {
     QCOMPARE(r.genuine, genuine);
     QCOMPARE(r.verdict, genuine ? QStringLiteral("Подлинный") : QStringLiteral("Поддельный"));
 
-    // The window passes the table it keeps for the type: the same answer.
-    const DecodeResult withTable = Decode(type, typed, licence, Baza(type));
+    // A table indexed afresh gives the same answer as the program's own.
+    const DecodeResult withTable = Decode(type, typed, licence, PrefixIndex(PrefixRows(type)));
     QCOMPARE(withTable.country, r.country);
     QCOMPARE(withTable.maker, r.maker);
 }
 
 void TestBarcodesDecode::decodeRefuses_data() {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<BarcodeType>("type");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("digits");
-    QTest::newRow("12 digits for EAN-13") << int(Ean13) << "460123456789" << 13;
-    QTest::newRow("14 digits for EAN-13") << int(Ean13) << "46012345678931" << 13;
-    QTest::newRow("13 digits for EAN-8") << int(Ean8) << "4601234567893" << 8;
-    QTest::newRow("13 digits for UPC-12") << int(Upc12) << "0123456789050" << 12;
-    QTest::newRow("letter") << int(Ean13) << "46012345678a3" << 13;
-    QTest::newRow("inner space") << int(Ean8) << "4601 234" << 8;
-    QTest::newRow("tab is no space") << int(Ean8) << "\t46012340" << 8;
-    QTest::newRow("empty") << int(Ean13) << "" << 13;
-    QTest::newRow("spaces only") << int(Upc12) << "            " << 12;
+    QTest::newRow("12 digits for EAN-13") << BarcodeType::Ean13 << "460123456789" << 13;
+    QTest::newRow("14 digits for EAN-13") << BarcodeType::Ean13 << "46012345678931" << 13;
+    QTest::newRow("13 digits for EAN-8") << BarcodeType::Ean8 << "4601234567893" << 8;
+    QTest::newRow("13 digits for UPC-12") << BarcodeType::Upc12 << "0123456789050" << 12;
+    QTest::newRow("letter") << BarcodeType::Ean13 << "46012345678a3" << 13;
+    QTest::newRow("inner space") << BarcodeType::Ean8 << "4601 234" << 8;
+    QTest::newRow("tab is no space") << BarcodeType::Ean8 << "\t46012340" << 8;
+    QTest::newRow("empty") << BarcodeType::Ean13 << "" << 13;
+    QTest::newRow("spaces only") << BarcodeType::Upc12 << "            " << 12;
 }
 
 void TestBarcodesDecode::decodeRefuses() {
-    QFETCH(int, type);
+    QFETCH(BarcodeType, type);
     QFETCH(QString, typed);
     QFETCH(int, digits);
     const DecodeResult r = Decode(type, typed, true);
@@ -147,20 +151,20 @@ void TestBarcodesDecode::decodeInputMessage() {
 }
 
 void TestBarcodesDecode::makerLength_data() {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<BarcodeType>("type");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<int>("maker");
     QTest::addColumn<int>("product");
-    QTest::newRow("EAN-13, 2-digit prefix") << int(Ean13) << "46" << 5 << 5;
-    QTest::newRow("EAN-13, 3-digit prefix") << int(Ean13) << "380" << 4 << 5;
-    QTest::newRow("EAN-8, internal-use 0") << int(Ean8) << "0" << 4 << 2;
-    QTest::newRow("EAN-8, 2-digit prefix") << int(Ean8) << "46" << 3 << 2;
-    QTest::newRow("EAN-8, 3-digit prefix") << int(Ean8) << "380" << 2 << 2;
-    QTest::newRow("UPC-12 as EAN-13") << int(Upc12) << "20" << 5 << 5;
+    QTest::newRow("EAN-13, 2-digit prefix") << BarcodeType::Ean13 << "46" << 5 << 5;
+    QTest::newRow("EAN-13, 3-digit prefix") << BarcodeType::Ean13 << "380" << 4 << 5;
+    QTest::newRow("EAN-8, internal-use 0") << BarcodeType::Ean8 << "0" << 4 << 2;
+    QTest::newRow("EAN-8, 2-digit prefix") << BarcodeType::Ean8 << "46" << 3 << 2;
+    QTest::newRow("EAN-8, 3-digit prefix") << BarcodeType::Ean8 << "380" << 2 << 2;
+    QTest::newRow("UPC-12 as EAN-13") << BarcodeType::Upc12 << "20" << 5 << 5;
 }
 
 void TestBarcodesDecode::makerLength() {
-    QFETCH(int, type);
+    QFETCH(BarcodeType, type);
     QFETCH(QString, prefix);
     QFETCH(int, maker);
     QFETCH(int, product);
@@ -170,48 +174,48 @@ void TestBarcodesDecode::makerLength() {
 }
 
 void TestBarcodesDecode::rangePrefixes() {
-    const QStringList ean13 = Baza(Ean13);
+    const PrefixIndex& ean13 = PrefixTable(BarcodeType::Ean13);
     QCOMPARE(RangePrefixes(ean13, 0).size(), 14);
     QCOMPARE(RangePrefixes(ean13, 0).first(), QStringLiteral("00"));
     QCOMPARE(RangePrefixes(ean13, 0).last(), QStringLiteral("13"));
     QCOMPARE(RangePrefixes(ean13, 1).first(), QStringLiteral("20"));
     QCOMPARE(RangePrefixes(ean13, 8), (QStringList{"45", "49"}));
     QCOMPARE(RangePrefixes(ean13, 38), (QStringList{"600", "601"}));
-    QCOMPARE(RangePrefixes(Baza(Ean8), 1), QStringList{"0"});
+    QCOMPARE(RangePrefixes(PrefixTable(BarcodeType::Ean8), 1), QStringList{"0"});
     QVERIFY(RangePrefixes(ean13, -1).isEmpty());
-    QVERIFY(RangePrefixes(ean13, int(ean13.size())).isEmpty());
+    QVERIFY(RangePrefixes(ean13, int(ean13.rows().size())).isEmpty());
 }
 
 void TestBarcodesDecode::compose_data() {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<BarcodeType>("type");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("maker");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("code");
-    QTest::newRow("internal use") << int(Ean13) << "20"
+    QTest::newRow("internal use") << BarcodeType::Ean13 << "20"
                                   << "12345"
                                   << "67890"
                                   << "2012345678903";
-    QTest::newRow("США, Канада 05") << int(Ean13) << "05"
+    QTest::newRow("США, Канада 05") << BarcodeType::Ean13 << "05"
                                     << "12345"
                                     << "67890"
                                     << "0512345678900";
-    QTest::newRow("Болгария 380") << int(Ean13) << "380"
+    QTest::newRow("Болгария 380") << BarcodeType::Ean13 << "380"
                                   << "1234"
                                   << "56789"
                                   << "3801234567898";
-    QTest::newRow("EAN-8 internal use") << int(Ean8) << "0"
+    QTest::newRow("EAN-8 internal use") << BarcodeType::Ean8 << "0"
                                         << "1234"
                                         << "56"
                                         << "01234565";
-    QTest::newRow("EAN-8 Россия") << int(Ean8) << "46"
+    QTest::newRow("EAN-8 Россия") << BarcodeType::Ean8 << "46"
                                   << "123"
                                   << "56"
                                   << "46123565";
 }
 
 void TestBarcodesDecode::compose() {
-    QFETCH(int, type);
+    QFETCH(BarcodeType, type);
     QFETCH(QString, prefix);
     QFETCH(QString, maker);
     QFETCH(QString, product);
@@ -222,7 +226,7 @@ void TestBarcodesDecode::compose() {
 }
 
 void TestBarcodesDecode::composeRefuses_data() {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<BarcodeType>("type");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("maker");
     QTest::addColumn<QString>("product");
@@ -230,34 +234,34 @@ void TestBarcodesDecode::composeRefuses_data() {
     QTest::addColumn<int>("length");
     const int maker = int(ComposeError::Maker);
     const int product = int(ComposeError::Product);
-    QTest::newRow("empty maker") << int(Ean13) << "20"
+    QTest::newRow("empty maker") << BarcodeType::Ean13 << "20"
                                  << ""
                                  << "67890" << maker << 5;
-    QTest::newRow("letter in maker") << int(Ean13) << "20"
+    QTest::newRow("letter in maker") << BarcodeType::Ean13 << "20"
                                      << "12a45"
                                      << "67890" << maker << 5;
-    QTest::newRow("space in maker") << int(Ean13) << "20"
+    QTest::newRow("space in maker") << BarcodeType::Ean13 << "20"
                                     << "1234 "
                                     << "67890" << maker << 5;
-    QTest::newRow("maker too long for 380") << int(Ean13) << "380"
+    QTest::newRow("maker too long for 380") << BarcodeType::Ean13 << "380"
                                             << "12345"
                                             << "67890" << maker << 4;
-    QTest::newRow("maker checked first") << int(Ean13) << "20"
+    QTest::newRow("maker checked first") << BarcodeType::Ean13 << "20"
                                          << "1"
                                          << "" << maker << 5;
-    QTest::newRow("short product") << int(Ean13) << "20"
+    QTest::newRow("short product") << BarcodeType::Ean13 << "20"
                                    << "12345"
                                    << "678" << product << 5;
-    QTest::newRow("EAN-8 product too long") << int(Ean8) << "46"
+    QTest::newRow("EAN-8 product too long") << BarcodeType::Ean8 << "46"
                                             << "123"
                                             << "567" << product << 2;
-    QTest::newRow("EAN-8 letter in product") << int(Ean8) << "0"
+    QTest::newRow("EAN-8 letter in product") << BarcodeType::Ean8 << "0"
                                              << "1234"
                                              << "5x" << product << 2;
 }
 
 void TestBarcodesDecode::composeRefuses() {
-    QFETCH(int, type);
+    QFETCH(BarcodeType, type);
     QFETCH(QString, prefix);
     QFETCH(QString, maker);
     QFETCH(QString, product);
@@ -281,9 +285,9 @@ void TestBarcodesDecode::composeInputMessage() {
 }
 
 void TestBarcodesDecode::everyComposedCodeDecodesGenuine_data() {
-    QTest::addColumn<int>("type");
-    QTest::newRow("EAN-13") << int(Ean13);
-    QTest::newRow("EAN-8") << int(Ean8);
+    QTest::addColumn<BarcodeType>("type");
+    QTest::newRow("EAN-13") << BarcodeType::Ean13;
+    QTest::newRow("EAN-8") << BarcodeType::Ean8;
 }
 
 // Composing and decoding agree on every prefix of the table: the code is genuine, from the
@@ -291,19 +295,20 @@ void TestBarcodesDecode::everyComposedCodeDecodesGenuine_data() {
 // one-digit internal-use prefix "0" of EAN-8, which decoding reads as two digits (row 0); the
 // "EAN-8 01" row of decode shows that case.
 void TestBarcodesDecode::everyComposedCodeDecodesGenuine() {
-    QFETCH(int, type);
-    const QStringList baza = Baza(type);
-    for (int row = 0; row < baza.size(); ++row) {
-        for (const QString& prefix : RangePrefixes(baza, row)) {
+    QFETCH(BarcodeType, type);
+    const PrefixIndex& table = PrefixTable(type);
+    const QStringList& rows = table.rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        for (const QString& prefix : RangePrefixes(table, row)) {
             const QString maker = QStringLiteral("98765").left(MakerLength(type, prefix));
             const QString product = QStringLiteral("43210").left(ProductLength(type));
             const ComposeResult composed = Compose(type, prefix, maker, product);
             QVERIFY2(composed.ok(), qPrintable(prefix));
-            const DecodeResult decoded = Decode(type, composed.code, false, baza);
+            const DecodeResult decoded = Decode(type, composed.code, false, table);
             QVERIFY2(decoded.valid && decoded.genuine, qPrintable(composed.code));
             if (prefix.size() == 1)
                 continue;
-            QVERIFY2(decoded.country.startsWith(RowName(baza[row]) + QStringLiteral(" (")),
+            QVERIFY2(decoded.country.startsWith(RowName(rows[row]) + QStringLiteral(" (")),
                      qPrintable(decoded.country));
             QCOMPARE(decoded.maker, maker);
             QCOMPARE(decoded.product, product);

@@ -1,3 +1,4 @@
+#include "Drawing.h"
 #include "barcodes/BarPattern.h"
 #include "barcodes/DrawBarCode.h"
 
@@ -28,7 +29,7 @@ private Q_SLOTS:
     void modulesCoverTheirPitch();
     void digitGroupsAndMark_data();
     void digitGroupsAndMark();
-    void unknownTypeLeavesBlank();
+    void modulesByType();
     void clearsPreviousDrawing();
 };
 
@@ -37,18 +38,18 @@ void TestBarcodesDraw::modulesCoverTheirPitch_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("modules");
     QTest::newRow("EAN-13") << "EAN-13"
-                            << "4601234567893 " << barcodes::Ean13toBool("4601234567893");
+                            << "4601234567893 " << barcodes::Ean13Modules("4601234567893");
     QTest::newRow("EAN-8") << "EAN-8"
-                           << "46012340>" << barcodes::Ean8toBool("46012340");
+                           << "46012340>" << barcodes::Ean8Modules("46012340");
     QTest::newRow("UPC-12") << "UPC-12"
-                            << "012345678905" << barcodes::UPCtoBool("012345678905");
+                            << "012345678905" << barcodes::Upc12Modules("012345678905");
 }
 
 void TestBarcodesDraw::modulesCoverTheirPitch() {
     QFETCH(QString, type);
     QFETCH(QString, text);
     QFETCH(QString, modules);
-    const QImage img = barcodes::RenderBarCode(text, type);
+    const QImage img = barcodes::RenderBarCode(drawing(type, text));
     QCOMPARE(img.size(), QSize(247, 124));
     // Module i (from 1) fills pixel columns 20 + 2i and 21 + 2i, from row 6 down.
     for (int i = 1; i <= modules.size(); ++i) {
@@ -97,7 +98,7 @@ void TestBarcodesDraw::digitGroupsAndMark() {
     QFETCH(QString, text);
     QFETCH(int, markX);
     QFETCH(bool, mark);
-    const QImage img = barcodes::RenderBarCode(text, type);
+    const QImage img = barcodes::RenderBarCode(drawing(type, text));
     // The first digit of EAN-13 and UPC-12 stands left of the symbol, in the quiet zone.
     if (type != "EAN-8")
         QVERIFY(inkIn(img, 6, 94, 20, 123));
@@ -108,19 +109,28 @@ void TestBarcodesDraw::digitGroupsAndMark() {
     QCOMPARE(inkIn(img, markX / 15, 94, 246, 123), mark);
 }
 
-void TestBarcodesDraw::unknownTypeLeavesBlank() {
-    QCOMPARE(barcodes::RenderBarCode("4601234567893>", "EAN-14"), barcodes::BlankPicture());
-    QCOMPARE(barcodes::RenderBarCode("4601234567893", ""), barcodes::BlankPicture());
+// Each type draws its own encoding of its own count of digits.
+void TestBarcodesDraw::modulesByType() {
+    using barcodes::BarcodeType;
+    QCOMPARE(barcodes::Modules(BarcodeType::Ean13, "46012345678931"),
+             barcodes::Ean13Modules("4601234567893"));
+    QCOMPARE(barcodes::Modules(BarcodeType::Ean8, "460123409"), barcodes::Ean8Modules("46012340"));
+    QCOMPARE(barcodes::Modules(BarcodeType::Upc12, "0123456789050"),
+             barcodes::Upc12Modules("012345678905"));
+    QCOMPARE(barcodes::RenderBarCode({BarcodeType::Ean13, "4601234567893", true}),
+             barcodes::RenderBarCode(drawing("EAN-13", "4601234567893>")));
+    QVERIFY(barcodes::RenderBarCode({BarcodeType::Ean13, "4601234567893", true}) !=
+            barcodes::RenderBarCode({BarcodeType::Ean13, "4601234567893", false}));
 }
 
 void TestBarcodesDraw::clearsPreviousDrawing() {
     QImage img = barcodes::BlankPicture();
     QPainter p(&img);
     p.scale(1 / 15.0, 1 / 15.0);
-    barcodes::DrawBarCode(p, "4601234567893>", "EAN-13");
-    barcodes::DrawBarCode(p, "46012340", "EAN-8");
+    barcodes::DrawBarCode(p, drawing("EAN-13", "4601234567893>"));
+    barcodes::DrawBarCode(p, drawing("EAN-8", "46012340"));
     p.end();
-    QCOMPARE(img, barcodes::RenderBarCode("46012340", "EAN-8"));
+    QCOMPARE(img, barcodes::RenderBarCode(drawing("EAN-8", "46012340")));
 }
 
 QTEST_MAIN(TestBarcodesDraw)

@@ -190,8 +190,8 @@ void TestBarcodesExport::linkChosenByUserIsWrittenThrough() {
     }
     const QString link = dir.filePath("link.bmp");
     QVERIFY(QFile::link(target, link));
-    const barcodes::WriteResult r =
-        barcodes::writeBmpFile(barcodes::RenderBarCode("4601234567893", "EAN-13"), link);
+    const barcodes::WriteResult r = barcodes::writeBmpFile(
+        barcodes::RenderBarCode({barcodes::BarcodeType::Ean13, "4601234567893"}), link);
     QVERIFY(r.ok());
     QVERIFY(QFileInfo(link).isSymLink());
     const QImage written(target, "BMP");

@@ -1,3 +1,4 @@
+#include "Drawing.h"
 // The decoding page reads codes from pictures: dropped, pasted, or opened from the code
 // field's context menu; a picture without a code leaves the page as it was.
 
@@ -121,7 +122,7 @@ void TestBarcodesPicture::dropFillsTheResults() {
         QCOMPARE(f.child<QLabel>("Label1")->text(),
                  QStringLiteral("Введите %1 цифр кода %2:").arg(code.size()).arg(type));
         QCOMPARE(f.child<BarcodePicture>("Picture2")->image(),
-                 barcodes::RenderBarCode(code + u' ', type));
+                 barcodes::RenderBarCode(drawing(type, code + u' ')));
         QVERIFY(f.printOffers > 0);
         QVERIFY(f.child<XPButton>("XPButton2")->isEnabled());
     }

@@ -1,5 +1,7 @@
 #include "BarcodeForm.h"
+#include "Drawing.h"
 #include "barcodes/BarcodePicture.h"
+#include "barcodes/BarcodePrintout.h"
 #include "barcodes/DrawBarCode.h"
 #include "support/RecordingSurface.h"
 
@@ -33,6 +35,10 @@ private Q_SLOTS:
     void decodingPage();
     void generationPagePrintsTypeAndPicture();
     void emptyGenerationPageAfterDecode();
+    void decodingPrintedFromTheResultAlone_data();
+    void decodingPrintedFromTheResultAlone();
+    void decodingPageBeforeADecoding();
+    void generationPrintedFromTheDrawingAlone();
 };
 
 void TestBarcodesPrint::decodingPage_data() {
@@ -100,7 +106,7 @@ void TestBarcodesPrint::decodingPage() {
     QCOMPARE(pic.width, 3087.5);
     QCOMPARE(pic.height, 1550.0);
     // The same drawing, rendered finer for paper.
-    QCOMPARE(pic.picture, barcodes::RenderBarCode(code + " ", type, 4));
+    QCOMPARE(pic.picture, barcodes::RenderBarCode(drawing(type, code + " "), 4));
     QCOMPARE(p.surface.ForeColor(), OleColor(verdictColor));
 }
 
@@ -115,7 +121,7 @@ void TestBarcodesPrint::generationPagePrintsTypeAndPicture() {
     QCOMPARE(p.texts[1].text, QStringLiteral("EAN-8"));
     QCOMPARE(p.texts[2].text, QStringLiteral("Штрих-код:"));
     QCOMPARE(p.pictures.size(), size_t(1));
-    QCOMPARE(p.pictures[0].picture, barcodes::RenderBarCode("46123565", "EAN-8", 4));
+    QCOMPARE(p.pictures[0].picture, barcodes::RenderBarCode(drawing("EAN-8", "46123565"), 4));
     QCOMPARE(p.surface.ForeColor(), OleColor(0));
 }
 
@@ -128,6 +134,68 @@ void TestBarcodesPrint::emptyGenerationPageAfterDecode() {
     QCOMPARE(p.texts.size(), size_t(3));
     QCOMPARE(p.pictures.size(), size_t(1));
     QCOMPARE(p.pictures[0].picture, barcodes::BlankPicture(4));
+}
+
+void TestBarcodesPrint::decodingPrintedFromTheResultAlone_data() {
+    decodingPage_data();
+}
+
+// The printout is a function of the result: without a window, the same operations.
+void TestBarcodesPrint::decodingPrintedFromTheResultAlone() {
+    QFETCH(QString, type);
+    QFETCH(QString, code);
+    BarcodeForm f;
+    f.decode(type, code);
+    Printed window;
+    printForm(f.form, window);
+
+    const barcodes::BarcodeType t = barcodes::TypeNamed(type).value();
+    printing::RecordingSurface alone;
+    alone.setCurrentY(1000);
+    barcodes::PrintDecoding(alone, t, barcodes::Decode(t, code, false));
+    QCOMPARE(alone.ops.size(), window.surface.ops.size());
+    for (size_t i = 0; i < alone.ops.size(); ++i) {
+        QCOMPARE(alone.ops[i].text, window.surface.ops[i].text);
+        QCOMPARE(alone.ops[i].x, window.surface.ops[i].x);
+        QCOMPARE(alone.ops[i].y, window.surface.ops[i].y);
+        QCOMPARE(alone.ops[i].color, window.surface.ops[i].color);
+        QCOMPARE(alone.ops[i].picture, window.surface.ops[i].picture);
+    }
+}
+
+// Captions alone, a blank picture and the verdict's place in the button text colour.
+void TestBarcodesPrint::decodingPageBeforeADecoding() {
+    printing::RecordingSurface surface;
+    barcodes::PrintDecoding(surface, barcodes::BarcodeType::Ean8, std::nullopt);
+    const std::vector<PrintOp> texts = surface.texts();
+    QCOMPARE(texts.size(), size_t(11));
+    QCOMPARE(texts[1].text, QStringLiteral("EAN-8"));
+    QCOMPARE(texts[9].text, QStringLiteral("Подлинность кода:"));
+    for (size_t i : {4, 6, 8, 10})
+        QCOMPARE(texts[i].text, QString());
+    QCOMPARE(texts[10].color, TranslateColor(syscolor::ButtonText));
+    for (const PrintOp& op : surface.ops)
+        if (op.kind == PrintOp::Picture)
+            QCOMPARE(op.picture, barcodes::BlankPicture(4));
+}
+
+void TestBarcodesPrint::generationPrintedFromTheDrawingAlone() {
+    printing::RecordingSurface surface;
+    const barcodes::BarcodeDrawing composed{barcodes::BarcodeType::Ean8, "46123565", false};
+    barcodes::PrintGeneration(surface, barcodes::BarcodeType::Ean8, composed);
+    const std::vector<PrintOp> texts = surface.texts();
+    QCOMPARE(texts.size(), size_t(3));
+    QCOMPARE(texts[0].text, QStringLiteral("Тип штрих-кода:"));
+    QCOMPARE(texts[1].text, QStringLiteral("EAN-8"));
+    QCOMPARE(texts[2].text, QStringLiteral("Штрих-код:"));
+    bool pictured = false;
+    for (const PrintOp& op : surface.ops) {
+        if (op.kind != PrintOp::Picture)
+            continue;
+        QCOMPARE(op.picture, barcodes::RenderBarCode(composed, 4));
+        pictured = true;
+    }
+    QVERIFY(pictured);
 }
 
 QTEST_MAIN(TestBarcodesPrint)

@@ -17,10 +17,7 @@ using barcodes::FoundCode;
 namespace {
 
 FoundCode found(const QString& type, const QString& digits) {
-    const int t = type == "EAN-13"  ? barcodes::Ean13
-                  : type == "EAN-8" ? barcodes::Ean8
-                                    : barcodes::Upc12;
-    return FoundCode{t, digits};
+    return FoundCode{barcodes::TypeNamed(type).value(), digits};
 }
 
 // What was read, for a failure's message.

@@ -1,7 +1,9 @@
 #include "BarcodeForm.h"
+#include "Drawing.h"
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/CheckDigits.h"
 #include "barcodes/DrawBarCode.h"
+#include "barcodes/PrefixTable.h"
 #include "controls/Twips.h"
 
 #include <QAbstractItemView>
@@ -76,8 +78,11 @@ void TestBarcodesWindow::stateAfterLoad() {
     QCOMPARE(f.printOffers, 0);
     for (int k = 0; k < 4; ++k)
         QCOMPARE(f.text(QStringLiteral("Label3(%1)").arg(k)), QString());
-    QCOMPARE(f.child<QListWidget>("List1")->count(), 97);
+    // The form's hidden prefix list stays in its place, holding nothing: the table lives in
+    // the core, and the range list shows its 97 rows.
+    QCOMPARE(f.child<QListWidget>("List1")->count(), 0);
     QVERIFY(!f.child<QListWidget>("List1")->isVisibleTo(&f.form));
+    QCOMPARE(f.combo("Combo3")->count(), 97);
 
     QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("*Kод для внутреннего пользования"));
     QCOMPARE(items(f.combo("Combo4")),
@@ -143,6 +148,17 @@ void TestBarcodesWindow::rangeListOrder() {
              QStringList({"*Kод для внутреннего пользования", "ISBN - Книжная продукция",
                           "Австралия", "Австрия", "Азербайджан"}));
     QCOMPARE(names.mid(94), QStringList({"Ю.А.Р.", "Югославия", "Япония"}));
+    // Each entry shows the row's name alone and carries the row number as item data.
+    QComboBox* ranges = f.combo("Combo3");
+    const QStringList& rows = barcodes::PrefixTable(barcodes::BarcodeType::Ean13).rows();
+    for (int i = 0; i < ranges->count(); ++i)
+        QCOMPARE(barcodes::RowName(rows[ranges->itemData(i).toInt()]), ranges->itemText(i));
+    QCOMPARE(ranges->itemData(0).toInt(), 1);
+    // The type list carries its types the same way.
+    QComboBox* types = f.combo("Combo1");
+    for (int i = 0; i < types->count(); ++i)
+        QCOMPARE(barcodes::TypeName(types->itemData(i).value<barcodes::BarcodeType>()),
+                 types->itemText(i));
 }
 
 void TestBarcodesWindow::twelveDigitsUnderEan13KeepResults() {
@@ -285,7 +301,8 @@ void TestBarcodesWindow::decode() {
              verdict == Genuine ? QColor(0, 0, 192) : QColor(192, 0, 0));
 
     const QString shown = core::trimBlanks(code) + (mark ? ">" : " ");
-    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(), barcodes::RenderBarCode(shown, type));
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(),
+             barcodes::RenderBarCode(drawing(type, shown)));
     QVERIFY(f.button("XPButton2")->isEnabled());
     QCOMPARE(f.printOffers, 1);
 }
@@ -299,7 +316,7 @@ void TestBarcodesWindow::spacesAroundCodeAreIgnored() {
     QCOMPARE(f.label("Label3(2)")->text(), QStringLiteral("67890"));
     QCOMPARE(f.label("Label3(3)")->text(), Genuine);
     QCOMPARE(f.child<BarcodePicture>("Picture2")->image(),
-             barcodes::RenderBarCode("012345678905 ", "UPC-12"));
+             barcodes::RenderBarCode(drawing("UPC-12", "012345678905 ")));
 }
 
 void TestBarcodesWindow::enterDecodes_data() {
@@ -395,7 +412,8 @@ void TestBarcodesWindow::generate() {
     f.generate(range, prefix, maker, product);
     QVERIFY(f.messages.empty());
     QCOMPARE(f.edit("Text6")->text(), code);
-    QCOMPARE(f.child<BarcodePicture>("Picture3")->image(), barcodes::RenderBarCode(code, type));
+    QCOMPARE(f.child<BarcodePicture>("Picture3")->image(),
+             barcodes::RenderBarCode(drawing(type, code)));
     QVERIFY(f.button("XPButton1")->isEnabled());
     QCOMPARE(f.printOffers, 1);
     QCOMPARE(f.child<BarcodePicture>("Picture2")->image(), barcodes::BlankPicture());

@@ -2,6 +2,7 @@
 // input arrives in, and how a failing input ends the run. The JSON the check writes itself,
 // against what QJsonDocument writes.
 
+#include "barcodes/BarcodeType.h"
 #include "barcodes/CheckDigits.h"
 #include "barcodes/Decode.h"
 #include "query/BarcodeCheck.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void jsonFieldsAsTheDocument_data();
     void jsonFieldsAsTheDocument();
     void checkJsonAsTheSingleCode();
+    void singleCodeJsonAsTheDocument();
 };
 
 void TestQueryLines::lines_data() {
@@ -190,19 +192,40 @@ void TestQueryLines::checkJsonAsTheSingleCode() {
     const QByteArray ours = written(true, [&](query::Output& out) {
         QBuffer buffer(&input);
         buffer.open(QIODevice::ReadOnly);
-        (void)query::CheckLines(buffer, barcodes::NoType, false, out, nullptr);
+        (void)query::CheckLines(buffer, std::nullopt, false, out, nullptr);
     });
     const QList<QByteArray> lines = ours.split('\n');
     QCOMPARE(lines.size(), codes.size() + 1);
     for (qsizetype i = 0; i < codes.size(); ++i) {
-        const int type = query::TypeForLength(codes[i].size());
+        const barcodes::BarcodeType type = barcodes::TypeForLength(codes[i].size());
         const barcodes::DecodeResult r = barcodes::Decode(type, codes[i], false);
         if (!r.valid)
             continue; // the message lines are the check's own
-        QJsonObject expected = query::DecodedObject(r, type);
-        expected.insert(QStringLiteral("line"), i + 1);
+        const QJsonObject expected{
+            {QStringLiteral("valid"), true},          {QStringLiteral("code"), r.code},
+            {QStringLiteral("type"), TypeName(type)}, {QStringLiteral("country"), r.country},
+            {QStringLiteral("maker"), r.maker},       {QStringLiteral("product"), r.product},
+            {QStringLiteral("verdict"), r.verdict},   {QStringLiteral("genuine"), r.genuine},
+            {QStringLiteral("line"), i + 1}};
         QCOMPARE(lines[i] + '\n', documentLine(expected));
     }
+}
+
+// The single code's object: the same writer, without a line number.
+void TestQueryLines::singleCodeJsonAsTheDocument() {
+    const barcodes::DecodeResult r =
+        barcodes::Decode(barcodes::BarcodeType::Upc12, QStringLiteral("012345678905"), true);
+    const QByteArray ours =
+        written(true, [&](query::Output& out) { query::WriteDecodedJson(out, r); });
+    const QJsonObject expected{{QStringLiteral("valid"), true},
+                               {QStringLiteral("code"), r.code},
+                               {QStringLiteral("type"), QStringLiteral("UPC-12")},
+                               {QStringLiteral("country"), r.country},
+                               {QStringLiteral("maker"), r.maker},
+                               {QStringLiteral("product"), r.product},
+                               {QStringLiteral("verdict"), r.verdict},
+                               {QStringLiteral("genuine"), r.genuine}};
+    QCOMPARE(ours, documentLine(expected));
 }
 
 QTEST_GUILESS_MAIN(TestQueryLines)
