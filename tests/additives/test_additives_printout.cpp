@@ -199,7 +199,16 @@ private Q_SLOTS:
         QFETCH(QString, code);
         RecordingSurface alone;
         additives::PrintLookup(alone, additives::Lookup(code));
-        QCOMPARE(alone.texts(), printDecoded(code));
+        const std::vector<PrintOp> window = printDecoded(code);
+        const std::vector<PrintOp> ops = alone.texts();
+        QCOMPARE(ops.size(), window.size());
+        for (size_t i = 0; i < ops.size(); ++i) {
+            QCOMPARE(ops[i].text, window[i].text);
+            QCOMPARE(ops[i].x, window[i].x);
+            QCOMPARE(ops[i].y, window[i].y);
+            QCOMPARE(ops[i].color, window[i].color);
+            QCOMPARE(ops[i].bold, window[i].bold);
+        }
     }
 
     void lookupPrintedFromAMadeUpResult() {
