@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(DangerWords(number), danger);
     }
 
-    void getOpis_data() {
+    void describe_data() {
         QTest::addColumn<CodeValue>("value");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("purpose");
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QTest::newRow("E1600") << code(1600) << QString() << QString() << QString() << QString()
                                << false;
     }
-    void getOpis() {
+    void describe() {
         QFETCH(CodeValue, value);
         const Description description = Describe(value);
         QTEST(description.group, "group");
@@ -283,9 +283,9 @@ private Q_SLOTS:
         QTEST(description.restricted, "restricted");
     }
 
-    void findBrothers_data() {
+    void findSubKinds_data() {
         QTest::addColumn<CodeValue>("value");
-        QTest::addColumn<QString>("brothers");
+        QTest::addColumn<QString>("subKinds");
         QTest::newRow("E160") << code(160) << QStringLiteral("E160b, E160d, E160f");
         QTest::newRow("E160b") << code(160, 2) << QStringLiteral("E160, E160d, E160f");
         QTest::newRow("E160f") << code(160, 6) << QStringLiteral("E160, E160b, E160d");
