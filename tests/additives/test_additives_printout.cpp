@@ -222,8 +222,8 @@ private Q_SLOTS:
         const std::vector<PrintOp> ops = surface.texts();
         // No warning after the code of a result that is not restricted.
         QCOMPARE(ops[1].text, QStringLiteral("E1"));
-        QCOMPARE(ops[2].text, QString());
-        QCOMPARE(ops[3].text, QStringLiteral("Группа:"));
+        QCOMPARE(ops[2].text, QStringLiteral("Группа:"));
+        QCOMPARE(ops[2].y, ops[1].y + 2 * lineHeight());
         const int danger = find(ops, QStringLiteral("Безопасен"));
         QCOMPARE(ops[danger].color, rgbValue(0, 0, 192));
         QCOMPARE(ops[danger - 1].text, QStringLiteral("Опасность:"));
@@ -233,9 +233,12 @@ private Q_SLOTS:
         result.restricted = true;
         RecordingSurface restricted;
         additives::PrintLookup(restricted, result);
-        QCOMPARE(restricted.texts()[2].text, additives::RestrictedWarning);
-        QCOMPARE(restricted.texts()[2].color, Red);
-        QCOMPARE(restricted.texts()[size_t(danger)].color, rgbValue(192, 0, 0));
+        const std::vector<PrintOp> withWarning = restricted.texts();
+        QCOMPARE(withWarning[2].text, additives::RestrictedWarning);
+        QCOMPARE(withWarning[2].color, Red);
+        QCOMPARE(withWarning[2].y, withWarning[1].y);
+        const int restrictedDanger = find(withWarning, QStringLiteral("Безопасен"));
+        QCOMPARE(withWarning[size_t(restrictedDanger)].color, rgbValue(192, 0, 0));
     }
 
     void categoriesPrintedInTheOrderGiven() {
@@ -252,11 +255,12 @@ private Q_SLOTS:
         QVERIFY(ops[0].bold);
         QCOMPARE(ops[1].text, QStringLiteral("E121, E123, E240"));
         QVERIFY(!ops[1].bold);
-        QCOMPARE(ops[2].text, QString());
-        QCOMPARE(ops[3].text, QStringLiteral("Пищевые красители"));
-        QVERIFY(ops[3].bold);
-        QCOMPARE(ops[4].text, additives::categoryText(100));
-        QCOMPARE(ops.size(), size_t(6));
+        // An empty line after each category.
+        QCOMPARE(ops[2].text, QStringLiteral("Пищевые красители"));
+        QVERIFY(ops[2].bold);
+        QCOMPARE(ops[2].y, ops[1].y + 2 * lineHeight());
+        QCOMPARE(ops[3].text, additives::categoryText(100));
+        QCOMPARE(ops.size(), size_t(4));
     }
 
     void printingChangesNothingOnScreen() {
