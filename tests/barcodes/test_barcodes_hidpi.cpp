@@ -1,5 +1,6 @@
 // The barcode picture on a screen of twice the pixel density: drawn at that density on the
 // screen, while the picture that is saved keeps its 247 x 124 pixels.
+#include "Drawing.h"
 #include "barcodes/BarcodePicture.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ private Q_SLOTS:
         picture->setGeometry(7, 41, 247, 124);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        picture->draw(code, type);
+        picture->draw(drawing(type, code));
 
         QCOMPARE(picture->image().size(), QSize(247, 124));
         QCOMPARE(picture->image().devicePixelRatio(), 1.0);
