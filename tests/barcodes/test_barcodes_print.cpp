@@ -168,12 +168,13 @@ void TestBarcodesPrint::decodingPageBeforeADecoding() {
     printing::RecordingSurface surface;
     barcodes::PrintDecoding(surface, barcodes::BarcodeType::Ean8, std::nullopt);
     const std::vector<PrintOp> texts = surface.texts();
-    QCOMPARE(texts.size(), size_t(11));
+    // The four values are empty: nothing is written after the captions.
+    QCOMPARE(texts.size(), size_t(7));
     QCOMPARE(texts[1].text, QStringLiteral("EAN-8"));
-    QCOMPARE(texts[9].text, QStringLiteral("Подлинность кода:"));
-    for (size_t i : {4, 6, 8, 10})
-        QCOMPARE(texts[i].text, QString());
-    QCOMPARE(texts[10].color, TranslateColor(syscolor::ButtonText));
+    QCOMPARE(texts[3].text, QStringLiteral("Страна-производитель:"));
+    QCOMPARE(texts[6].text, QStringLiteral("Подлинность кода:"));
+    QCOMPARE(texts[6].y, texts[3].y + 6 * surface.TextHeight());
+    QCOMPARE(surface.ForeColor(), TranslateColor(syscolor::ButtonText));
     for (const PrintOp& op : surface.ops)
         if (op.kind == PrintOp::Picture)
             QCOMPARE(op.picture, barcodes::BlankPicture(4));
