@@ -1,5 +1,7 @@
 #include "reader/Protocol.h"
 
+#include "barcodes/CheckDigits.h"
+
 namespace reader {
 
 QByteArray CodeAnswer(const barcodes::FoundCode& code) {
@@ -29,12 +31,12 @@ Answer ParseAnswer(const QByteArray& output) {
 std::optional<barcodes::FoundCode> CodeFrom(const Answer& answer) {
     if (!answer.answered || answer.kind != u"code" || answer.words.size() != 2)
         return std::nullopt;
-    for (int type : {barcodes::Ean13, barcodes::Ean8, barcodes::Upc12}) {
-        const QString& digits = answer.words[1];
-        if (answer.words[0] == barcodes::TypeName(type) &&
-            digits.size() == barcodes::SetTextMax(type) && barcodes::IsOnlyNums(digits))
-            return barcodes::FoundCode{type, digits};
-    }
+    // The exact name only: the reader writes it so.
+    const std::optional<barcodes::BarcodeType> type = barcodes::TypeNamed(answer.words[0]);
+    const QString& digits = answer.words[1];
+    if (type && answer.words[0] == barcodes::TypeName(*type) &&
+        digits.size() == barcodes::DigitCount(*type) && barcodes::IsAllDigits(digits))
+        return barcodes::FoundCode{*type, digits};
     return std::nullopt;
 }
 
