@@ -2,6 +2,7 @@
 #include "controls/WindowFont.h"
 #include "phonecodes/CodeTable.h"
 #include "phonecodes/FormTEL.h"
+#include "phonecodes/OtherNames.h"
 #include "phonecodes/QuickSearch.h"
 #include "phonecodes/Tables.h"
 
@@ -16,7 +17,8 @@ using namespace phonecodes;
 namespace {
 
 phonecodes::CodeTable loadCityTable() {
-    CodeTable table(ReadResourceRecords(TableResourceId, CityResourceType, CityFieldCount));
+    CodeTable table =
+        CityTable(ReadResourceRecords(TableResourceId, CityResourceType, CityFieldCount));
     table.sortBy(0);
     return table;
 }
@@ -62,8 +64,8 @@ void BM_OpenSectionAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSectionAndPaint)->Unit(benchmark::kMillisecond);
 
-// The table part alone, straight from the embedded bytes: decode, read 20,039 records,
-// upper-case, sort.
+// The table part alone, straight from the embedded bytes: decode, read 20,047 records, give
+// them their other names, upper-case and fold, sort.
 void BM_LoadCityTable(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(loadCityTable().rowCount());
@@ -125,13 +127,25 @@ void BM_KeystrokeNoMatchWindow(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeNoMatchWindow)->Unit(benchmark::kMicrosecond);
 
 // The same in the table alone, for typed texts of several shapes: a plain prefix that fails
-// at once, one that fails late, a leading "*" that makes every row scan to its end, a list.
+// at once, one that fails late, a leading "*" that makes every row scan to its end (and its
+// other names), a list, a Ukrainian letter read as Russian; then what only a script or a paste
+// can give: 10,000 characters, of one letter, of stars, of "?" and stars, of a name repeated.
 void BM_KeystrokeNoMatchTable(benchmark::State& state) {
     static const CodeTable table = loadCityTable();
-    static const QString typed[] = {QStringLiteral("ъъъ"), QStringLiteral("москва (я"),
-                                    QStringLiteral("*ъъ"), QStringLiteral("[ъь]")};
+    static const QString typed[] = {QStringLiteral("ъъъ"),
+                                    QStringLiteral("москва (я"),
+                                    QStringLiteral("*ъъ"),
+                                    QStringLiteral("[ъь]"),
+                                    QStringLiteral("київ (я"),
+                                    QString(10000, u'ъ'),
+                                    QString(10000, u'*') + u'ъ',
+                                    QStringLiteral("?*").repeated(5000) + u'ъ',
+                                    QStringLiteral("киев ").repeated(2000)};
     const QString& text = typed[state.range(0)];
-    state.SetLabel(text.toStdString());
+    state.SetLabel(
+        text.size() > 20
+            ? QStringLiteral("%1 characters: %2…").arg(text.size()).arg(text.left(6)).toStdString()
+            : text.toStdString());
     for (auto _ : state) {
         const int row = QuickFind(table, text, 0);
         if (row >= 0)
@@ -139,7 +153,7 @@ void BM_KeystrokeNoMatchTable(benchmark::State& state) {
         benchmark::DoNotOptimize(row);
     }
 }
-BENCHMARK(BM_KeystrokeNoMatchTable)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeNoMatchTable)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -43,10 +43,40 @@ quint64 prefixKey(QStringView upper) {
 
 } // namespace
 
-CodeTable::CodeTable(Records records) : m_records(std::move(records)) {
-    // One character for one: the upper-cased values lie where the values do.
+CodeTable::CodeTable(Records records, const std::vector<OtherNames>& names)
+    : m_records(std::move(records)) {
+    const int rows = m_records.rowCount();
+    QString keyText;
+    auto addKey = [&](int row, int field, QStringView text) {
+        m_keys.push_back({row, field, {qint32(keyText.size()), qint32(text.size())}});
+        keyText += text;
+    };
+    for (const OtherNames& n : names) {
+        if (n.row < 0 || n.row >= rows || n.field < 0 || n.field >= fieldCount())
+            continue;
+        Records::Span& span =
+            m_records.spans[size_t(n.row) * size_t(fieldCount()) + size_t(n.field)];
+        const QString own = m_records.value(n.row, n.field).toString();
+        if (!n.shown.isEmpty() && n.shown != own) {
+            addKey(n.row, n.field, own);
+            span = {qint32(m_records.text.size()), qint32(n.shown.size())};
+            m_records.text += n.shown;
+        }
+        for (const QString& text : n.found)
+            addKey(n.row, n.field, text);
+    }
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const Key& a, const Key& b) { return a.row < b.row; });
+    m_firstKey.assign(size_t(rows) + 1, 0);
+    for (const Key& k : m_keys)
+        ++m_firstKey[size_t(k.row) + 1];
+    std::partial_sum(m_firstKey.begin(), m_firstKey.end(), m_firstKey.begin());
+
+    // One character for one: the upper-cased and folded values lie where the values do.
     m_upper = UpperCase(m_records.text);
-    m_order.resize(size_t(m_records.rowCount()));
+    m_folded = SearchFold(m_records.text);
+    m_keyText = SearchFold(keyText);
+    m_order.resize(size_t(rows));
     std::iota(m_order.begin(), m_order.end(), 0);
     m_position = m_order;
 }
@@ -82,11 +112,23 @@ void CodeTable::sortBy(int field) {
     }
 }
 
+bool CodeTable::rowMatches(const SearchPattern& pattern, int tableRow, int field) const {
+    if (pattern.matches(piece(m_folded, tableRow, field)))
+        return true;
+    for (int k = m_firstKey[size_t(tableRow)]; k < m_firstKey[size_t(tableRow) + 1]; ++k) {
+        const Key& key = m_keys[size_t(k)];
+        if (key.field == field &&
+            pattern.matches(QStringView(m_keyText).mid(key.span.offset, key.span.length)))
+            return true;
+    }
+    return false;
+}
+
 int CodeTable::findFirst(const SearchPattern& pattern, int field) const {
     if (field < 0 || field >= fieldCount())
         return -1;
     for (size_t i = 0; i < m_order.size(); ++i) {
-        if (pattern.matches(piece(m_upper, m_order[i], field)))
+        if (rowMatches(pattern, m_order[i], field))
             return int(i);
     }
     return -1;
@@ -97,7 +139,7 @@ QList<int> CodeTable::findAll(const SearchPattern& pattern, int field) const {
     if (field < 0 || field >= fieldCount())
         return rows;
     for (size_t i = 0; i < m_order.size(); ++i) {
-        if (pattern.matches(piece(m_upper, m_order[i], field)))
+        if (rowMatches(pattern, m_order[i], field))
             rows.append(int(i));
     }
     return rows;

@@ -3,20 +3,30 @@
 #include "phonecodes/RecordReader.h"
 
 #include <QList>
+#include <QStringList>
 #include <vector>
 
 namespace phonecodes {
 
 class SearchPattern;
 
+// Names a row is shown and found by besides the text of one of its fields.
+struct OtherNames {
+    int row = 0; // in the table as read
+    int field = 0;
+    QString shown;     // shown and sorted in place of the field's text, which is still found
+    QStringList found; // further texts the search finds the row by
+};
+
 // The rows of one telephone list in display order. The rows are kept as read; the display
-// order is a permutation over them, and every text has an upper-cased copy for the quick
-// search and the sort.
+// order is a permutation over them, and every text has an upper-cased copy for the sort and a
+// folded one for the quick search.
 class CodeTable {
 public:
     CodeTable() = default;
-    // Shown in table order until sortBy() is called.
-    explicit CodeTable(Records records);
+    // Shown in table order until sortBy() is called. Names for rows or fields the records do
+    // not have are ignored.
+    explicit CodeTable(Records records, const std::vector<OtherNames>& names = {});
 
     int rowCount() const { return int(m_order.size()); }
     int fieldCount() const { return m_records.fieldCount; }
@@ -33,12 +43,20 @@ public:
     void sortBy(int field);
     int sortField() const { return m_sortField; }
 
-    // The first row in display order whose upper-cased field matches, or -1.
+    // The first row in display order whose field, or one of its other names, matches when
+    // folded (SearchFold), or -1.
     int findFirst(const SearchPattern& pattern, int field) const;
-    // Every row in display order whose upper-cased field matches.
+    // Every such row in display order.
     QList<int> findAll(const SearchPattern& pattern, int field) const;
 
 private:
+    struct Key {
+        int row, field;
+        Records::Span span; // in m_keyText
+    };
+
+    bool rowMatches(const SearchPattern& pattern, int tableRow, int field) const;
+
     // A value's place in a text laid out like the table's own.
     QStringView piece(const QString& laidOut, int tableRow, int field) const {
         const Records::Span s =
@@ -47,7 +65,11 @@ private:
     }
 
     Records m_records;
-    QString m_upper; // the table's text upper-cased, laid out like it
+    QString m_upper;             // the table's text upper-cased, laid out like it
+    QString m_folded;            // the same folded for the search
+    QString m_keyText;           // the other names, folded
+    std::vector<Key> m_keys;     // by table row
+    std::vector<int> m_firstKey; // per table row, its first key; one more at the end
     std::vector<int> m_order;
     std::vector<int> m_position; // inverse of m_order
     int m_sortField = -1;

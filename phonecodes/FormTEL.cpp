@@ -6,6 +6,7 @@
 #include "controls/XPButton.h"
 #include "phonecodes/BandedListView.h"
 #include "phonecodes/CodeListModel.h"
+#include "phonecodes/OtherNames.h"
 #include "phonecodes/QuickSearch.h"
 #include "phonecodes/Tables.h"
 
@@ -212,8 +213,10 @@ void FormTEL::fillList(int index) {
     const Page& page = m_pages[size_t(index)];
     const CodePage& layout = Pages[size_t(index)];
     FlattenHeader(page.list);
-    page.model->setTable(phonecodes::CodeTable(phonecodes::ReadResourceRecords(
-        phonecodes::TableResourceId, layout.resourceType, int(layout.fields.size()))));
+    phonecodes::Records records = phonecodes::ReadResourceRecords(
+        phonecodes::TableResourceId, layout.resourceType, int(layout.fields.size()));
+    page.model->setTable(index == 0 ? phonecodes::CityTable(std::move(records))
+                                    : phonecodes::CountryTable(std::move(records)));
 }
 
 int& FormTEL::searchColumn(int index) {

@@ -152,13 +152,32 @@ QString UpperCase(QStringView text) {
     return out;
 }
 
+QString SearchFold(QStringView text) {
+    QString out = UpperCase(text);
+    for (QChar& c : out) {
+        switch (c.unicode()) {
+        case 0x0401:           // Ё
+        case 0x0404:           // Є
+            c = QChar(0x0415); // Е
+            break;
+        case 0x0406:           // І
+        case 0x0407:           // Ї
+            c = QChar(0x0418); // И
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
 QString QuickSearchPattern(const QString& typed) {
     qsizetype first = 0, last = typed.size();
     while (first < last && typed[first] == u' ')
         ++first;
     while (last > first && typed[last - 1] == u' ')
         --last;
-    return UpperCase(QStringView(typed).mid(first, last - first)) + u'*';
+    return SearchFold(QStringView(typed).mid(first, last - first)) + u'*';
 }
 
 } // namespace phonecodes

@@ -46,7 +46,11 @@ private:
 // and the typed text fold the same way; Cyrillic ё/Ё included.
 QString UpperCase(QStringView text);
 
-// The pattern the quick search uses for a typed text: blanks trimmed, upper-cased, "*" added.
+// The text the search compares: upper case, with the letters a Russian keyboard lacks read as
+// the ones typed for them (Ё as Е; Ukrainian І and Ї as И, Є as Е), one character for one.
+QString SearchFold(QStringView text);
+
+// The pattern the quick search uses for a typed text: blanks trimmed, folded as above, "*" added.
 QString QuickSearchPattern(const QString& typed);
 
 } // namespace phonecodes

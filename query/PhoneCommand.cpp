@@ -1,4 +1,5 @@
 #include "phonecodes/CodeTable.h"
+#include "phonecodes/OtherNames.h"
 #include "phonecodes/QuickSearch.h"
 #include "phonecodes/RecordReader.h"
 #include "phonecodes/SearchPattern.h"
@@ -56,8 +57,10 @@ Status RunPhone(const Arguments& args, Output& out) {
                 .arg(typed));
 
     // The window reads the same embedded table through a temporary copy; no copy is needed here.
-    phonecodes::CodeTable rows(phonecodes::ReadResourceRecords(
-        phonecodes::TableResourceId, table.resourceType, int(table.fieldNames.size())));
+    phonecodes::Records records = phonecodes::ReadResourceRecords(
+        phonecodes::TableResourceId, table.resourceType, int(table.fieldNames.size()));
+    phonecodes::CodeTable rows = which == u"city" ? phonecodes::CityTable(std::move(records))
+                                                  : phonecodes::CountryTable(std::move(records));
     rows.sortBy(field);
 
     const QList<int> found = phonecodes::QuickFindAll(rows, typed, field);

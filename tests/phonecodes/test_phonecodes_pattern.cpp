@@ -16,6 +16,7 @@ private Q_SLOTS:
     void quickSearchPattern_data();
     void quickSearchPattern();
     void upperCaseCoversWindows1251();
+    void searchFold();
 };
 
 void TestPattern::matches_data() {
@@ -149,15 +150,18 @@ void TestPattern::quickSearchPattern_data() {
     QTest::newRow("lower case") << "мос"
                                 << "МОС*"
                                 << "МОСКВА" << true;
-    QTest::newRow("ё upper-cased") << "берёз"
-                                   << "БЕРЁЗ*"
-                                   << "БЕРЁЗОВО" << true;
-    QTest::newRow("Ё kept") << "БЕРЁЗ"
-                            << "БЕРЁЗ*"
-                            << "БЕРЁЗОВО" << true;
+    QTest::newRow("ё read as е") << "берёз"
+                                 << "БЕРЕЗ*"
+                                 << "БЕРЕЗОВО" << true;
+    QTest::newRow("Ё read as Е") << "БЕРЁЗ"
+                                 << "БЕРЕЗ*"
+                                 << "БЕРЕЗОВО" << true;
     QTest::newRow("Ukrainian letters") << "слов'янськ"
                                        << "СЛОВ'ЯНСЬК*"
                                        << "СЛОВ'ЯНСЬК" << true;
+    QTest::newRow("Ukrainian і ї є read as и и е") << "Київ, Єнакієве, Ірпінь"
+                                                   << "КИИВ, ЕНАКИЕВЕ, ИРПИНЬ*"
+                                                   << "КИИВ, ЕНАКИЕВЕ, ИРПИНЬ" << true;
     QTest::newRow("latin") << "aachen"
                            << "AACHEN*"
                            << "AACHEN" << true;
@@ -196,6 +200,14 @@ void TestPattern::upperCaseCoversWindows1251() {
     QCOMPARE(text.size(), all.size());
     QCOMPARE(phonecodes::UpperCase(text), text.toUpper());
     QCOMPARE(phonecodes::UpperCase(u"ёлки, Ёж, їжак, ђак"), QStringLiteral("ЁЛКИ, ЁЖ, ЇЖАК, ЂАК"));
+}
+
+// The search's fold: upper case, one character for one, the letters a Russian keyboard lacks
+// as the ones typed for them; Serbian letters and Latin I stay.
+void TestPattern::searchFold() {
+    QCOMPARE(phonecodes::SearchFold(u"ёЁ єЄ іІ їЇ ґ ђ ј I i"),
+             QStringLiteral("ЕЕ ЕЕ ИИ ИИ Ґ Ђ Ј I I"));
+    QCOMPARE(phonecodes::SearchFold(u""), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPattern)

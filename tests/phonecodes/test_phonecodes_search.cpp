@@ -1,4 +1,5 @@
 #include "phonecodes/CodeTable.h"
+#include "phonecodes/OtherNames.h"
 #include "phonecodes/QuickSearch.h"
 #include "phonecodes/Tables.h"
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void emptyTableFindsNothing();
     void cityTable_data();
     void cityTable();
+    void otherNames_data();
+    void otherNames();
 };
 
 void TestSearch::quickFind_data() {
@@ -67,8 +70,10 @@ void TestSearch::cityTable_data() {
     QTest::addColumn<QString>("first");
     QTest::newRow("city") << 0 << "москв"
                           << "Москва";
-    QTest::newRow("ё typed") << 0 << "берёзов"
-                             << "Берёзовка (Карелия)";
+    QTest::newRow("ё typed, е found too") << 0 << "берёзов"
+                                          << "Березовка";
+    QTest::newRow("е typed, ё found too") << 0 << "березовка ("
+                                          << "Берёзовка (Карелия)";
     QTest::newRow("region") << 1 << "герм"
                             << "Германия";
 }
@@ -80,7 +85,7 @@ void TestSearch::cityTable() {
     QFETCH(QString, typed);
     QFETCH(QString, first);
     CodeTable table(ReadResourceRecords(TableResourceId, CityResourceType, CityFieldCount));
-    QCOMPARE(table.rowCount(), 20039);
+    QCOMPARE(table.rowCount(), 20047);
     table.sortBy(field);
     const int row = QuickFind(table, typed, field);
     QVERIFY(row >= 0);
@@ -89,8 +94,94 @@ void TestSearch::cityTable() {
     QVERIFY(!all.isEmpty());
     QCOMPARE(all.first(), row);
     for (int r : all)
-        QVERIFY(table.text(r, field).toString().toUpper().startsWith(typed.toUpper()));
+        QVERIFY(table.text(r, field)
+                    .toString()
+                    .toUpper()
+                    .replace(u'Ё', u'Е')
+                    .startsWith(typed.toUpper().replace(u'Ё', u'Е')));
     QVERIFY(std::is_sorted(all.begin(), all.end()));
+}
+
+void TestSearch::otherNames_data() {
+    QTest::addColumn<bool>("cities");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("Киев") << true << 0 << "киев"
+                          << "Киев (Київ)" << QStringList{"44", "45"};
+    QTest::newRow("Київ") << true << 0 << "Київ"
+                          << "Киев (Київ)" << QStringList{"44", "45"};
+    QTest::newRow("Киив, і and ї typed as и") << true << 0 << "киив"
+                                              << "Киев (Київ)" << QStringList{"44", "45"};
+    QTest::newRow("kiev") << true << 0 << "Kiev"
+                          << "Киев (Київ)" << QStringList{"44"};
+    QTest::newRow("Одесса") << true << 0 << "Одесса"
+                            << "Одесса (Одеса)" << QStringList{"48"};
+    QTest::newRow("Одеса, the table's own") << true << 0 << "одеса"
+                                            << "Одесса (Одеса)" << QStringList{"48"};
+    QTest::newRow("Харьков") << true << 0 << "харьков"
+                             << "Харьков (Харків)" << QStringList{"57"};
+    QTest::newRow("Львов") << true << 0 << "львов"
+                           << "Львов (Львів)" << QStringList{"32"};
+    QTest::newRow("Днепр") << true << 0 << "днепр ("
+                           << "Днепр (Дніпро)" << QStringList{"56"};
+    QTest::newRow("Днепропетровск") << true << 0 << "днепропетровск"
+                                    << "Днепр (Дніпро)" << QStringList{"56"};
+    QTest::newRow("Єнакієве, є typed as е") << true << 0 << "енакиеве"
+                                            << "Єнакієве (Донецьк)" << QStringList{"6252"};
+    QTest::newRow("Париж") << true << 0 << "париж"
+                           << "Париж (Paris)" << QStringList{"1"};
+    QTest::newRow("Ташкент") << true << 0 << "ташкент"
+                             << "Ташкент" << QStringList{"71"};
+    QTest::newRow("Tashkent") << true << 0 << "tashkent"
+                              << "Ташкент" << QStringList{"71"};
+    QTest::newRow("Токио") << true << 0 << "токио"
+                           << "Токио (Tokyo)" << QStringList{"3"};
+    QTest::newRow("London, the Latin name of Лондон") << true << 0 << "london"
+                                                      << "Лондон" << QStringList{"20"};
+    QTest::newRow("region Белоруссия") << true << 1 << "белоруссия"
+                                       << "Беларусь" << QStringList{};
+    QTest::newRow("США") << false << 0 << "сша"
+                         << "Соединенные Штаты" << QStringList{"1"};
+    QTest::newRow("Белоруссия") << false << 0 << "белоруссия"
+                                << "Беларусь" << QStringList{"375"};
+    QTest::newRow("Молдавия") << false << 0 << "молдавия"
+                              << "Молдова" << QStringList{"373"};
+    QTest::newRow("Корея: both") << false << 0 << "корея"
+                                 << "КНДР" << QStringList{"850", "82"};
+    QTest::newRow("Киргизия and Кыргызстан") << false << 0 << "кыргыз"
+                                             << "Киргизия" << QStringList{"996"};
+    QTest::newRow("Туркмения") << false << 0 << "туркмения"
+                               << "Туркменистан" << QStringList{"993"};
+    QTest::newRow("Чехия") << false << 0 << "чехия"
+                           << "Чехия" << QStringList{"420"};
+    QTest::newRow("Чешская Республика") << false << 0 << "чешская"
+                                        << "Чехия" << QStringList{"420"};
+}
+
+// The tables as the window and the command line read them: a Russian name shown first, every
+// name found. An empty list of codes: only the first row is checked.
+void TestSearch::otherNames() {
+    QFETCH(bool, cities);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, first);
+    QFETCH(QStringList, codes);
+    CodeTable table =
+        cities ? CityTable(ReadResourceRecords(TableResourceId, CityResourceType, CityFieldCount))
+               : CountryTable(
+                     ReadResourceRecords(TableResourceId, CountryResourceType, CountryFieldCount));
+    table.sortBy(field);
+    const int row = QuickFind(table, typed, field);
+    QVERIFY(row >= 0);
+    QCOMPARE(table.text(row, field).toString(), first);
+    if (codes.isEmpty())
+        return;
+    QStringList found;
+    for (int r : QuickFindAll(table, typed, field))
+        found << table.text(r, table.fieldCount() - 1).toString();
+    QCOMPARE(found, codes);
 }
 
 QTEST_GUILESS_MAIN(TestSearch)

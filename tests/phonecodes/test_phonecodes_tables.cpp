@@ -20,7 +20,7 @@ void TestTables::embeddedTablesLoadCompletely_data() {
     QTest::addColumn<int>("fields");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("bytes");
-    QTest::newRow("cities") << CityResourceType << CityFieldCount << 20039 << 683146;
+    QTest::newRow("cities") << CityResourceType << CityFieldCount << 20047 << 683274;
     QTest::newRow("countries") << CountryResourceType << CountryFieldCount << 249 << 4882;
 }
 

@@ -19,7 +19,7 @@ using namespace phonecodes;
 
 namespace {
 
-constexpr int CityRows = 20039;
+constexpr int CityRows = 20047;
 constexpr int CountryRows = 249;
 
 // What a folder holds: every entry with its size and time of change.
@@ -99,6 +99,8 @@ private Q_SLOTS:
     void headerClickChangesNothing();
     void countriesFillOnce();
     void countrySearch();
+    void russianSpeakerFinds_data();
+    void russianSpeakerFinds();
     void searchBoxesTakeTwentyCharacters_data();
     void searchBoxesTakeTwentyCharacters();
     void rowsShowInBands();
@@ -192,7 +194,8 @@ void TestWindow::quickSearch_data() {
     QTest::newRow("мос") << 0 << "мос" << 1 << "Мосальск";
     QTest::newRow("МОС") << 0 << "МОС" << 1 << "Мосальск";
     QTest::newRow("москв") << 0 << "москв" << 1 << "Москва";
-    QTest::newRow("ё typed") << 0 << "берёзов" << 1 << "Берёзовка (Карелия)";
+    QTest::newRow("ё typed, е found too") << 0 << "берёзов" << 1 << "Березовка";
+    QTest::newRow("е typed, ё found too") << 0 << "березовка (" << 1 << "Берёзовка (Карелия)";
     QTest::newRow("latin") << 0 << "aachen" << 1 << "Aachen";
     QTest::newRow("region") << 1 << "герм" << 2 << "Германия";
     QTest::newRow("code 812") << 2 << "812" << 3 << "812";
@@ -224,7 +227,10 @@ void TestWindow::quickSearch() {
     if (!typed.contains(u'?') && !typed.contains(u'#')) {
         int oracle = -1;
         for (int r = 0; r < list->model()->rowCount() && oracle < 0; ++r)
-            if (cell(list, r, column).toUpper().startsWith(typed.toUpper()))
+            if (cell(list, r, column)
+                    .toUpper()
+                    .replace(u'Ё', u'Е')
+                    .startsWith(typed.toUpper().replace(u'Ё', u'Е')))
                 oracle = r;
         QCOMPARE(row, oracle);
     }
@@ -392,6 +398,112 @@ void TestWindow::countrySearch() {
     const int row = selectedRow(list);
     QVERIFY(cell(list, row, 2).startsWith(QStringLiteral("12")));
     QVERIFY(!cell(list, row - 1, 2).startsWith(QStringLiteral("12")));
+}
+
+void TestWindow::russianSpeakerFinds_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Киев") << 0 << "Киев"
+                          << "Киев (Київ)"
+                          << "44";
+    QTest::newRow("киев") << 0 << "киев"
+                          << "Киев (Київ)"
+                          << "44";
+    QTest::newRow("Київ is the city") << 0 << "Київ"
+                                      << "Киев (Київ)"
+                                      << "44";
+    QTest::newRow("kyiv") << 0 << "kyiv"
+                          << "Киев (Київ)"
+                          << "44";
+    QTest::newRow("kiev") << 0 << "kiev"
+                          << "Киев (Київ)"
+                          << "44";
+    QTest::newRow("Киевская обл") << 0 << "киевская"
+                                  << "Киевская область (Київська область)"
+                                  << "45";
+    QTest::newRow("Одесса") << 0 << "одесса"
+                            << "Одесса (Одеса)"
+                            << "48";
+    QTest::newRow("Харьков") << 0 << "харьков"
+                             << "Харьков (Харків)"
+                             << "57";
+    QTest::newRow("Харкив, і typed as и") << 0 << "харкив"
+                                          << "Харьков (Харків)"
+                                          << "57";
+    QTest::newRow("Львов") << 0 << "львов"
+                           << "Львов (Львів)"
+                           << "32";
+    QTest::newRow("Днепр") << 0 << "днепр"
+                           << "Днепр (Дніпро)"
+                           << "56";
+    QTest::newRow("Запорожье") << 0 << "запорожье"
+                               << "Запорожье (Запоріжжя)"
+                               << "61";
+    QTest::newRow("Донецк") << 0 << "донецк ("
+                            << "Донецк (Донецьк)"
+                            << "62";
+    QTest::newRow("Париж") << 0 << "париж"
+                           << "Париж (Paris)"
+                           << "1";
+    QTest::newRow("Paris") << 0 << "PARIS"
+                           << "Париж (Paris)"
+                           << "1";
+    QTest::newRow("Лион") << 0 << "лион"
+                          << "Лион (Lyon)"
+                          << "4";
+    QTest::newRow("Ташкент") << 0 << "ташкент"
+                             << "Ташкент"
+                             << "71";
+    QTest::newRow("wildcards over a Russian name") << 0 << "ки?в ("
+                                                   << "Киев (Київ)"
+                                                   << "44";
+    QTest::newRow("США") << 1 << "сша"
+                         << "Соединенные Штаты"
+                         << "1";
+    QTest::newRow("Соединенные Штаты Америки") << 1 << "соединённые штаты а"
+                                               << "Соединенные Штаты"
+                                               << "1";
+    QTest::newRow("Белоруссия") << 1 << "белоруссия"
+                                << "Беларусь"
+                                << "375";
+    QTest::newRow("Молдавия") << 1 << "Молдавия"
+                              << "Молдова"
+                              << "373";
+    QTest::newRow("Корея, the first of both") << 1 << "корея"
+                                              << "КНДР"
+                                              << "850";
+    QTest::newRow("Южная Корея") << 1 << "южная корея"
+                                 << "Республика Корея"
+                                 << "82";
+    QTest::newRow("Англия") << 1 << "англия"
+                            << "Великобритания"
+                            << "44";
+    QTest::newRow("Голландия") << 1 << "голландия"
+                               << "Нидерланды"
+                               << "31";
+}
+
+// The searches a Russian speaker types first select the row they mean, shown with its Russian
+// name first.
+void TestWindow::russianSpeakerFinds() {
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    Telephone tel;
+    tel.open();
+    if (page == 1)
+        QTest::mouseClick(tel.child<XPButton>("TabButton(1)"), Qt::LeftButton);
+    auto* list = tel.child<QTreeView>(page == 0 ? "ListView1" : "ListView2");
+    auto* box = tel.child<QLineEdit>(page == 0 ? "Text1" : "Text2");
+    typeText(box, typed);
+    const int row = selectedRow(list);
+    QVERIFY(row >= 0);
+    QVERIFY(rowVisible(list, row));
+    QCOMPARE(cell(list, row, 1), name);
+    QCOMPARE(cell(list, row, page == 0 ? 3 : 2), code);
 }
 
 void TestWindow::searchBoxesTakeTwentyCharacters_data() {

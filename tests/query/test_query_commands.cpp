@@ -252,6 +252,54 @@ void TestQueryCommands::plain_data() {
                                             << 0;
     QTest::newRow("phone country, no name begins with a digit")
         << QStringList{"phone", "country", "#"} << QByteArray() << QString() << 1;
+
+    // What a Russian speaker types first: the Russian name, the table's own, a Latin one.
+    QTest::newRow("phone city, Киев") << QStringList{"phone", "city", "Киев"} << QByteArray()
+                                      << "Киев (Київ)\tУкраина\t44\n"
+                                         "Киевская область (Київська область)\tУкраина\t45\n"
+                                      << 0;
+    QTest::newRow("phone city, Київ")
+        << QStringList{"phone", "city", "Київ"} << QByteArray()
+        << "Киев (Київ)\tУкраина\t44\nКиевская область (Київська область)\tУкраина\t45\n"
+        << 0;
+    QTest::newRow("phone city, Kyiv")
+        << QStringList{"phone", "city", "KYIV"} << QByteArray()
+        << "Киев (Київ)\tУкраина\t44\nКиевская область (Київська область)\tУкраина\t45\n"
+        << 0;
+    QTest::newRow("phone city, Одесса")
+        << QStringList{"phone", "city", "одесса"} << QByteArray() << "Одесса (Одеса)\tУкраина\t48\n"
+        << 0;
+    QTest::newRow("phone city, Харьков") << QStringList{"phone", "city", "харьков"} << QByteArray()
+                                         << "Харьков (Харків)\tУкраина\t57\n"
+                                         << 0;
+    QTest::newRow("phone city, Львов")
+        << QStringList{"phone", "city", "львов"} << QByteArray() << "Львов (Львів)\tУкраина\t32\n"
+        << 0;
+    QTest::newRow("phone city, Днепр")
+        << QStringList{"phone", "city", "днепр"} << QByteArray() << "Днепр (Дніпро)\tУкраина\t56\n"
+        << 0;
+    QTest::newRow("phone city, Париж")
+        << QStringList{"phone", "city", "париж"} << QByteArray() << "Париж (Paris)\tФранция\t1\n"
+        << 0;
+    QTest::newRow("phone city, Paris")
+        << QStringList{"phone", "city", "paris"} << QByteArray() << "Париж (Paris)\tФранция\t1\n"
+        << 0;
+    QTest::newRow("phone city, Ташкент")
+        << QStringList{"phone", "city", "ташкент"} << QByteArray() << "Ташкент\tУзбекистан\t71\n"
+        << 0;
+    QTest::newRow("phone country, США")
+        << QStringList{"phone", "country", "сша"} << QByteArray() << "Соединенные Штаты\t1\n"
+        << 0;
+    QTest::newRow("phone country, Белоруссия")
+        << QStringList{"phone", "country", "белоруссия"} << QByteArray() << "Беларусь\t375\n"
+        << 0;
+    QTest::newRow("phone country, Молдавия")
+        << QStringList{"phone", "country", "молдавия"} << QByteArray() << "Молдова\t373\n"
+        << 0;
+    QTest::newRow("phone country, Корея: both")
+        << QStringList{"phone", "country", "корея"} << QByteArray()
+        << "КНДР\t850\nРеспублика Корея\t82\n"
+        << 0;
 }
 
 void TestQueryCommands::plain() {
