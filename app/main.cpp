@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "shell/AppFonts.h"
 #include "shell/Artwork.h"
 #include "shell/Form1.h"
@@ -10,6 +11,14 @@
 Q_LOGGING_CATEGORY(lcApp, "marquetrix.app", QtInfoMsg)
 
 int main(int argc, char* argv[]) {
+    // Read before QApplication, which needs a display: --help and --version answer without.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const AppCommandLine commandLine = ParseAppCommandLine(arguments);
+    if (commandLine.action != AppCommandLine::Start)
+        return AnswerAppCommandLine(commandLine);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvel Marquetrix"));
     QApplication::setOrganizationName(QStringLiteral("Orvel_Programming"));

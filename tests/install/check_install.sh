@@ -1,9 +1,10 @@
 #!/bin/sh
 # check_install.sh tree|package|nofonts <build dir> <source dir> <cmake> <cpack> <version>
-#   tree:    cmake --install into a temporary prefix installs exactly the expected files,
-#            and the desktop entry and AppStream metadata validate.
-#   package: cpack -G DEB builds the package; its control fields and contents are right;
-#            the program extracted from it starts headless and shows its main window.
+#   tree:    cmake --install into a temporary prefix installs exactly the expected files;
+#            the desktop entry and AppStream metadata validate, man finds the manual pages.
+#   package: cpack -G DEB builds the package; its control fields and contents are right,
+#            lintian finds no error or warning; the program extracted from it starts
+#            headless and shows its main window.
 #   nofonts: the program starts with the recommended fonts hidden (a private mount
 #            namespace); skipped (77) where one cannot be made.
 set -eu
@@ -35,10 +36,21 @@ bin/marquetrix
 bin/marquetrix-query
 libexec/marquetrix/marquetrix-reader
 share/applications/$id.desktop
+share/doc/marquetrix/changelog.gz
 share/doc/marquetrix/copyright
 share/icons/hicolor/scalable/apps/$id.svg
+share/lintian/overrides/marquetrix
+share/man/man1/marquetrix-query.1.gz
+share/man/man1/marquetrix.1.gz
 share/metainfo/$id.metainfo.xml
 LIST
+
+# gzip -9n: no file name and no time in the header (flags and mtime all zero).
+check_gzip_n() {
+    gzip -t "$1" || fail "$1 is no gzip file"
+    [ "$(od -An -tx1 -j3 -N5 "$1" | tr -d ' ')" = "0000000000" ] ||
+        fail "$1 keeps a name or a time (not gzip -n)"
+}
 
 check_tree() {
     prefix=$tmp/prefix
@@ -70,6 +82,33 @@ check_tree() {
         fail "the metadata names no release $version"
     # The whole tree: the metadata, its desktop entry and icon belong together.
     appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
+    for program in marquetrix marquetrix-query; do
+        grep -q "<binary>$program</binary>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+            fail "the metadata does not provide $program"
+    done
+
+    doc=$prefix/share/doc/marquetrix
+    grep -q "/usr/share/common-licenses/Apache-2.0" "$doc/copyright" ||
+        fail "copyright does not refer to the common Apache-2.0 text"
+    ! grep -q "TERMS AND CONDITIONS" "$doc/copyright" || fail "copyright holds the whole licence"
+    check_gzip_n "$doc/changelog.gz"
+    gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^marquetrix ($version) " ||
+        fail "the changelog does not begin with version $version"
+    grep -qx "spelling-error-in-binary Nam Name \[usr/bin/marquetrix\]" \
+        "$prefix/share/lintian/overrides/marquetrix" || fail "no lintian override for Ha Nam"
+
+    # man finds the pages by name below the prefix and formats them without a warning.
+    need man
+    for program in marquetrix marquetrix-query; do
+        page=$prefix/share/man/man1/$program.1.gz
+        check_gzip_n "$page"
+        found=$(MANPATH=$prefix/share/man man -w "$program") || fail "man -w $program"
+        [ "$found" = "$page" ] || fail "man $program finds $found, not $page"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$tmp/man.out" 2>"$tmp/man.err" ||
+            fail "man $program"
+        [ ! -s "$tmp/man.err" ] || { cat "$tmp/man.err"; fail "man $program warns"; }
+        grep -q "^ИМЯ" "$tmp/man.out" || fail "man $program has no ИМЯ section"
+    done
 }
 
 check_package() {
@@ -105,6 +144,22 @@ check_package() {
     diff -u "$tmp/expected" "$tmp/packaged" || fail "packaged files differ from the list"
 
     dpkg-deb -x "$deb" "$tmp/root"
+    need readelf
+    for program in marquetrix marquetrix-query; do
+        readelf -S --wide "$tmp/root/usr/bin/$program" >"$tmp/sections"
+        ! grep -q ' \.comment ' "$tmp/sections" || fail "$program keeps its .comment section"
+        readelf -d "$tmp/root/usr/bin/$program" | grep -q 'FLAGS.*BIND_NOW' ||
+            fail "$program is not linked with -z now"
+    done
+
+    need lintian
+    # --pedantic: every tag but the experimental ones; none may be an error or a warning.
+    status=0
+    lintian --info --display-info --pedantic --show-overrides --fail-on error,warning "$deb" \
+        >"$tmp/lintian.out" 2>&1 || status=$?
+    cat "$tmp/lintian.out"
+    [ "$status" -eq 0 ] || fail "lintian failed or reports errors or warnings"
+    ! grep -q '^[EW]: ' "$tmp/lintian.out" || fail "lintian reports errors or warnings"
     check_start "$tmp/root/usr/bin/marquetrix"
     check_query "$tmp/root/usr/bin/marquetrix-query"
     check_reader "$tmp/root/usr/libexec/marquetrix/marquetrix-reader" "$tmp/root/usr/bin/marquetrix"
