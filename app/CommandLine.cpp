@@ -44,8 +44,8 @@ AppCommandLine ParseAppCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's options are written with one dash: "-platform offscreen".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"});
-    const QCommandLineOption version({"v", "version"});
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"v", "version"});
     parser.addOption(help);
     parser.addOption(version);
     for (const QString& name : QtValueOptions)

@@ -94,8 +94,10 @@ check_tree() {
     check_gzip_n "$doc/changelog.gz"
     gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^marquetrix ($version) " ||
         fail "the changelog does not begin with version $version"
-    grep -qx "spelling-error-in-binary Nam Name \[usr/bin/marquetrix\]" \
-        "$prefix/share/lintian/overrides/marquetrix" || fail "no lintian override for Ha Nam"
+    for program in marquetrix marquetrix-query; do
+        grep -qx "spelling-error-in-binary Nam Name \[usr/bin/$program\]" \
+            "$prefix/share/lintian/overrides/marquetrix" || fail "no Ha Nam override for $program"
+    done
 
     # man finds the pages by name below the prefix and formats them without a warning.
     need man
