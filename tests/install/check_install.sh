@@ -147,10 +147,10 @@ check_package() {
 
     dpkg-deb -x "$deb" "$tmp/root"
     need readelf
-    for program in marquetrix marquetrix-query; do
-        readelf -S --wide "$tmp/root/usr/bin/$program" >"$tmp/sections"
+    for program in bin/marquetrix bin/marquetrix-query libexec/marquetrix/marquetrix-reader; do
+        readelf -S --wide "$tmp/root/usr/$program" >"$tmp/sections"
         ! grep -q ' \.comment ' "$tmp/sections" || fail "$program keeps its .comment section"
-        readelf -d "$tmp/root/usr/bin/$program" | grep -q 'FLAGS.*BIND_NOW' ||
+        readelf -d "$tmp/root/usr/$program" | grep -q 'FLAGS.*BIND_NOW' ||
             fail "$program is not linked with -z now"
     done
 
