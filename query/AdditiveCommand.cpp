@@ -2,6 +2,7 @@
 #include "additives/Lookup.h"
 #include "query/Commands.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace query {
@@ -13,6 +14,9 @@ using namespace additives;
 const std::array<QString, 6> Keys{QStringLiteral("code"),    QStringLiteral("group"),
                                   QStringLiteral("purpose"), QStringLiteral("action"),
                                   QStringLiteral("danger"),  QStringLiteral("subkinds")};
+
+constexpr size_t SubkindsRow = 5;
+const QString NoSubkinds = QStringLiteral("Нет");
 
 // A message box's line break is a line end on the console.
 QString consoleText(QString text) {
@@ -35,6 +39,12 @@ Status decode(const QString& typed, Output& out) {
         QJsonObject object{{QStringLiteral("found"), true}};
         for (size_t i = 0; i < Keys.size(); ++i)
             object.insert(Keys[i], result.texts[i]);
+        // The subkinds as a list of codes; the text shows "Нет" for none.
+        const QString& subkinds = result.texts[SubkindsRow];
+        object.insert(Keys[SubkindsRow],
+                      QJsonArray::fromStringList(subkinds == NoSubkinds
+                                                     ? QStringList()
+                                                     : subkinds.split(QStringLiteral(", "))));
         object.insert(QStringLiteral("safe"), result.safe);
         object.insert(QStringLiteral("restricted"), result.restricted);
         object.insert(QStringLiteral("warning"), result.restricted ? RestrictedWarning : QString());

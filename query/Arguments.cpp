@@ -15,10 +15,20 @@ const QMap<QString, CommandOptions>& commandOptions() {
          {{QStringLiteral("category")}, {QStringLiteral("categories"), QStringLiteral("list")}}},
         {QStringLiteral("barcode"),
          {{QStringLiteral("type"), QStringLiteral("check"), QStringLiteral("bmp")},
-          {QStringLiteral("licence"), QStringLiteral("make"), QStringLiteral("ranges")}}},
+          {QStringLiteral("licence"), QStringLiteral("make"), QStringLiteral("ranges"),
+           QStringLiteral("picture"), QStringLiteral("quiet"), QStringLiteral("csv")}}},
         {QStringLiteral("phone"), {{QStringLiteral("by")}, {}}},
     };
     return options;
+}
+
+// True when some command knows the option.
+bool anyCommandKnows(const QString& name) {
+    for (const CommandOptions& options : commandOptions()) {
+        if (options.withValue.contains(name) || options.flags.contains(name))
+            return true;
+    }
+    return false;
 }
 
 QString quoted(const QString& text) {
@@ -82,9 +92,10 @@ Arguments ParseArguments(const QStringList& args) {
         }
         const auto known = commandOptions().constFind(result.command);
         if (known == commandOptions().constEnd()) {
-            fail(result.command.isEmpty() ? QStringLiteral("параметр ") + quoted(arg) +
-                                                QStringLiteral(" указан раньше команды")
-                                          : QStringLiteral("неизвестный параметр ") + quoted(arg));
+            fail(result.command.isEmpty() && anyCommandKnows(name)
+                     ? QStringLiteral("параметр ") + quoted(arg) +
+                           QStringLiteral(" указан раньше команды")
+                     : QStringLiteral("неизвестный параметр ") + quoted(arg));
             continue;
         }
         if (known->flags.contains(name)) {

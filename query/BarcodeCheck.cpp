@@ -3,7 +3,9 @@
 #include "barcodes/CheckDigits.h"
 #include "barcodes/Decode.h"
 #include "barcodes/PrefixTable.h"
+#include "query/CopiedCode.h"
 #include "query/LineReader.h"
+#include "query/ReadFailure.h"
 #include "query/Streams.h"
 
 #include <QFile>
@@ -24,39 +26,84 @@ const QString& typeName(BarcodeType type) {
 
 } // namespace
 
-void WriteDecodedJson(Output& out, const DecodeResult& r, std::optional<qint64> line) {
+void WriteDecodedJson(Output& out, const DecodeResult& r, std::optional<qint64> line,
+                      const QString* file) {
     // The keys in QJsonDocument's order, sorted; written straight, as the check's hot loop needs.
-    std::array<Output::Field, 9> fields{{{"code", r.code},
-                                         {"country", r.country},
-                                         {"genuine", r.genuine},
-                                         {"line", line.value_or(0)},
-                                         {"maker", r.maker},
-                                         {"product", r.product},
-                                         {"type", typeName(r.type)},
-                                         {"valid", true},
-                                         {"verdict", r.verdict}}};
-    constexpr size_t LineField = 3;
-    if (line) {
-        out.fields(fields);
-        return;
-    }
-    std::move(fields.begin() + LineField + 1, fields.end(), fields.begin() + LineField);
-    out.fields(std::span(fields).first(fields.size() - 1));
+    std::array<Output::Field, 10> fields;
+    size_t count = 0;
+    fields[count++] = {"code", r.code};
+    fields[count++] = {"country", r.country};
+    if (file)
+        fields[count++] = {"file", *file};
+    fields[count++] = {"genuine", r.genuine};
+    if (line)
+        fields[count++] = {"line", *line};
+    fields[count++] = {"maker", r.maker};
+    fields[count++] = {"product", r.product};
+    fields[count++] = {"type", typeName(r.type)};
+    fields[count++] = {"valid", true};
+    fields[count++] = {"verdict", r.verdict};
+    out.fields(std::span(fields).first(count));
+}
+
+QString DecodedLine(const DecodeResult& r) {
+    return QStringList{r.code, typeName(r.type), r.country, r.maker, r.product, r.verdict}.join(
+        u'\t');
 }
 
 namespace {
 
-void writeInvalid(qint64 number, const QString& message, Output& out) {
+// A CSV field, quoted when it holds a comma, a quote or a line end (RFC 4180).
+void appendCsvField(QString& row, QStringView field) {
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
+        !field.contains(u'\r')) {
+        row += field;
+        return;
+    }
+    row += u'"';
+    for (QChar c : field) {
+        if (c == u'"')
+            row += u'"';
+        row += c;
+    }
+    row += u'"';
+}
+
+// One CSV record; RFC 4180 ends it with CR LF.
+void writeCsv(std::initializer_list<QStringView> fields, QString& row, Output& out) {
+    row.resize(0);
+    bool first = true;
+    for (QStringView field : fields) {
+        if (!first)
+            row += u',';
+        first = false;
+        appendCsvField(row, field);
+    }
+    row += u'\r';
+    out.line(row);
+}
+
+void writeInvalid(qint64 number, const QString& text, const QString& message, CheckStyle style,
+                  QString& row, Output& out) {
     if (out.json())
         out.fields({{"line", number}, {"message", message}, {"valid", false}});
+    else if (style.csv)
+        writeCsv({QString::number(number), text, {}, {}, {}, {}, message}, row, out);
     else
         out.line(QStringLiteral("Строка %1: %2").arg(number).arg(message));
 }
 
 // `line` is the caller's, kept between calls so that its room is reused.
-void writeDecoded(qint64 number, const DecodeResult& r, QString& line, Output& out) {
+void writeDecoded(qint64 number, const DecodeResult& r, CheckStyle style, QString& line,
+                  Output& out) {
     if (out.json()) {
         WriteDecodedJson(out, r, number);
+        return;
+    }
+    if (style.csv) {
+        writeCsv({QString::number(number), r.code, typeName(r.type), r.country, r.maker, r.product,
+                  r.verdict},
+                 line, out);
         return;
     }
     line.resize(0);
@@ -71,11 +118,14 @@ void writeDecoded(qint64 number, const DecodeResult& r, QString& line, Output& o
 } // namespace
 
 Status CheckLines(QIODevice& input, std::optional<BarcodeType> type, bool licence, Output& out,
-                  QString* readError) {
+                  QString* readError, CheckStyle style) {
 
     // Past the start of the input a byte-order mark is text like any other.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+
+    if (style.csv && !out.json())
+        out.line(QStringLiteral("line,code,type,country,maker,product,verdict\r"));
 
     Status status = Found;
     LineReader reader(input);
@@ -86,21 +136,24 @@ Status CheckLines(QIODevice& input, std::optional<BarcodeType> type, bool licenc
         // A text longer than any code is judged by its length alone; it is never read whole.
         const QString text =
             line.complete() ? utf8(QByteArrayView(line.head, line.headSize)) : QString();
-        const BarcodeType lineType = type ? *type : TypeForLength(text.size());
+        const BarcodeType lineType = type ? *type : TypeForLength(CodeLength(text));
         if (!line.complete()) {
-            writeInvalid(line.number, DecodeInputMessage(DigitCount(lineType)), out);
+            writeInvalid(line.number, text, DecodeInputMessage(DigitCount(lineType)), style, result,
+                         out);
             status = NotFound;
             continue;
         }
-        const DecodeResult r = Decode(lineType, text, licence, PrefixTable(lineType));
+        const DecodeResult r = Decode(lineType, CodeAsCopied(text), licence, PrefixTable(lineType));
         if (!r.valid) {
-            writeInvalid(line.number, DecodeInputMessage(r.digits), out);
+            writeInvalid(line.number, text, DecodeInputMessage(r.digits), style, result, out);
             status = NotFound;
             continue;
         }
-        writeDecoded(line.number, r, result, out);
         if (!r.genuine)
             status = NotFound;
+        else if (style.quiet)
+            continue;
+        writeDecoded(line.number, r, style, result, out);
     }
     if (!reader.error().isEmpty()) {
         if (readError)
@@ -110,7 +163,8 @@ Status CheckLines(QIODevice& input, std::optional<BarcodeType> type, bool licenc
     return status;
 }
 
-Status CheckCodes(const QString& path, std::optional<BarcodeType> type, bool licence, Output& out) {
+Status CheckCodes(const QString& path, std::optional<BarcodeType> type, bool licence, Output& out,
+                  CheckStyle style) {
     QFile file;
     const bool standardInput = path == u"-";
     if (standardInput && StandardInputClosed()) {
@@ -122,11 +176,12 @@ Status CheckCodes(const QString& path, std::optional<BarcodeType> type, bool lic
                                          file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     const QString name = standardInput ? QStringLiteral("стандартный ввод") : u'«' + path + u'»';
     if (!opened) {
-        Complain(QStringLiteral("не удаётся открыть %1: %2").arg(name, file.errorString()));
+        const QString reason = standardInput ? file.errorString() : ReadFailureReason(path);
+        Complain(QStringLiteral("не удаётся открыть %1: %2").arg(name, reason));
         return Usage;
     }
     QString readError;
-    const Status status = CheckLines(file, type, licence, out, &readError);
+    const Status status = CheckLines(file, type, licence, out, &readError, style);
     if (!readError.isEmpty()) {
         out.flush();
         Complain(QStringLiteral("ошибка чтения %1: %2").arg(name, readError));

@@ -15,17 +15,28 @@ struct DecodeResult;
 namespace query {
 
 // A decoded code as one JSON object, with the number of its input line when it comes from a
-// check: the one place that writes it.
+// check, or the picture file it was read from: the one place that writes it.
 void WriteDecodedJson(Output& out, const barcodes::DecodeResult& result,
-                      std::optional<qint64> line = std::nullopt);
+                      std::optional<qint64> line = std::nullopt, const QString* file = nullptr);
 
-// Judges every line of the input as a code of `type` (none: by its length) and writes one
-// result per line, in order. A read error ends the run; its description goes to *readError.
+// A decoded code as a line of text: code, type, country, maker, product and verdict, parted by
+// tabs.
+QString DecodedLine(const barcodes::DecodeResult& result);
+
+// How the check writes its results.
+struct CheckStyle {
+    bool quiet = false; // only the lines that are not genuine or not codes
+    bool csv = false;   // RFC 4180: a header, then line,code,type,country,maker,product,verdict
+};
+
+// Judges every line of the input as a code of `type` (none: by the count of its digits) and
+// writes one result per line, in order. Codes may be written as people copy them (CodeAsCopied).
+// A read error ends the run; its description goes to *readError.
 Status CheckLines(QIODevice& input, std::optional<barcodes::BarcodeType> type, bool licence,
-                  Output& out, QString* readError);
+                  Output& out, QString* readError, CheckStyle style = {});
 
 // CheckLines over a file, or standard input for "-"; unreadable input is reported as Usage.
 Status CheckCodes(const QString& path, std::optional<barcodes::BarcodeType> type, bool licence,
-                  Output& out);
+                  Output& out, CheckStyle style = {});
 
 } // namespace query

@@ -6,6 +6,7 @@
 #include "barcodes/PrefixTable.h"
 #include "query/BarcodeCheck.h"
 #include "query/Commands.h"
+#include "query/CopiedCode.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -23,12 +24,15 @@ const QString BmpOption = QStringLiteral("bmp");
 const QString CheckOption = QStringLiteral("check");
 const QString MakeOption = QStringLiteral("make");
 const QString RangesOption = QStringLiteral("ranges");
+const QString PictureOption = QStringLiteral("picture");
+const QString QuietOption = QStringLiteral("quiet");
+const QString CsvOption = QStringLiteral("csv");
 
 Status decodeOne(const QString& typed, std::optional<BarcodeType> typeChosen, bool licence,
                  const QString& bmpPath, Output& out, const PictureWriter& writePicture) {
-    const BarcodeType type =
-        typeChosen ? *typeChosen : TypeForLength(core::trimBlanks(typed).size());
-    const DecodeResult r = Decode(type, typed, licence);
+    // The type asked for, or the one the digits' count names.
+    const BarcodeType type = typeChosen ? *typeChosen : TypeForLength(CodeLength(typed));
+    const DecodeResult r = Decode(type, CodeAsCopied(typed), licence);
     if (!r.valid) {
         const QString message = DecodeInputMessage(r.digits);
         if (out.json())
@@ -59,15 +63,6 @@ Status decodeOne(const QString& typed, std::optional<BarcodeType> typeChosen, bo
     return r.genuine ? Found : NotFound;
 }
 
-// A message that stands for the result when a range or prefix is not there.
-Status notFound(const QString& message, Output& out) {
-    if (out.json())
-        out.object({{QStringLiteral("valid"), false}, {QStringLiteral("message"), message}});
-    else
-        out.line(message);
-    return NotFound;
-}
-
 Status make(const QStringList& fields, BarcodeType type, const QString& bmpPath, Output& out,
             const PictureWriter& writePicture) {
     const QString& rangeName = fields[0];
@@ -82,16 +77,16 @@ Status make(const QStringList& fields, BarcodeType type, const QString& bmpPath,
         }
     }
     if (row < 0)
-        return notFound(QStringLiteral("Диапазон «%1» не найден.").arg(rangeName), out);
+        return UsageError(QStringLiteral("Диапазон «%1» не найден.").arg(rangeName));
     const QStringList prefixes = RangePrefixes(table, row);
     if (!prefixes.contains(prefix))
-        return notFound(QStringLiteral("Префикс «%1» не входит в диапазон «%2»; в нём: %3.")
-                            .arg(prefix, RowName(rows[row]), prefixes.join(QStringLiteral(", "))),
-                        out);
+        return UsageError(
+            QStringLiteral("Префикс «%1» не входит в диапазон «%2»; в нём: %3.")
+                .arg(prefix, RowName(rows[row]), prefixes.join(QStringLiteral(", "))));
 
     const ComposeResult composed = Compose(type, prefix, fields[2], fields[3]);
     if (!composed.ok())
-        return notFound(ComposeInputMessage(composed.error, composed.length), out);
+        return UsageError(ComposeInputMessage(composed.error, composed.length));
 
     if (out.json())
         out.object({{QStringLiteral("valid"), true},
@@ -127,9 +122,48 @@ Status ranges(BarcodeType type, Output& out) {
     return Found;
 }
 
+// One result line per picture file: its name, then what --check gives for a code line.
+Status readPictures(const QStringList& paths, bool licence, Output& out,
+                    const PictureReader& readPicture) {
+    const QString fileKey = QStringLiteral("file");
+    Status status = Found;
+    for (const QString& path : paths) {
+        const PictureReading reading = readPicture(path);
+        if (!reading.failure.isEmpty()) {
+            // As other tools do: said on standard error, and on to the next file.
+            out.flush();
+            Complain(QStringLiteral("не удаётся открыть «%1»: %2").arg(path, reading.failure));
+            status = Usage;
+            continue;
+        }
+        if (!reading.type) {
+            if (out.json())
+                out.object({{fileKey, path},
+                            {QStringLiteral("valid"), false},
+                            {QStringLiteral("message"), NoCodeOnPicture}});
+            else
+                out.line(path + u'\t' + NoCodeOnPicture);
+            status = worse(status, NotFound);
+            continue;
+        }
+        const DecodeResult r = Decode(*reading.type, reading.digits, licence);
+        if (out.json())
+            WriteDecodedJson(out, r, std::nullopt, &path);
+        else
+            out.line(path + u'\t' + DecodedLine(r));
+        if (!r.genuine)
+            status = worse(status, NotFound);
+    }
+    return status;
+}
+
 } // namespace
 
-Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& writePicture) {
+const QString NoCodeOnPicture =
+    QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
+
+Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& writePicture,
+                  const PictureReader& readPicture) {
     // No --type: judged by the code's length, composed and listed as EAN-13.
     const std::optional<BarcodeType> type =
         args.has(TypeOption) ? TypeNamed(args.value(TypeOption)) : std::nullopt;
@@ -140,19 +174,34 @@ Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& write
     const bool check = args.has(CheckOption);
     const bool compose = args.has(MakeOption);
     const bool list = args.has(RangesOption);
-    if (int(check) + int(compose) + int(list) > 1)
-        return UsageError(QStringLiteral("«--check», «--make» и «--ranges» не сочетаются друг с "
-                                         "другом"));
+    const bool pictures = args.has(PictureOption);
+    if (int(check) + int(compose) + int(list) + int(pictures) > 1)
+        return UsageError(QStringLiteral("«--check», «--make», «--ranges» и «--picture» не "
+                                         "сочетаются друг с другом"));
+    if (pictures && args.has(TypeOption))
+        return UsageError(QStringLiteral("«--picture» берёт тип кода с картинки, «--type» с ним "
+                                         "не сочетается"));
+    const bool quiet = args.has(QuietOption);
+    const bool csv = args.has(CsvOption);
+    if ((quiet || csv) && !check)
+        return UsageError(QStringLiteral("«--quiet» и «--csv» относятся только к «--check»"));
+    if (csv && out.json())
+        return UsageError(QStringLiteral("«--csv» и «--json» не сочетаются друг с другом"));
     const bool licence = args.has(LicenceOption);
     if (licence && (compose || list))
         return UsageError(QStringLiteral("«--licence» относится только к расшифровке кода"));
     const QString bmpPath = args.value(BmpOption);
-    if (args.has(BmpOption) && (check || list))
+    if (args.has(BmpOption) && (check || list || pictures))
         return UsageError(QStringLiteral("«--bmp» сохраняет рисунок одного кода: расшифрованного "
                                          "или составленного"));
     if (args.has(BmpOption) && bmpPath.isEmpty())
         return UsageError(QStringLiteral("параметру «--bmp» нужно имя файла"));
 
+    if (pictures) {
+        if (args.positionals.isEmpty())
+            return UsageError(QStringLiteral("«--picture» ждёт хотя бы один файл"));
+        return readPictures(args.positionals, licence, out, readPicture);
+    }
     const qsizetype wanted = compose ? 4 : (check || list) ? 0 : 1;
     if (args.positionals.size() > wanted)
         return UsageError(QStringLiteral("лишний аргумент «%1»").arg(args.positionals[wanted]));
@@ -169,7 +218,7 @@ Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& write
     if (list)
         return ranges(type.value_or(BarcodeType::Ean13), out);
     if (check)
-        return CheckCodes(args.value(CheckOption), type, licence, out);
+        return CheckCodes(args.value(CheckOption), type, licence, out, {quiet, csv});
     return decodeOne(args.positionals[0], type, licence, bmpPath, out, writePicture);
 }
 

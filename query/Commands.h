@@ -6,6 +6,7 @@
 #include "query/Status.h"
 
 #include <functional>
+#include <optional>
 
 namespace query {
 
@@ -19,8 +20,21 @@ Status RunPhone(const Arguments& args, Output& out);
 using PictureWriter =
     std::function<QString(const barcodes::BarcodeDrawing& drawing, const QString& path)>;
 
-// `writePicture` serves --bmp; it is only called when that option was given.
-Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& writePicture);
+// What the window's reader made of a picture file.
+struct PictureReading {
+    QString failure; // why the file could not be opened, in Russian; empty when it was read
+    std::optional<barcodes::BarcodeType> type; // of the code found; none when there is none
+    QString digits;
+};
+using PictureReader = std::function<PictureReading(const QString& path)>;
+
+// "На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.", as the window says it.
+extern const QString NoCodeOnPicture;
+
+// `writePicture` serves --bmp and `readPicture` --picture; each is only called when its option
+// was given.
+Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& writePicture,
+                  const PictureReader& readPicture);
 
 // Wrong usage: the reason and where to read more; always Usage.
 Status UsageError(const QString& reason);

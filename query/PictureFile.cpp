@@ -3,8 +3,11 @@
 #include "barcodes/BmpFile.h"
 #include "barcodes/DrawBarCode.h"
 #include "query/Output.h"
+#include "query/ReadFailure.h"
 #include "query/Status.h"
+#include "reader/ReaderJob.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdlib>
 
@@ -47,6 +50,29 @@ QString WriteBarcodePicture(const barcodes::BarcodeDrawing& drawing, const QStri
         .arg(path)
         .arg(result.error)
         .arg(result.description);
+}
+
+PictureReading ReadBarcodePicture(const QString& path) {
+    PictureReading reading;
+    // A file that cannot be opened is told apart from a picture without a code.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reading.failure = ReadFailureReason(path);
+        return reading;
+    }
+    file.close();
+    // The window's reader, in its process with its limits.
+    const reader::Answer answer =
+        reader::ReadPicture(reader::BarcodeRequest, reader::PictureSource{path, {}});
+    if (!answer.answered) {
+        reading.failure = QStringLiteral("программа чтения картинок не ответила");
+        return reading;
+    }
+    if (const std::optional<barcodes::FoundCode> found = reader::CodeFrom(answer)) {
+        reading.type = found->type;
+        reading.digits = found->digits;
+    }
+    return reading;
 }
 
 } // namespace query

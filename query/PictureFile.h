@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcodes/BarcodeDrawing.h"
+#include "query/Commands.h"
 
 #include <QString>
 #include <memory>
@@ -17,5 +18,8 @@ std::unique_ptr<QCoreApplication> StartDrawingApplication(const char* programPat
 // Draws the barcode as the window does (247 x 124 pixels) and writes it as a BMP file the way
 // the window's export does. Gives the failure's message, or an empty text on success.
 QString WriteBarcodePicture(const barcodes::BarcodeDrawing& drawing, const QString& path);
+
+// Reads a barcode from a picture file with the window's reader.
+PictureReading ReadBarcodePicture(const QString& path);
 
 } // namespace query

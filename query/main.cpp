@@ -7,6 +7,7 @@
 #include "query/Usage.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <memory>
 
 using namespace query;
@@ -41,12 +42,17 @@ int main(int argc, char* argv[]) {
         draws ? StartDrawingApplication(argv[0])
               : std::make_unique<QCoreApplication>(coreArgc, argv);
 
+    // The reader's log is for the window's developers; here the results and the program's own
+    // Russian messages speak.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("marquetrix.barcodes*.warning=false\nmarquetrix.reader*.warning=false"));
+
     Output out(stdout, args.json);
     Status status = Found;
     if (args.command == u"additive")
         status = RunAdditive(args, out);
     else if (args.command == u"barcode")
-        status = RunBarcode(args, out, WriteBarcodePicture);
+        status = RunBarcode(args, out, WriteBarcodePicture, ReadBarcodePicture);
     else
         status = RunPhone(args, out);
 

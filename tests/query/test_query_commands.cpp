@@ -178,23 +178,6 @@ void TestQueryCommands::plain_data() {
         << QStringList{"barcode", "--type=ean-8", "--make", "Россия", "46", "123", "56"}
         << QByteArray() << "46123565\n"
         << 0;
-    QTest::newRow("make, maker too long for a three-digit prefix")
-        << QStringList{"barcode", "--make", "Болгария", "380", "12345", "67890"} << QByteArray()
-        << "Введите в поле ''Код компании-производителя'' код из 4 цифр, не содержащий пробелов "
-           "и букв!\n"
-        << 1;
-    QTest::newRow("make, product with a letter")
-        << QStringList{"barcode", "--make", "Россия", "46", "12345", "6789a"} << QByteArray()
-        << "Введите в поле ''Код продукта'' код из 5 цифр, не содержащий пробелов и букв!\n"
-        << 1;
-    QTest::newRow("make, unknown range")
-        << QStringList{"barcode", "--make", "Атлантида", "46", "12345", "67890"} << QByteArray()
-        << "Диапазон «Атлантида» не найден.\n"
-        << 1;
-    QTest::newRow("make, prefix of another range")
-        << QStringList{"barcode", "--make", "Япония", "46", "12345", "67890"} << QByteArray()
-        << "Префикс «46» не входит в диапазон «Япония»; в нём: 45, 49.\n"
-        << 1;
 
     QTest::newRow("check: all genuine")
         << QStringList{"barcode", "--check", "-"} << lines({"4601234567893", "46012340"})
@@ -330,10 +313,23 @@ void TestQueryCommands::json_data() {
                           "термообработке"},
                {"danger", "Вреден для здоровья, Является алергеном (Могут вызывать болезни "
                           "печени и почек)"},
-               {"subkinds", "Нет"},
+               {"subkinds", QJsonArray{}},
                {"safe", false},
                {"restricted", false},
                {"warning", ""}}}
+        << 0;
+    QTest::newRow("additive with subkinds: a list of codes")
+        << QStringList{"additive", "--json", "e160b"} << QByteArray()
+        << QJsonArray{QJsonObject{{"found", true},
+                                  {"code", "E160b"},
+                                  {"group", "Пищевые красители"},
+                                  {"purpose", "Усиливают или восстанавливают цвет продукта."},
+                                  {"action", "Нет сведений"},
+                                  {"danger", "Нет сведений"},
+                                  {"subkinds", QJsonArray{"E160", "E160d", "E160f"}},
+                                  {"safe", false},
+                                  {"restricted", false},
+                                  {"warning", ""}}}
         << 0;
     QTest::newRow("additive not found")
         << QStringList{"additive", "E700", "--json"} << QByteArray()
@@ -426,6 +422,8 @@ void TestQueryCommands::usageErrors_data() {
         << "неизвестный параметр «--check» команды «additive»";
     QTest::newRow("command option first")
         << QStringList{"--list", "additive"} << "параметр «--list» указан раньше команды";
+    QTest::newRow("misspelt option first")
+        << QStringList{"--jsn", "additive", "E100"} << "неизвестный параметр «--jsn»";
     QTest::newRow("short option") << QStringList{"barcode", "-x"} << "неизвестный параметр «-x»";
     QTest::newRow("value missing")
         << QStringList{"barcode", "--check"} << "параметру «--check» нужно значение";
@@ -443,12 +441,26 @@ void TestQueryCommands::usageErrors_data() {
     QTest::newRow("make, three fields")
         << QStringList{"barcode", "--make", "Россия", "46", "12345"}
         << "«--make» ждёт четыре аргумента: ДИАПАЗОН ПРЕФИКС ПРОИЗВОДИТЕЛЬ ТОВАР";
+    // Wrong --make arguments are wrong usage, like a missing one.
+    QTest::newRow("make, maker too long for a three-digit prefix")
+        << QStringList{"barcode", "--make", "Болгария", "380", "12345", "67890"}
+        << "Введите в поле ''Код компании-производителя'' код из 4 цифр, не содержащий пробелов "
+           "и букв!";
+    QTest::newRow("make, product with a letter")
+        << QStringList{"barcode", "--make", "Россия", "46", "12345", "6789a"}
+        << "Введите в поле ''Код продукта'' код из 5 цифр, не содержащий пробелов и букв!";
+    QTest::newRow("make, unknown range")
+        << QStringList{"barcode", "--json", "--make", "Атлантида", "46", "12345", "67890"}
+        << "Диапазон «Атлантида» не найден.";
+    QTest::newRow("make, prefix of another range")
+        << QStringList{"barcode", "--make", "Япония", "46", "12345", "67890"}
+        << "Префикс «46» не входит в диапазон «Япония»; в нём: 45, 49.";
     QTest::newRow("make UPC-12") << QStringList{"barcode", "--type", "upc-12", "--make",
                                                 "Россия",  "46",     "12345",  "67890"}
                                  << "для UPC-12 коды не составляются";
     QTest::newRow("check and make")
         << QStringList{"barcode", "--check", "-", "--make", "a", "b", "c", "d"}
-        << "«--check», «--make» и «--ranges» не сочетаются друг с другом";
+        << "«--check», «--make», «--ranges» и «--picture» не сочетаются друг с другом";
     QTest::newRow("bmp with check")
         << QStringList{"barcode", "--check", "-", "--bmp", "x.bmp"}
         << "«--bmp» сохраняет рисунок одного кода: расшифрованного или составленного";
@@ -509,15 +521,22 @@ void TestQueryCommands::checkKeepsOneResultPerLine() {
 
 void TestQueryCommands::unreadableInput() {
     QTemporaryDir dir;
+    // The reasons in the program's own words, not the system's.
     const QueryRun missing = runQuery({"barcode", "--check", dir.filePath("none.txt")});
     QCOMPARE(missing.status, 2);
-    QVERIFY(QString::fromUtf8(missing.err)
-                .startsWith("marquetrix-query: не удаётся открыть «" + dir.filePath("none.txt") +
-                            "»: "));
+    QCOMPARE(QString::fromUtf8(missing.err), "marquetrix-query: не удаётся открыть «" +
+                                                 dir.filePath("none.txt") + "»: файл не найден\n");
 
     const QueryRun folder = runQuery({"barcode", "--check", dir.path()});
     QCOMPARE(folder.status, 2);
-    QVERIFY(folder.err.startsWith("marquetrix-query: не удаётся открыть"));
+    QCOMPARE(QString::fromUtf8(folder.err),
+             "marquetrix-query: не удаётся открыть «" + dir.path() + "»: это папка\n");
+
+    const QueryRun full = runQuery({"barcode", "4601234567893", "--bmp", "/dev/full"});
+    QCOMPARE(full.status, 2);
+    QCOMPARE(QString::fromUtf8(full.err),
+             QStringLiteral("marquetrix-query: рисунок не сохранён в «/dev/full»: Ошибка 28: нет "
+                            "места на диске\n"));
 }
 
 void TestQueryCommands::helpAndVersion() {
