@@ -61,7 +61,9 @@ PictureReading ReadBarcodePicture(const QString& path) {
         return reading;
     }
     file.close();
-    // The window's reader, in its process with its limits.
+    // The window's reader, in its process with its limits; its log, in English and for the
+    // window's developers, stays out of the results.
+    qputenv("QT_LOGGING_RULES", "marquetrix.*.warning=false");
     const reader::Answer answer =
         reader::ReadPicture(reader::BarcodeRequest, reader::PictureSource{path, {}});
     if (!answer.answered) {

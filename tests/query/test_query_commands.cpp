@@ -197,7 +197,7 @@ void TestQueryCommands::plain_data() {
     QTest::newRow("check: lines that are no codes")
         << QStringList{"barcode", "--check", "-"}
         << QByteArray("\n"                 // empty
-                      "\t4601234567893\n"  // a tab is no blank
+                      "\t460123456789\n"   // a tab before twelve digits: a UPC-12 that fails
                       "46012345\r67893\n"  // a CR inside the line
                       "\xD0\x9F\xFF\xFE\n" // invalid UTF-8
                       "4601234\0"
@@ -205,9 +205,11 @@ void TestQueryCommands::plain_data() {
                       "\xEF\xBB\xBF"
                       "46012340\n" // a BOM after the first line is text
                       "46012340\n",
-                      72)
-        << "Строка 1: " + E13Message + "\nСтрока 2: " + E13Message + "\nСтрока 3: " + E13Message +
-               "\nСтрока 4: " + E13Message + "\nСтрока 5: " + E13Message +
+                      71)
+        << "Строка 1: " + E13Message +
+               "\n460123456789\tUPC-12\tНе поддерживается\tНе поддерживается\t45678\tПоддельный"
+               "\nСтрока 3: " +
+               E13Message + "\nСтрока 4: " + E13Message + "\nСтрока 5: " + E13Message +
                "\nСтрока 6: " + E13Message + "\n46012340\tEAN-8\tРоссия (46)\t012\t34\tПодлинный\n"
         << 1;
     QTest::newRow("check: a type for every line")

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -64,10 +65,16 @@ void TestQueryWindow::additiveAsTheWindow() {
         return;
     }
     QCOMPARE(tool["found"].toBool(), true);
-    const char* keys[] = {"code", "group", "purpose", "action", "danger", "subkinds"};
-    for (int i = 0; i < 6; ++i)
+    const char* keys[] = {"code", "group", "purpose", "action", "danger"};
+    for (int i = 0; i < 5; ++i)
         QCOMPARE(tool[keys[i]].toString(),
                  window.text(qPrintable(QStringLiteral("Label3(%1)").arg(i))));
+    // The subkinds come as a list of codes; the window shows them joined, or "Нет".
+    QStringList subkinds;
+    for (const QJsonValue& code : tool["subkinds"].toArray())
+        subkinds.append(code.toString());
+    QCOMPARE(subkinds.isEmpty() ? QStringLiteral("Нет") : subkinds.join(QStringLiteral(", ")),
+             window.text("Label3(5)"));
     // The danger shows dark blue when it is safe, dark red otherwise.
     const QColor dangerColour =
         window.child<QLabel>("Label3(4)")->palette().color(QPalette::WindowText);
