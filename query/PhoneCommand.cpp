@@ -56,7 +56,7 @@ Status RunPhone(const Arguments& args, Output& out) {
             QStringLiteral("образец «%1» записан неверно: «[» без «]» или диапазон вида «[Я-А]»")
                 .arg(typed));
 
-    // The window reads the same embedded table through a temporary copy; no copy is needed here.
+    // The same embedded table the window reads, straight from memory.
     phonecodes::Records records = phonecodes::ReadResourceRecords(
         phonecodes::TableResourceId, table.resourceType, int(table.fieldNames.size()));
     phonecodes::CodeTable rows = which == u"city" ? phonecodes::CityTable(std::move(records))
