@@ -17,8 +17,6 @@ private Q_SLOTS:
     void csvReadBack();
     void csvQuiet();
     void jsonLineNumbers();
-    void usage_data();
-    void usage();
 };
 
 namespace {
@@ -129,27 +127,6 @@ void TestQueryCheckOutput::jsonLineNumbers() {
     QCOMPARE(lines.size(), 5);
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(QJsonDocument::fromJson(lines[i]).object()["line"].toInt(), i + 1);
-}
-
-void TestQueryCheckOutput::usage_data() {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("quiet without check") << QStringList{"barcode", "--quiet", "4601234567893"}
-                                         << "«--quiet» и «--csv» относятся только к «--check»";
-    QTest::newRow("csv without check") << QStringList{"barcode", "--csv", "--ranges"}
-                                       << "«--quiet» и «--csv» относятся только к «--check»";
-    QTest::newRow("csv and json") << QStringList{"barcode", "--check", "-", "--csv", "--json"}
-                                  << "«--csv» и «--json» не сочетаются друг с другом";
-}
-
-void TestQueryCheckOutput::usage() {
-    QFETCH(QStringList, args);
-    QFETCH(QString, message);
-    const QueryRun run = runQuery(args);
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.err),
-             "marquetrix-query: " + message + "\nсправка: marquetrix-query --help\n");
 }
 
 QTEST_GUILESS_MAIN(TestQueryCheckOutput)

@@ -487,6 +487,14 @@ void TestQueryCommands::usageErrors_data() {
     QTest::newRow("phone, range backwards")
         << QStringList{"phone", "country", "[Я-А]"}
         << "образец «[Я-А]» записан неверно: «[» без «]» или диапазон вида «[Я-А]»";
+    QTest::newRow("check, quiet without check")
+        << QStringList{"barcode", "--quiet", "4601234567893"}
+        << "«--quiet» и «--csv» относятся только к «--check»";
+    QTest::newRow("check, csv without check") << QStringList{"barcode", "--csv", "--ranges"}
+                                              << "«--quiet» и «--csv» относятся только к «--check»";
+    QTest::newRow("check, csv and json")
+        << QStringList{"barcode", "--check", "-", "--csv", "--json"}
+        << "«--csv» и «--json» не сочетаются друг с другом";
 }
 
 void TestQueryCommands::usageErrors() {
