@@ -1,0 +1,191 @@
+#include "additives/AdditiveNames.h"
+
+#include <QHash>
+#include <QStringList>
+#include <array>
+
+namespace additives {
+namespace {
+
+// Case endings of nouns and adjectives in a list, longest first; one is taken off a word.
+constexpr std::array<QStringView, 44> Endings{
+    u"ами", u"ями", u"ого", u"его", u"ому", u"ему", u"ыми", u"ими", u"иям", u"иях", u"ая",
+    u"яя",  u"ое",  u"ее",  u"ые",  u"ие",  u"ый",  u"ий",  u"ой",  u"ей",  u"ых",  u"их",
+    u"ым",  u"им",  u"ую",  u"юю",  u"ом",  u"ем",  u"ам",  u"ям",  u"ах",  u"ях",  u"ия",
+    u"ью",  u"ов",  u"ев",  u"а",   u"я",   u"о",   u"е",   u"ы",   u"и",   u"у",   u"ь"};
+
+// A stem keeps at least this many letters: "калия" gives "кал", not less.
+constexpr qsizetype MinStem = 3;
+
+// The word and each of its stems. Two forms of one word share a key: "лимонной" and
+// "лимонная" share "лимонн", "аспартама" and "аспартам" share "аспартам".
+QStringList keysOf(const QString& word) {
+    QStringList keys{word};
+    for (QStringView ending : Endings)
+        if (word.size() - ending.size() >= MinStem && word.endsWith(ending))
+            keys.append(word.left(word.size() - ending.size()));
+    return keys;
+}
+
+bool shareKey(const QStringList& a, const QStringList& b) {
+    for (const QString& key : a)
+        if (b.contains(key))
+            return true;
+    return false;
+}
+
+struct Word {
+    QString text; // lower case, ё as е
+    qsizetype start = 0;
+    qsizetype end = 0;
+    bool followsClosely = false; // only blanks, line ends, hyphens or quotes since the last word
+};
+
+QChar normalised(QChar c) {
+    const QChar lower = c.toLower();
+    return lower == u'ё' ? QChar(u'е') : lower;
+}
+
+bool isHyphen(QChar c) {
+    return c == u'-' || c == u'\u2010' || c == u'\u2011';
+}
+
+// Characters between the words of one name.
+bool keepsNameTogether(QChar c) {
+    return c.isSpace() || isHyphen(c) || c == u'"' || c == u'«' || c == u'»' || c == u'\'' ||
+           c == u'“' || c == u'”' || c == u'„' || c == u'\u00AD';
+}
+
+// The position after a hyphen that ends a line within a word ("лимон-\nной"), or -1.
+qsizetype afterLineEndHyphen(QStringView text, qsizetype i) {
+    if (!isHyphen(text[i]) && text[i] != u'\u00AD')
+        return -1;
+    qsizetype j = i + 1;
+    while (j < text.size() && (text[j] == u' ' || text[j] == u'\t'))
+        ++j;
+    if (j < text.size() && text[j] == u'\r')
+        ++j;
+    if (j >= text.size() || text[j] != u'\n')
+        return -1;
+    ++j;
+    while (j < text.size() && (text[j] == u' ' || text[j] == u'\t'))
+        ++j;
+    return j < text.size() && text[j].isLower() ? j : -1;
+}
+
+std::vector<Word> wordsOf(QStringView text) {
+    std::vector<Word> words;
+    bool close = false;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (!c.isLetter()) {
+            close = close && keepsNameTogether(c);
+            ++i;
+            continue;
+        }
+        Word word;
+        word.start = i;
+        word.followsClosely = close && !words.empty();
+        while (i < text.size()) {
+            if (text[i].isLetter()) {
+                word.text.append(normalised(text[i]));
+                word.end = ++i;
+            } else if (text[i] == u'\u00AD' && i + 1 < text.size() && text[i + 1].isLetter()) {
+                ++i; // a soft hyphen is no character of the word
+            } else if (const qsizetype next = afterLineEndHyphen(text, i); next >= 0) {
+                i = next;
+            } else {
+                break;
+            }
+        }
+        words.push_back(std::move(word));
+        close = true;
+    }
+    return words;
+}
+
+// One way of writing a name: its words' keys in order.
+struct NameForm {
+    CodeValue code;
+    std::vector<QStringList> words;
+};
+
+struct NameIndex {
+    std::vector<NameForm> forms;
+    QHash<QString, std::vector<int>> byFirstKey; // a key of the first word -> forms
+};
+
+// The table's names, each also in the reverse order when it has two words: lists write
+// "кислота лимонная" and "натрия бензоат" as often as the other way round.
+const NameIndex& nameIndex() {
+    static const NameIndex index = [] {
+        NameIndex out;
+        for (const AdditiveName& entry : AdditiveNames()) {
+            NameForm form{entry.code, {}};
+            for (const QString& word :
+                 QString::fromUtf16(entry.name).split(u' ', Qt::SkipEmptyParts))
+                form.words.push_back(keysOf(word));
+            out.forms.push_back(form);
+            if (form.words.size() == 2)
+                out.forms.push_back(NameForm{entry.code, {form.words[1], form.words[0]}});
+        }
+        for (int f = 0; f < int(out.forms.size()); ++f)
+            for (const QString& key : out.forms[size_t(f)].words.front())
+                out.byFirstKey[key].push_back(f);
+        return out;
+    }();
+    return index;
+}
+
+} // namespace
+
+QString NameOfCode(CodeValue code) {
+    for (const AdditiveName& entry : AdditiveNames())
+        if (entry.code == code)
+            return QString::fromUtf16(entry.name);
+    return {};
+}
+
+std::vector<WrittenName> FindWrittenNames(QStringView text) {
+    const NameIndex& index = nameIndex();
+    const std::vector<Word> words = wordsOf(text);
+    std::vector<QStringList> keys;
+    keys.reserve(words.size());
+    for (const Word& word : words)
+        keys.push_back(keysOf(word.text));
+
+    std::vector<WrittenName> found;
+    size_t i = 0;
+    while (i < words.size()) {
+        const NameForm* best = nullptr;
+        for (const QString& key : keys[i]) {
+            const auto candidates = index.byFirstKey.constFind(key);
+            if (candidates == index.byFirstKey.cend())
+                continue;
+            for (int f : *candidates) {
+                const NameForm& form = index.forms[size_t(f)];
+                const size_t n = form.words.size();
+                if ((best && n <= best->words.size()) || i + n > words.size())
+                    continue;
+                bool matches = true;
+                for (size_t j = 1; j < n && matches; ++j)
+                    matches = words[i + j].followsClosely && shareKey(keys[i + j], form.words[j]);
+                if (matches)
+                    best = &form;
+            }
+        }
+        if (!best) {
+            ++i;
+            continue;
+        }
+        const Word& first = words[i];
+        const Word& last = words[i + best->words.size() - 1];
+        found.push_back(WrittenName{best->code, first.start,
+                                    text.mid(first.start, last.end - first.start).toString()});
+        i += best->words.size();
+    }
+    return found;
+}
+
+} // namespace additives

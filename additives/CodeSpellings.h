@@ -1,0 +1,26 @@
+#pragma once
+
+#include "additives/CodeValue.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace additives {
+
+// An E-code as an ingredient list writes it.
+struct WrittenCode {
+    CodeValue code;
+    qsizetype position = 0; // of its first character in the text
+    QString asWritten;      // the characters as they stand, subkind included: "Е-471", "E160a(ii)"
+};
+
+// Every E-code the text names, in the order they stand, repeats included. The spellings of
+// labels: Latin or Cyrillic E in either case; one blank, hyphen or dot after it or none; three
+// digits, or four from 1000 on; a letter a to h (Cyrillic а, с, е too); a Roman subkind, in
+// parentheses or not ("E160a(ii)", "E500ii"). Where a digit belongs, OCR's O and l are read as
+// 0 and 1, as long as two real digits remain. Nothing inside longer numbers or words
+// ("E3301", "ME330"). Codes below E100 are no additives and are left out.
+std::vector<WrittenCode> FindWrittenCodes(QStringView text);
+
+} // namespace additives
