@@ -138,9 +138,7 @@ void FormE::buildSecondTab(QWidget* page) {
         placeControl<QPlainTextEdit>(page, QStringLiteral("Text1"), 3855, 300, 2970, 4740);
     m_categoryText->setReadOnly(true);
     m_categoryText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = m_categoryText->palette();
-    palette.setColor(QPalette::Base, toQColor(syscolor::ButtonFace));
-    m_categoryText->setPalette(palette);
+    setFieldColor(m_categoryText, syscolor::ButtonFace);
 }
 
 void FormE::loadContent() {

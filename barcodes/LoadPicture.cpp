@@ -1,7 +1,5 @@
 #include "barcodes/LoadPicture.h"
 
-#include "barcodes/ReadBarCode.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>

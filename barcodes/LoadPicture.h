@@ -18,6 +18,8 @@ namespace barcodes {
 inline constexpr qint64 MaxPicturePixels = 50'000'000;
 // Larger files are not read at all: a 50-megapixel photo takes a fraction of this.
 inline constexpr qint64 MaxPictureBytes = 200'000'000;
+// The finest size the barcode reader looks at a photo in; a photo is opened at no less.
+inline constexpr qint64 FineReadingPixels = 12'000'000;
 
 // Why no picture came back.
 enum class PictureProblem { None, Unreadable, TooLarge, Vector };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcodes/FoundCode.h"
+#include "barcodes/LoadPicture.h"
 
 #include <optional>
 
@@ -11,9 +12,8 @@ namespace barcodes {
 // Pictures with more pixels than this are first read shrunk to at most this size: a product
 // code on a photo stays readable, and a 24-megapixel photo reads in a fraction of a second.
 inline constexpr qint64 ReadingPixels = 3'000'000;
-// When that finds nothing, a large picture is read once more at up to this size, for codes
-// that are small on it.
-inline constexpr qint64 FineReadingPixels = 12'000'000;
+// When that finds nothing, a large picture is read once more at up to FineReadingPixels
+// (barcodes/LoadPicture.h, which opens photos no smaller than that), for codes small on it.
 
 // Finds an EAN-13, EAN-8 or UPC-A barcode on the picture, upright, turned or tilted; of several
 // the largest. Nothing when there is none or its check digit is wrong. An EAN-13 symbol that

@@ -4,8 +4,8 @@
 #include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
 #include "reader/ReaderJob.h"
-#include "tests/barcodes/CodePictures.h"
-#include "tests/barcodes/HostilePictures.h"
+#include "../tests/barcodes/CodePictures.h"
+#include "../tests/barcodes/HostilePictures.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -32,12 +32,33 @@ function(marquetrix_add_test name)
         TIMEOUT 300)
 endfunction()
 
+# marquetrix_expose_headers(<target> <PUBLIC|PRIVATE> <sources...>)
+# Headers are included as "area/File.h". Rather than the whole repository, a target sees the
+# headers listed in its own sources, linked under <build>/include/<target>/area/, and those of
+# the libraries it links: a header reached without a link to its library does not compile.
+function(marquetrix_expose_headers target visibility)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    file(REMOVE_RECURSE ${root})
+    foreach(source IN LISTS ARGN)
+        if(NOT source MATCHES "\\.h$")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+            OUTPUT_VARIABLE header)
+        cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE relative)
+        cmake_path(GET relative PARENT_PATH folder)
+        file(MAKE_DIRECTORY ${root}/${folder})
+        file(CREATE_LINK ${header} ${root}/${relative} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} ${visibility} ${root})
+endfunction()
+
 # marquetrix_library(<name> <sources...>)
-# A static library of the program; its headers are found from the repository root
-# ("area/File.h").
+# A static library of the program; users see its headers as "area/File.h".
 function(marquetrix_library name)
     add_library(${name} STATIC ${ARGN})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    marquetrix_expose_headers(${name} PUBLIC ${ARGN})
     target_link_libraries(${name} PRIVATE marquetrix_settings)
 endfunction()
 
@@ -45,5 +66,6 @@ endfunction()
 # An executable of the project with the project's compile settings.
 function(marquetrix_program name)
     add_executable(${name} ${ARGN})
+    marquetrix_expose_headers(${name} PRIVATE ${ARGN})
     target_link_libraries(${name} PRIVATE marquetrix_settings)
 endfunction()

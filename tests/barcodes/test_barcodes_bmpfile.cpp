@@ -1,6 +1,6 @@
 #include "barcodes/BmpExport.h"
 #include "barcodes/DrawBarCode.h"
-#include "tests/TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

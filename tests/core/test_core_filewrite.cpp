@@ -1,5 +1,5 @@
 #include "core/FileWrite.h"
-#include "tests/TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

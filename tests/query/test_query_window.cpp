@@ -4,8 +4,8 @@
 
 #include "QueryProcess.h"
 #include "barcodes/BarcodePicture.h"
-#include "tests/additives/AdditivesFixture.h"
-#include "tests/barcodes/BarcodeForm.h"
+#include "../additives/AdditivesFixture.h"
+#include "../barcodes/BarcodeForm.h"
 
 #include <QFile>
 #include <QImage>

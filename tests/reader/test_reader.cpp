@@ -4,7 +4,7 @@
 #include "barcodes/LoadPicture.h"
 #include "reader/Limits.h"
 #include "reader/ReaderJob.h"
-#include "tests/barcodes/HostilePictures.h"
+#include "../barcodes/HostilePictures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
