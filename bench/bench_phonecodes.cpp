@@ -138,7 +138,7 @@ void BM_KeystrokeNoMatchTable(benchmark::State& state) {
                                     QStringLiteral("[ъь]"),
                                     QStringLiteral("київ (я"),
                                     QString(10000, u'ъ'),
-                                    QString(10000, u'*') + u'ъ',
+                                    QString(10000, u'*') + QStringLiteral("ъъ"),
                                     QStringLiteral("?*").repeated(5000) + u'ъ',
                                     QStringLiteral("киев ").repeated(2000)};
     const QString& text = typed[state.range(0)];
