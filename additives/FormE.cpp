@@ -2,12 +2,14 @@
 
 #include "additives/AdditivePrintout.h"
 #include "additives/Categories.h"
+#include "additives/IngredientsPrintout.h"
 #include "additives/Logging.h"
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
 #include "controls/SvgPicture.h"
 #include "controls/TabStrip.h"
+#include "controls/WaitCursor.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 
@@ -19,6 +21,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <tuple>
 
 using namespace additives;
@@ -48,6 +51,8 @@ FormE::FormE(QWidget* parent) : SectionWindow(parent) {
                                  {210, 645, 6825, 5070}));
     buildSecondTab(m_tabs->addTab(QStringLiteral("Список по категориям"), {2415, 60, 2370, 375},
                                   {105, 630, 6855, 5130}));
+    buildThirdTab(m_tabs->addTab(QStringLiteral("Разбор состава"), {4770, 60, 2370, 375},
+                                 {210, 645, 6825, 5070}));
 
     // Hidden places of the form; the tables they once held live in the core.
     for (const auto& [name, left, top, width, height] :
@@ -57,6 +62,8 @@ FormE::FormE(QWidget* parent) : SectionWindow(parent) {
 }
 
 FormE::~FormE() {
+    // The reader is stopped with its job, a child; the pointer comes back first.
+    m_busy.reset();
     // The controls outlive this destructor (QWidget deletes them later) and the code field
     // reports the end of its editing as it goes: nothing of theirs may reach this window then.
     for (QObject* control : findChildren<QObject*>())
@@ -196,6 +203,8 @@ void FormE::ToPrinter(printing::PrintSurface& printer) {
     // The page's own visibility, not the window's: the window may stand outside a screen.
     if (!m_tabs->page(0)->isHidden())
         PrintLookup(printer, m_lookup);
+    else if (!m_tabs->page(2)->isHidden())
+        PrintIngredients(printer, m_ingredientsEdit->toPlainText(), m_ingredients);
     else
         PrintCategories(printer, CategoriesByName());
 }

@@ -1,22 +1,37 @@
 #pragma once
 
+#include "additives/Ingredients.h"
 #include "additives/Lookup.h"
 #include "controls/SectionWindow.h"
 #include "printing/Printout.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
 class TabStrip;
+class WaitCursor;
 class XPButton;
 
+namespace reader {
+class ReaderJob;
+struct Answer;
+struct PictureSource;
+} // namespace reader
+
 // The food-additive section: decoding one E-code on the first tab, the category lists on
-// the second. Nothing of it outlives the window.
+// the second, the additives of an ingredient list on the third. Nothing of it outlives the
+// window.
 class FormE : public SectionWindow, public printing::Printout {
     Q_OBJECT
+    // True while a photo of a label is being read (in the reader process); Escape stops it.
+    Q_PROPERTY(bool readingPicture READ isReadingPicture NOTIFY readingPictureChanged)
 public:
     explicit FormE(QWidget* parent = nullptr);
     ~FormE() override;
@@ -27,6 +42,19 @@ public:
 
     // The last decoding: what the first tab shows and prints.
     const additives::LookupResult& lookupResult() const { return m_lookup; }
+    // The additives of the ingredient list on the third tab, as its list shows them.
+    const std::vector<additives::FoundAdditive>& ingredients() const { return m_ingredients; }
+    bool isReadingPicture() const;
+
+Q_SIGNALS:
+    void readingPictureChanged(bool reading);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFirstTab(QWidget* page);
@@ -35,6 +63,17 @@ private:
     void decode();
     void showLookup(const QString& typed);
     void showCategory();
+
+    // Third tab (FormEIngredients.cpp).
+    void buildThirdTab(QWidget* page);
+    bool ingredientsPageShown() const;
+    void analyseIngredients();
+    void decodeFromList(QTreeWidgetItem* item);
+    void showIngredientsMenu(const QPoint& pos);
+    void openLabelPhoto();
+    void readLabelPhoto(const reader::PictureSource& source);
+    void cancelPictureReading();
+    void onPictureRead(const reader::Answer& answer);
 
     TabStrip* m_tabs = nullptr;
 
@@ -54,7 +93,15 @@ private:
     QListWidget* m_categoryList = nullptr;
     QPlainTextEdit* m_categoryText = nullptr;
 
+    // Third tab.
+    QPlainTextEdit* m_ingredientsEdit = nullptr;
+    QLabel* m_ingredientsSummary = nullptr;
+    QTreeWidget* m_ingredientsList = nullptr;
+    reader::ReaderJob* m_reading = nullptr;
+    std::unique_ptr<WaitCursor> m_busy;
+
     additives::LookupResult m_lookup;
+    std::vector<additives::FoundAdditive> m_ingredients;
 
     // Set while the combo's edit reports the end of editing, during which the combo also
     // announces a matching item as chosen; that is no choice of the user's.

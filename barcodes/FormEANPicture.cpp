@@ -172,7 +172,7 @@ void FormEAN::readPicture(const reader::PictureSource& source) {
     if (source.isEmpty()) {
         // Nothing that could be a picture: said at once, as for a picture without a code.
         cancelPictureReading();
-        onPictureRead(reader::Answer{true, QStringLiteral("none"), {}, {}});
+        onPictureRead(reader::Answer{true, QStringLiteral("none"), {}, {}, {}});
         return;
     }
     const bool wasReading = isReadingPicture();

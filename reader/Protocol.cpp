@@ -12,6 +12,15 @@ QByteArray NoneAnswer(const char* reason) {
     return QByteArray("none ") + reason + '\n';
 }
 
+QByteArray TextAnswer(const QString& text) {
+    return "text\n" + text.toUtf8();
+}
+
+qint64 MaxAnswerBytes(const char* request) {
+    // A label holds a few thousand characters; a megabyte is far above any of them.
+    return qstrcmp(request, TextRequest) == 0 ? 1 << 20 : 4096;
+}
+
 Answer ParseAnswer(const QByteArray& output) {
     Answer answer;
     const qsizetype end = output.indexOf('\n');
@@ -22,7 +31,9 @@ Answer ParseAnswer(const QByteArray& output) {
     QStringList words = QString::fromUtf8(output.left(end)).split(u' ');
     answer.kind = words.takeFirst();
     answer.words = words;
-    answer.answered = answer.kind == u"code" || answer.kind == u"none";
+    answer.answered = answer.kind == u"code" || answer.kind == u"none" || answer.kind == u"text";
+    if (answer.kind == u"text")
+        answer.body = QString::fromUtf8(output.mid(end + 1));
     if (!answer.answered)
         answer.failure = QStringLiteral("the reader answered something unknown: ") + answer.kind;
     return answer;
@@ -38,6 +49,12 @@ std::optional<barcodes::FoundCode> CodeFrom(const Answer& answer) {
         digits.size() == barcodes::DigitCount(*type) && barcodes::IsAllDigits(digits))
         return barcodes::FoundCode{*type, digits};
     return std::nullopt;
+}
+
+std::optional<QString> TextFrom(const Answer& answer) {
+    if (!answer.answered || answer.kind != u"text" || !answer.words.isEmpty())
+        return std::nullopt;
+    return answer.body;
 }
 
 } // namespace reader

@@ -11,12 +11,13 @@
 //     marquetrix-reader KIND FILE     reads the picture in FILE
 //     marquetrix-reader KIND -        reads the picture's bytes from standard input
 //
-// KIND names what is looked for on the picture; today "barcode". It answers with one line of
-// UTF-8 on standard output, words separated by single blanks:
+// KIND names what is looked for on the picture: "barcode" or "text". It answers with one line
+// of UTF-8 on standard output, words separated by single blanks:
 //
 //     code EAN-13 4601234567893       the code found (type "EAN-13", "EAN-8" or "UPC-12")
+//     text                            the text recognised, on the lines that follow
 //     none REASON                     nothing found; REASON is one word for the log:
-//                                     "no-code", "unreadable", "too-large", "vector"
+//                                     "no-code", "no-text", "unreadable", "too-large", "vector"
 //
 // and ends with status 0. Any other end (a crash, a limit reached, killed after its time)
 // means no answer: the caller says "not found" and logs why. The reader logs on standard
@@ -24,9 +25,11 @@
 namespace reader {
 
 inline constexpr char BarcodeRequest[] = "barcode";
+inline constexpr char TextRequest[] = "text";
 
 // Reasons of a "none" answer.
 inline constexpr char NoCode[] = "no-code";
+inline constexpr char NoText[] = "no-text";
 inline constexpr char Unreadable[] = "unreadable";
 inline constexpr char TooLarge[] = "too-large";
 inline constexpr char Vector[] = "vector";
@@ -34,12 +37,18 @@ inline constexpr char Vector[] = "vector";
 // The answer line, ending in a line feed.
 QByteArray CodeAnswer(const barcodes::FoundCode& code);
 QByteArray NoneAnswer(const char* reason);
+// The "text" line and the text after it, its line ends kept.
+QByteArray TextAnswer(const QString& text);
+
+// The most a reader may write for a request: an answer line, or a page of text.
+qint64 MaxAnswerBytes(const char* request);
 
 // The reader's answer, or why there is none.
 struct Answer {
     bool answered = false; // false: the reader failed (crash, limit, time-out, no such program)
     QString kind;          // "code" or "none"
     QStringList words;     // what follows the kind
+    QString body;          // of a "text" answer: the lines after the first
     QString failure;       // why there is no answer, for the log
 };
 
@@ -48,5 +57,8 @@ Answer ParseAnswer(const QByteArray& output);
 
 // The code of a "code" answer; nothing for any other answer or a malformed one.
 std::optional<barcodes::FoundCode> CodeFrom(const Answer& answer);
+
+// The text of a "text" answer; nothing for any other answer.
+std::optional<QString> TextFrom(const Answer& answer);
 
 } // namespace reader

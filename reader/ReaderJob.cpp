@@ -11,9 +11,6 @@
 namespace reader {
 namespace {
 
-// Enough for any answer line; a reader that writes more is not listened to further.
-constexpr qint64 MaxOutput = 4096;
-
 QString& programOverride() {
     static QString path;
     return path;
@@ -36,14 +33,14 @@ void launch(QProcess& process, const char* request, const PictureSource& source)
 }
 
 // The answer of a process that has ended by itself.
-Answer answerOf(QProcess& process) {
+Answer answerOf(QProcess& process, qint64 maxOutput) {
     if (process.exitStatus() == QProcess::CrashExit) {
         Answer answer;
         answer.failure = QStringLiteral("the reader crashed or reached a limit (signal %1)")
                              .arg(process.exitCode());
         return answer;
     }
-    const QByteArray output = process.read(MaxOutput);
+    const QByteArray output = process.read(maxOutput);
     if (process.exitCode() != 0) {
         Answer answer;
         answer.failure = QStringLiteral("the reader ended with status %1").arg(process.exitCode());
@@ -98,6 +95,8 @@ ReaderJob::~ReaderJob() {
 void ReaderJob::start(const char* request, const PictureSource& source) {
     cancel();
     m_process = new QProcess(this);
+    // A reader that writes more than any answer is not listened to further.
+    m_maxOutput = MaxAnswerBytes(request);
     connect(m_process, &QProcess::finished, this, &ReaderJob::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
@@ -105,7 +104,7 @@ void ReaderJob::start(const char* request, const PictureSource& source) {
     });
     // Only the start of the answer matters; an endless talker is not kept in memory.
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
-        if (m_process->bytesAvailable() > MaxOutput) {
+        if (m_process->bytesAvailable() > m_maxOutput) {
             Answer answer;
             answer.failure = QStringLiteral("the reader wrote too much");
             end(answer);
@@ -132,7 +131,7 @@ bool ReaderJob::isRunning() const {
 }
 
 void ReaderJob::onFinished() {
-    end(answerOf(*m_process));
+    end(answerOf(*m_process, m_maxOutput));
 }
 
 void ReaderJob::onTimeOut() {
@@ -159,7 +158,7 @@ Answer ReadPicture(const char* request, const PictureSource& source) {
     // Waiting in slices keeps an endless talker out of memory as the window's job does.
     while (process.state() != QProcess::NotRunning) {
         process.waitForFinished(100);
-        const bool talker = process.bytesAvailable() > MaxOutput;
+        const bool talker = process.bytesAvailable() > MaxAnswerBytes(request);
         if (talker || clock.elapsed() > TimeLimit()) {
             process.kill();
             process.waitForFinished(1000);
@@ -170,7 +169,7 @@ Answer ReadPicture(const char* request, const PictureSource& source) {
             return answer;
         }
     }
-    const Answer answer = answerOf(process);
+    const Answer answer = answerOf(process, MaxAnswerBytes(request));
     if (!answer.answered)
         qCWarning(lcReader).noquote() << answer.failure;
     return answer;

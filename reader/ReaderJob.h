@@ -56,6 +56,7 @@ private:
 
     QProcess* m_process = nullptr;
     QTimer* m_timer = nullptr;
+    qint64 m_maxOutput = 0;
 };
 
 // The same reading, waited for; for the command line.

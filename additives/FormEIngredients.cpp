@@ -1,0 +1,287 @@
+// The third page reads a product's ingredient list: typed, pasted, or recognised on a photo of
+// the label (dropped, pasted with Ctrl+V or opened from the field's context menu). The photo is
+// read in the reader process (marquetrix-reader); the window stays usable meanwhile and Escape
+// stops the reading.
+#include "additives/FormE.h"
+#include "additives/Logging.h"
+#include "barcodes/DroppedPicture.h"
+#include "barcodes/LoadPicture.h"
+#include "controls/Colors.h"
+#include "controls/FileDialog.h"
+#include "controls/Geometry.h"
+#include "controls/MessageBox.h"
+#include "controls/TabStrip.h"
+#include "controls/WaitCursor.h"
+#include "reader/ReaderJob.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+using namespace additives;
+
+namespace {
+
+const QString NoTextMessage = QStringLiteral("На картинке не найден текст.");
+const QString NoTextTitle = QStringLiteral("Результат");
+const QString Hint = QStringLiteral("Вставьте или введите состав продукта, перетащите фото "
+                                    "этикетки или нажмите Ctrl+V");
+
+enum Column { CodeColumn, NameColumn, GroupColumn, DangerColumn };
+
+// Every raster picture format Qt can read here, then all files.
+QString pictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        if (barcodes::IsRasterFormat(format))
+            patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Картинки (") + patterns.join(u' ') + QStringLiteral(");;Все файлы (*)");
+}
+
+bool carriesPicture(const QMimeData* data) {
+    return data && barcodes::HasPicture(*data);
+}
+
+// Text on the clipboard or in a drop goes into the field as text; a picture alone (or a
+// picture file) is read.
+bool pastesPicture(const QMimeData* data) {
+    return carriesPicture(data) && (!data->hasText() || data->hasUrls());
+}
+
+} // namespace
+
+void FormE::buildThirdTab(QWidget* page) {
+    m_ingredientsEdit =
+        placeControl<QPlainTextEdit>(page, QStringLiteral("TextSostav"), 0, 0, 6825, 1785);
+    m_ingredientsEdit->setPlaceholderText(Hint);
+    m_ingredientsEdit->setAccessibleName(QStringLiteral("Состав продукта"));
+    m_ingredientsEdit->setTabChangesFocus(true);
+    connect(m_ingredientsEdit, &QPlainTextEdit::textChanged, this, &FormE::analyseIngredients);
+    // Drops, Ctrl+V and the context menu reach the field's viewport first.
+    m_ingredientsEdit->installEventFilter(this);
+    m_ingredientsEdit->viewport()->installEventFilter(this);
+
+    m_ingredientsSummary =
+        placeLabel(page, QStringLiteral("LabelSostav"), IngredientsSummary({}), 0, 1860, 6825, 255);
+
+    m_ingredientsList =
+        placeControl<QTreeWidget>(page, QStringLiteral("ListSostav"), 0, 2160, 6825, 2910);
+    m_ingredientsList->setAccessibleName(QStringLiteral("Найденные добавки"));
+    m_ingredientsList->setHeaderLabels({QStringLiteral("Код"), QStringLiteral("Название"),
+                                        QStringLiteral("Группа"), QStringLiteral("Опасность")});
+    m_ingredientsList->setRootIsDecorated(false);
+    m_ingredientsList->setUniformRowHeights(true);
+    m_ingredientsList->setColumnWidth(CodeColumn, twips::size(900, 0).width());
+    m_ingredientsList->setColumnWidth(NameColumn, twips::size(2100, 0).width());
+    m_ingredientsList->setColumnWidth(GroupColumn, twips::size(1900, 0).width());
+    connect(m_ingredientsList, &QTreeWidget::itemActivated, this, &FormE::decodeFromList);
+
+    setAcceptDrops(true);
+    m_reading = new reader::ReaderJob(this);
+    connect(m_reading, &reader::ReaderJob::finished, this, &FormE::onPictureRead);
+}
+
+bool FormE::ingredientsPageShown() const {
+    return m_tabs->current() == 2;
+}
+
+void FormE::analyseIngredients() {
+    m_ingredients = AnalyseIngredients(m_ingredientsEdit->toPlainText());
+    m_ingredientsSummary->setText(IngredientsSummary(m_ingredients));
+
+    m_ingredientsList->clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(qsizetype(m_ingredients.size()));
+    for (const FoundAdditive& additive : m_ingredients) {
+        auto* row = new QTreeWidgetItem(
+            QStringList{additive.codeName(), additive.name, additive.group, additive.danger});
+        row->setData(CodeColumn, Qt::UserRole, additive.codeName());
+        row->setToolTip(NameColumn, additive.asWritten);
+        // As the decoding page colours its warnings: dark red, dark blue when safe.
+        if (additive.banned || additive.dangerous) {
+            for (int c = CodeColumn; c <= DangerColumn; ++c)
+                row->setForeground(c, toQColor(colors::DarkRed));
+        } else if (additive.known && additive.danger == QStringLiteral("Безопасен")) {
+            row->setForeground(DangerColumn, toQColor(colors::DarkBlue));
+        }
+        if (additive.banned) {
+            QFont bold = row->font(CodeColumn);
+            bold.setBold(true);
+            row->setFont(CodeColumn, bold);
+        }
+        rows << row;
+    }
+    m_ingredientsList->addTopLevelItems(rows);
+    if (!rows.isEmpty())
+        m_ingredientsList->setCurrentItem(rows.front());
+    enablePrint();
+}
+
+void FormE::decodeFromList(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    const QString code = item->data(CodeColumn, Qt::UserRole).toString();
+    m_tabs->setCurrent(0);
+    m_codeCombo->setEditText(code);
+    showLookup(code);
+}
+
+bool FormE::isReadingPicture() const {
+    return m_reading && m_reading->isRunning();
+}
+
+void FormE::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isReadingPicture()) {
+        cancelPictureReading();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste) && ingredientsPageShown() &&
+        pastesPicture(QGuiApplication::clipboard()->mimeData())) {
+        readLabelPhoto(barcodes::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
+        return;
+    }
+    SectionWindow::keyPressEvent(event);
+}
+
+void FormE::dragEnterEvent(QDragEnterEvent* event) {
+    // Refused at the cursor when there is nothing to read.
+    if (ingredientsPageShown() && carriesPicture(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FormE::dragMoveEvent(QDragMoveEvent* event) {
+    if (ingredientsPageShown() && carriesPicture(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FormE::dropEvent(QDropEvent* event) {
+    if (!ingredientsPageShown() || !carriesPicture(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Only the file's name or the bytes are taken while the drop lives.
+    const reader::PictureSource source = barcodes::PictureFrom(*event->mimeData());
+    QMetaObject::invokeMethod(
+        this, [this, source] { readLabelPhoto(source); }, Qt::QueuedConnection);
+}
+
+bool FormE::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_ingredientsEdit ||
+        (watched != m_ingredientsEdit && watched != m_ingredientsEdit->viewport()))
+        return SectionWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        // Text is dropped into the field as usual; pictures are read.
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!pastesPicture(drop->mimeData()))
+            return false;
+        if (event->type() == QEvent::Drop)
+            dropEvent(drop);
+        else
+            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && isReadingPicture()) {
+            cancelPictureReading();
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste) &&
+            pastesPicture(QGuiApplication::clipboard()->mimeData())) {
+            readLabelPhoto(barcodes::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
+            return true;
+        }
+        return false;
+    }
+    case QEvent::ContextMenu:
+        if (watched != m_ingredientsEdit->viewport())
+            return false;
+        showIngredientsMenu(static_cast<QContextMenuEvent*>(event)->pos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FormE::showIngredientsMenu(const QPoint& pos) {
+    const std::unique_ptr<QMenu> menu(m_ingredientsEdit->createStandardContextMenu(pos));
+    menu->addSeparator();
+    QAction* open = menu->addAction(QStringLiteral("Открыть фото состава…"));
+    open->setEnabled(!isReadingPicture());
+    if (menu->exec(m_ingredientsEdit->viewport()->mapToGlobal(pos)) == open)
+        openLabelPhoto();
+}
+
+void FormE::openLabelPhoto() {
+    filedialog::OpenRequest request;
+    request.title = QStringLiteral("Открыть фото состава");
+    request.filter = pictureFilter();
+    const QString path = filedialog::getOpenFileName(request, window());
+    if (path.isEmpty())
+        return;
+    readLabelPhoto(reader::PictureSource{path, {}});
+}
+
+void FormE::readLabelPhoto(const reader::PictureSource& source) {
+    if (source.isEmpty()) {
+        // Nothing that could be a picture: said at once, as for a picture without text.
+        cancelPictureReading();
+        onPictureRead(reader::Answer{true, QStringLiteral("none"), {}, {}, {}});
+        return;
+    }
+    const bool wasReading = isReadingPicture();
+    if (!m_busy)
+        m_busy = std::make_unique<WaitCursor>(Qt::BusyCursor);
+    // The field waits for the text: no typing that the answer would overwrite.
+    m_ingredientsEdit->setReadOnly(true);
+    m_reading->start(reader::TextRequest, source);
+    if (!wasReading)
+        Q_EMIT readingPictureChanged(true);
+}
+
+void FormE::cancelPictureReading() {
+    if (!isReadingPicture())
+        return;
+    m_reading->cancel();
+    m_busy.reset();
+    m_ingredientsEdit->setReadOnly(false);
+    qCInfo(lcAdditives) << "label photo reading cancelled";
+    Q_EMIT readingPictureChanged(false);
+}
+
+void FormE::onPictureRead(const reader::Answer& answer) {
+    const bool wasBusy = m_busy != nullptr;
+    m_busy.reset();
+    m_ingredientsEdit->setReadOnly(false);
+    if (wasBusy)
+        Q_EMIT readingPictureChanged(false);
+    const std::optional<QString> text = reader::TextFrom(answer);
+    if (!text || text->trimmed().isEmpty()) {
+        if (answer.answered && !answer.words.isEmpty())
+            qCInfo(lcAdditives) << "no text on the picture:" << answer.words.join(u' ');
+        msgbox::show(NoTextMessage, msgbox::Buttons::Ok, msgbox::Icon::Exclamation, NoTextTitle,
+                     this);
+        return;
+    }
+    // Into the field, where the user can correct it; the list follows.
+    m_ingredientsEdit->setPlainText(text->trimmed());
+    m_ingredientsEdit->setFocus();
+}

@@ -1,0 +1,243 @@
+// The third page of the additive section: an ingredient list typed, pasted or read from a
+// photo of the label, and its additives listed.
+#include "AdditivesFixture.h"
+#include "LabelPictures.h"
+#include "controls/TabStrip.h"
+#include "reader/ReaderJob.h"
+#include "support/RecordingSurface.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+const QColor DarkRed(192, 0, 0);
+const QColor DarkBlue(0, 0, 192);
+
+struct SostavFixture : AdditivesFixture {
+    SostavFixture() { gui::click(child<XPButton>("TabButton(2)")); }
+
+    QPlainTextEdit* field() const { return child<QPlainTextEdit>("TextSostav"); }
+    QTreeWidget* table() const { return child<QTreeWidget>("ListSostav"); }
+    QString summary() const { return text("LabelSostav"); }
+
+    // The rows as "code|name|group|danger".
+    QStringList rows() const {
+        QStringList out;
+        for (int i = 0; i < table()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = table()->topLevelItem(i);
+            out << QStringList{row->text(0), row->text(1), row->text(2), row->text(3)}.join(u'|');
+        }
+        return out;
+    }
+    QStringList codes() const {
+        QStringList out;
+        for (int i = 0; i < table()->topLevelItemCount(); ++i)
+            out << table()->topLevelItem(i)->text(0);
+        return out;
+    }
+
+    // Waits for the reading of a photo to end.
+    bool waitForPicture() const {
+        return QTest::qWaitFor([this] { return !form.isReadingPicture(); }, 60'000);
+    }
+};
+
+// A drag from another program, let go over the control.
+bool dragAndDrop(QWidget* over, QMimeData* data) {
+    const QPoint at = over->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(over, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(over, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+const QStringList LabelCodes{"E330", "E211", "E202", "E120", "E951", "E440"};
+
+} // namespace
+
+class TestAdditivesSostav : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanupTestCase() { reader::SetReaderProgram(QString()); }
+
+    void designState() {
+        SostavFixture f;
+        QCOMPARE(f.child<XPButton>("TabButton(2)")->Caption(), QStringLiteral("Разбор состава"));
+        QCOMPARE(f.child<XPButton>("TabButton(2)")->size(),
+                 f.child<XPButton>("TabButton(1)")->size());
+        QVERIFY(f.child<QWidget>("Picture1(2)")->isVisible());
+        QVERIFY(!f.child<QWidget>("Picture1(0)")->isVisible());
+        QCOMPARE(f.field()->placeholderText(),
+                 QStringLiteral("Вставьте или введите состав продукта, перетащите фото этикетки "
+                                "или нажмите Ctrl+V"));
+        QCOMPARE(f.field()->toPlainText(), QString());
+        const QTreeWidgetItem* header = f.table()->headerItem();
+        QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2), header->text(3)}),
+                 (QStringList{"Код", "Название", "Группа", "Опасность"}));
+        QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 0"));
+        QVERIFY(!f.form.isReadingPicture());
+    }
+
+    void typingUpdatesTheList() {
+        SostavFixture f;
+        gui::typeText(f.field(), QStringLiteral("Состав: вода, лимонная кислота"));
+        QCOMPARE(f.rows(), QStringList{"E330|лимонная кислота|Антиоксиданты|Безопасен"});
+        QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 1"));
+        gui::typeText(f.field(), QStringLiteral(", Е-211, E330, краситель E121"));
+        QCOMPARE(f.codes(), (QStringList{"E330", "E211", "E121"}));
+        QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 3, запрещённых: 1, опасных: 2"));
+        // Taking the text away takes the rows.
+        f.field()->selectAll();
+        QTest::keyClick(f.field(), Qt::Key_Delete);
+        QCOMPARE(f.rows(), QStringList());
+        QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 0"));
+    }
+
+    void rowsColouredAsWarnings() {
+        SostavFixture f;
+        gui::typeText(f.field(), QStringLiteral("E330, E211, E121"));
+        const QTreeWidget* table = f.table();
+        QCOMPARE(table->topLevelItem(0)->foreground(3).color(), DarkBlue);
+        QVERIFY(table->topLevelItem(0)->foreground(0).style() == Qt::NoBrush);
+        for (int row : {1, 2})
+            for (int column = 0; column < 4; ++column)
+                QCOMPARE(table->topLevelItem(row)->foreground(column).color(), DarkRed);
+        QVERIFY(table->topLevelItem(2)->font(0).bold());
+        QVERIFY(!table->topLevelItem(1)->font(0).bold());
+    }
+
+    void pastingText() {
+        SostavFixture f;
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("Состав: сахар, глутамат натрия,\nаскорбиновая кислота"));
+        f.field()->setFocus();
+        QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.codes(), (QStringList{"E621", "E300"}));
+        QVERIFY(f.messages.empty());
+        QVERIFY(!f.form.isReadingPicture());
+    }
+
+    void pastingAMegabyte() {
+        SostavFixture f;
+        QString text;
+        while (text.size() < 1'000'000)
+            text += QStringLiteral("сахар, лимонная кислота, E211, вода,\n");
+        QGuiApplication::clipboard()->setText(text);
+        f.field()->setFocus();
+        QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.codes(), (QStringList{"E330", "E211"}));
+        QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 2, запрещённых: 0, опасных: 1"));
+    }
+
+    void binaryGarbage() {
+        SostavFixture f;
+        QByteArray bytes(4096, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919) % 256);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(bytes));
+        f.field()->setFocus();
+        QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f.messages.empty());
+        QVERIFY(f.summary().startsWith(QStringLiteral("Найдено добавок: ")));
+    }
+
+    void rowDecodesOnTheFirstPage_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("double-click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void rowDecodesOnTheFirstPage() {
+        QFETCH(bool, byEnter);
+        SostavFixture f;
+        gui::typeText(f.field(), QStringLiteral("лимонная кислота, бензоат натрия"));
+        QTreeWidget* table = f.table();
+        const QRect second = table->visualItemRect(table->topLevelItem(1));
+        if (byEnter) {
+            table->setFocus();
+            table->setCurrentItem(table->topLevelItem(1));
+            QTest::keyClick(table, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, second.center());
+        }
+        QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
+        QCOMPARE(f.combo()->currentText(), QStringLiteral("E211"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E211"));
+        QCOMPARE(f.text("Label3(1)"), QStringLiteral("Консерванты, дезинфектанты"));
+        QVERIFY(f.messages.empty());
+    }
+
+    void printout() {
+        SostavFixture f;
+        gui::typeText(f.field(), QStringLiteral("Состав: вода, E330, E121"));
+        printing::RecordingSurface surface;
+        f.form.ToPrinter(surface);
+        QStringList lines;
+        for (const printing::PrintOp& op : surface.texts())
+            lines << op.text;
+        QCOMPARE(lines.mid(0, 2), (QStringList{"Состав: вода, E330, E121",
+                                               "Найдено добавок: 2, запрещённых: 1, опасных: 1"}));
+        const std::vector<printing::PrintOp> ops = surface.texts();
+        const auto at = [&](const QString& text) {
+            const auto op = std::find_if(
+                ops.begin(), ops.end(), [&](const printing::PrintOp& o) { return o.text == text; });
+            return op == ops.end() ? printing::PrintOp{} : *op;
+        };
+        // A cell too wide for its column goes on below, in its column.
+        QStringList name;
+        for (const printing::PrintOp& op : ops)
+            if (op.x == at("Название").x && op.y >= at("E121").y)
+                name << op.text;
+        QCOMPARE(name.join(u' '), QStringLiteral("Краситель цитрусовый красный 2"));
+        QVERIFY(at("Код").bold);
+        QCOMPARE(at("Код").y, at("Опасность").y);
+        QCOMPARE(at("E121").color, colors::DarkRed);
+        QCOMPARE(at("E330").color, colors::Black);
+        QCOMPARE(at("E330").fontName, QStringLiteral("Times New Roman"));
+        QVERIFY(at("E330").y > at("Код").y);
+        QCOMPARE(at("E121").x, at("E330").x);
+    }
+
+    void otherPagesTakeNoPhoto() {
+        SostavFixture f;
+        f.pressTab(0);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(
+            writeFile(m_dir, "other.png", labels::encoded(labels::draw({}), "PNG")))});
+        QVERIFY(!dragAndDrop(&f.form, &data));
+        QVERIFY(!f.form.isReadingPicture());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestAdditivesSostav)
+#include "test_additives_sostav.moc"
