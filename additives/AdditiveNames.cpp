@@ -123,9 +123,9 @@ const NameIndex& nameIndex() {
         NameIndex out;
         for (const AdditiveName& entry : AdditiveNames()) {
             NameForm form{entry.code, {}};
-            for (const QString& word :
-                 QString::fromUtf16(entry.name).split(u' ', Qt::SkipEmptyParts))
-                form.words.push_back(keysOf(word));
+            // Words as the text's are read: "бета-каротин" is two.
+            for (const Word& word : wordsOf(QString::fromUtf16(entry.name)))
+                form.words.push_back(keysOf(word.text));
             out.forms.push_back(form);
             if (form.words.size() == 2)
                 out.forms.push_back(NameForm{entry.code, {form.words[1], form.words[0]}});

@@ -12,7 +12,7 @@ namespace additives {
 // A name Russian ingredient lists give an additive, with its E-number. Source and scope of
 // the table: AdditiveNames.md beside it.
 struct AdditiveName {
-    const char16_t* name; // lower case, ё written е
+    const char16_t* name; // lower case, ё written е; words parted by blanks or hyphens
     CodeValue code;
 };
 
