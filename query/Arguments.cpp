@@ -17,6 +17,7 @@ const QMap<QString, CommandOptions>& commandOptions() {
          {{QStringLiteral("type"), QStringLiteral("check"), QStringLiteral("bmp")},
           {QStringLiteral("licence"), QStringLiteral("make"), QStringLiteral("ranges"),
            QStringLiteral("picture"), QStringLiteral("quiet"), QStringLiteral("csv")}}},
+        {QStringLiteral("ingredients"), {{}, {QStringLiteral("picture")}}},
         {QStringLiteral("phone"), {{QStringLiteral("by")}, {}}},
     };
     return options;

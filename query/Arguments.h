@@ -11,7 +11,7 @@ namespace query {
 // names; "--name value" and "--name=value" both give a value, "--" ends the options and a lone
 // "-" is a plain argument (standard input).
 struct Arguments {
-    QString command; // "additive", "barcode", "phone"; empty when none was given
+    QString command; // "additive", "barcode", "ingredients", "phone"; empty when none was given
     QStringList positionals;
     QMap<QString, QString> values; // options with a value, by name without "--"
     QSet<QString> flags;           // options without a value

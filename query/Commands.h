@@ -28,6 +28,20 @@ struct PictureReading {
 };
 using PictureReader = std::function<PictureReading(const QString& path)>;
 
+// What the window's reader recognised on a photo of an ingredient list.
+struct TextReading {
+    QString failure; // why the file could not be opened, in Russian; empty when it was read
+    QString text;    // empty when the picture carries none
+};
+using TextReader = std::function<TextReading(const QString& path)>;
+
+// "На картинке не найден текст.", as the window says it.
+extern const QString NoTextOnPicture;
+
+// The additives of an ingredient list: a text file, standard input, or with --picture a photo
+// of the label, read by `readText`.
+Status RunIngredients(const Arguments& args, Output& out, const TextReader& readText);
+
 // "На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.", as the window says it.
 extern const QString NoCodeOnPicture;
 

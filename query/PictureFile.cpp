@@ -77,4 +77,22 @@ PictureReading ReadBarcodePicture(const QString& path) {
     return reading;
 }
 
+TextReading ReadPictureText(const QString& path) {
+    TextReading reading;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reading.failure = ReadFailureReason(path);
+        return reading;
+    }
+    file.close();
+    const reader::Answer answer =
+        reader::ReadPicture(reader::TextRequest, reader::PictureSource{path, {}});
+    if (!answer.answered) {
+        reading.failure = QStringLiteral("программа чтения картинок не ответила");
+        return reading;
+    }
+    reading.text = reader::TextFrom(answer).value_or(QString());
+    return reading;
+}
+
 } // namespace query

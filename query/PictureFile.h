@@ -22,4 +22,7 @@ QString WriteBarcodePicture(const barcodes::BarcodeDrawing& drawing, const QStri
 // Reads a barcode from a picture file with the window's reader.
 PictureReading ReadBarcodePicture(const QString& path);
 
+// Reads the text on a photo of a label with the window's reader.
+TextReading ReadPictureText(const QString& path);
+
 } // namespace query

@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
         return Finish(out, Found);
     }
     if (args.command.isEmpty())
-        return UsageError(QStringLiteral("не указана команда: additive, barcode или phone"));
+        return UsageError(
+            QStringLiteral("не указана команда: additive, barcode, ingredients или phone"));
 
     // Only drawing needs more than QtCore: a GUI application on the offscreen platform.
     const bool draws = args.command == u"barcode" && args.has(QStringLiteral("bmp"));
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
         status = RunAdditive(args, out);
     else if (args.command == u"barcode")
         status = RunBarcode(args, out, WriteBarcodePicture, ReadBarcodePicture);
+    else if (args.command == u"ingredients")
+        status = RunIngredients(args, out, ReadPictureText);
     else
         status = RunPhone(args, out);
 

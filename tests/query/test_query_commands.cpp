@@ -415,7 +415,8 @@ void TestQueryCommands::usageErrors_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("nothing") << QStringList{} << "не указана команда: additive, barcode или phone";
+    QTest::newRow("nothing") << QStringList{}
+                             << "не указана команда: additive, barcode, ingredients или phone";
     QTest::newRow("unknown command") << QStringList{"prices"} << "неизвестная команда «prices»";
     QTest::newRow("unknown option") << QStringList{"barcode", "--colour", "4601234567893"}
                                     << "неизвестный параметр «--colour» команды «barcode»";

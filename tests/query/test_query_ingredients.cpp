@@ -1,0 +1,136 @@
+// marquetrix-query ingredients: the additives of an ingredient list from a file, standard
+// input or a photo of the label; plain lines or JSON, and the exit statuses.
+
+#include "QueryProcess.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray List = "Состав: вода, сахар, регулятор кислотности лимонной кислоты, Е-211, "
+                        "краситель E121.\n";
+
+QStringList codesOf(const QByteArray& out) {
+    QStringList codes;
+    for (const QByteArray& line : out.split('\n'))
+        if (!line.isEmpty())
+            codes << QString::fromUtf8(line.left(line.indexOf('\t')));
+    return codes;
+}
+
+} // namespace
+
+class TestQueryIngredients : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void fromFile() {
+        const QueryRun run = runQuery({"ingredients", writeFile("list.txt", List)});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QString::fromUtf8(run.out),
+                 QStringLiteral("E330\tлимонная кислота\tАнтиоксиданты\tБезопасен\n"
+                                "E211\tбензоат натрия\tКонсерванты, дезинфектанты\t"
+                                "Канцерогенен, Является алергеном (Может вызывать "
+                                "злокачественные опухоли)\n"
+                                "E121\tКраситель цитрусовый красный 2\tПищевые красители\t"
+                                "Может вызывать злокачественные опухоли\n"));
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void fromStandardInput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no file") << QStringList{"ingredients"};
+        QTest::newRow("dash") << QStringList{"ingredients", "-"};
+    }
+    void fromStandardInput() {
+        QFETCH(QStringList, args);
+        const QueryRun run = runQuery(args, List);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(codesOf(run.out), (QStringList{"E330", "E211", "E121"}));
+    }
+
+    void windows1251() {
+        QStringEncoder cp1251("windows-1251");
+        const QByteArray bytes = cp1251.encode(QString::fromUtf8(List));
+        QVERIFY(!cp1251.hasError());
+        const QueryRun run = runQuery({"ingredients"}, bytes);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(codesOf(run.out), (QStringList{"E330", "E211", "E121"}));
+        QVERIFY(run.out.contains("лимонная кислота"));
+    }
+
+    void json() {
+        const QueryRun run = runQuery({"ingredients", "--json", "-"}, List);
+        QCOMPARE(run.status, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 3);
+        const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
+        QCOMPARE(first.value("code").toString(), QStringLiteral("E330"));
+        QCOMPARE(first.value("name").toString(), QStringLiteral("лимонная кислота"));
+        QCOMPARE(first.value("group").toString(), QStringLiteral("Антиоксиданты"));
+        QCOMPARE(first.value("danger").toString(), QStringLiteral("Безопасен"));
+        QCOMPARE(first.value("banned").toBool(true), false);
+        QCOMPARE(first.value("as_written").toString(), QStringLiteral("лимонной кислоты"));
+        const QJsonObject second = QJsonDocument::fromJson(lines[1]).object();
+        QCOMPARE(second.value("as_written").toString(), QStringLiteral("Е-211"));
+        const QJsonObject third = QJsonDocument::fromJson(lines[2]).object();
+        QCOMPARE(third.value("banned").toBool(false), true);
+    }
+
+    void nothingFound_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("no additive") << QByteArray("Состав: мука, вода, соль.");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01\x80\x81 E\x00"
+                                              "330",
+                                              12);
+    }
+    void nothingFound() {
+        QFETCH(QByteArray, input);
+        const QueryRun run = runQuery({"ingredients"}, input);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+    }
+
+    void usage_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file")
+            << QStringList{"ingredients", m_dir.filePath("none.txt")} << "файл не найден";
+        QTest::newRow("folder") << QStringList{"ingredients", m_dir.path()} << "не удаётся";
+        QTest::newRow("two files") << QStringList{"ingredients", "a", "b"} << "лишний аргумент";
+        QTest::newRow("picture without file")
+            << QStringList{"ingredients", "--picture"} << "«--picture» ждёт файл картинки";
+        QTest::newRow("missing picture")
+            << QStringList{"ingredients", "--picture", m_dir.filePath("none.png")}
+            << "файл не найден";
+        QTest::newRow("unknown option") << QStringList{"ingredients", "--list"} << "--list";
+    }
+    void usage() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const QueryRun run = runQuery(args);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+    }
+
+private:
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qWarning() << "cannot write" << file.fileName();
+        return file.fileName();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestQueryIngredients)
+#include "test_query_ingredients.moc"
