@@ -1,3 +1,5 @@
-# Additive section: reading an ingredient list.
+# Additive section: reading an ingredient list, and the text on a photo of one.
 marquetrix_program(bench_additives ${CMAKE_CURRENT_LIST_DIR}/bench_additives.cpp)
-target_link_libraries(bench_additives PRIVATE additives_core benchmark::benchmark)
+target_link_libraries(bench_additives PRIVATE additives controls benchmark::benchmark)
+marquetrix_program(bench_ocr ${CMAKE_CURRENT_LIST_DIR}/bench_ocr.cpp)
+target_link_libraries(bench_ocr PRIVATE reader_text Qt6::Gui benchmark::benchmark)

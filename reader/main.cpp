@@ -1,10 +1,12 @@
 #include "reader/BarcodeRequest.h"
 #include "reader/Limits.h"
 #include "reader/Protocol.h"
+#include "reader/TextRequest.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // marquetrix-reader: opens one picture from outside and says what is on it (Protocol.h).
@@ -12,14 +14,22 @@
 int main(int argc, char* argv[]) {
     // Before anything else, the picture above all.
     reader::ApplyLimits();
-    if (argc != 3 || std::strcmp(argv[1], reader::BarcodeRequest) != 0) {
-        std::fputs("usage: marquetrix-reader barcode FILE|-\n", stderr);
+    const bool barcode = argc == 3 && std::strcmp(argv[1], reader::BarcodeRequest) == 0;
+    const bool text = argc == 3 && std::strcmp(argv[1], reader::TextRequest) == 0;
+    if (!barcode && !text) {
+        std::fputs("usage: marquetrix-reader barcode|text FILE|-\n", stderr);
         return 2;
     }
+    // Recognition on one core: the processor-time limit is the reader's, not per thread.
+    ::setenv("OMP_THREAD_LIMIT", "1", 1);
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(reader::PictureAllocationLimitMb);
 
-    const QByteArray answer = reader::AnswerBarcode(QString::fromLocal8Bit(argv[2]));
+    const QString source = QString::fromLocal8Bit(argv[2]);
+    const QByteArray answer = barcode ? reader::AnswerBarcode(source) : reader::AnswerText(source);
+    // No answer at all: the caller logs the failure (Tesseract without its language data).
+    if (answer.isEmpty())
+        return 3;
     if (std::fwrite(answer.constData(), 1, size_t(answer.size()), stdout) !=
             size_t(answer.size()) ||
         std::fflush(stdout) != 0)

@@ -225,6 +225,114 @@ private Q_SLOTS:
         QCOMPARE(at("E121").x, at("E330").x);
     }
 
+    void droppedPhotoIsRead() {
+        SostavFixture f;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(
+            writeFile(m_dir, "label.png", labels::encoded(labels::draw({}), "PNG")))});
+        QSignalSpy changes(&f.form, &FormE::readingPictureChanged);
+        QVERIFY(dragAndDrop(f.field()->viewport(), &data));
+        QVERIFY(f.form.isReadingPicture());
+        QVERIFY(f.field()->isReadOnly());
+        QVERIFY(f.waitForPicture());
+        QCOMPARE(changes.size(), 2);
+        QVERIFY(!f.field()->isReadOnly());
+        QVERIFY(f.messages.empty());
+        QCOMPARE(f.codes(), LabelCodes);
+        QVERIFY2(f.field()->toPlainText().contains(QStringLiteral("лимонная кислота")),
+                 qPrintable(f.field()->toPlainText()));
+    }
+
+    void pastedPhotoIsRead() {
+        SostavFixture f;
+        QGuiApplication::clipboard()->setImage(labels::draw({}));
+        f.field()->setFocus();
+        QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f.waitForPicture());
+        QCOMPARE(f.codes(), LabelCodes);
+    }
+
+    void photoFromTheContextMenu() {
+        SostavFixture f;
+        f.openAnswer = writeFile(m_dir, "menu.jpg", labels::encoded(labels::draw({}), "JPEG", 90));
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    entries << a->text();
+            QAction* open = menu->actions().last();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
+        });
+        QWidget* viewport = f.field()->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, viewport->rect().center(),
+                                viewport->mapToGlobal(viewport->rect().center()));
+        QApplication::sendEvent(viewport, &event);
+        QVERIFY(f.waitForPicture());
+        QCOMPARE(entries.last(), QStringLiteral("Открыть фото состава…"));
+        QCOMPARE(f.openDialogs.size(), size_t(1));
+        QVERIFY(f.openDialogs[0].filter.contains("*.jpg"));
+        QCOMPARE(f.codes(), LabelCodes);
+    }
+
+    void pictureWithoutText() {
+        SostavFixture f;
+        gui::typeText(f.field(), QStringLiteral("E330"));
+        QImage blank(800, 600, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QMimeData data;
+        data.setUrls(
+            {QUrl::fromLocalFile(writeFile(m_dir, "blank.png", labels::encoded(blank, "PNG")))});
+        QVERIFY(dragAndDrop(f.field()->viewport(), &data));
+        QVERIFY(f.waitForPicture());
+        QCOMPARE(f.messages.size(), size_t(1));
+        QCOMPARE(f.messages[0].text, QStringLiteral("На картинке не найден текст."));
+        QCOMPARE(f.messages[0].title, QStringLiteral("Результат"));
+        // What the user had typed stays.
+        QCOMPARE(f.field()->toPlainText(), QStringLiteral("E330"));
+        QCOMPARE(f.codes(), QStringList{"E330"});
+    }
+
+    void corruptPicture() {
+        SostavFixture f;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(
+            writeFile(m_dir, "cut.png", labels::encoded(labels::draw({}), "PNG").left(2000)))});
+        // A file whose header says picture; the reader finds the rest missing.
+        QVERIFY(dragAndDrop(f.field()->viewport(), &data));
+        QVERIFY(f.waitForPicture());
+        QCOMPARE(f.messages.size(), size_t(1));
+        QCOMPARE(f.messages[0].text, QStringLiteral("На картинке не найден текст."));
+    }
+
+    void escapeStopsTheReading() {
+        SostavFixture f;
+        QGuiApplication::clipboard()->setImage(labels::draw({}));
+        f.field()->setFocus();
+        QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f.form.isReadingPicture());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QTest::keyClick(f.field(), Qt::Key_Escape);
+        QVERIFY(!f.form.isReadingPicture());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(!f.field()->isReadOnly());
+        QTest::qWait(100);
+        QVERIFY(f.messages.empty());
+        QCOMPARE(f.field()->toPlainText(), QString());
+    }
+
+    void closingStopsTheReading() {
+        SostavFixture f;
+        QGuiApplication::clipboard()->setImage(labels::draw({}));
+        f.field()->setFocus();
+        QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f.form.isReadingPicture());
+        f.close();
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
     void otherPagesTakeNoPhoto() {
         SostavFixture f;
         f.pressTab(0);

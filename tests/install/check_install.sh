@@ -131,7 +131,8 @@ check_package() {
     grep -q "^ Description: ." "$tmp/info" || fail "no description"
     # Computed from the program's libraries by dpkg-shlibdeps.
     depends=$(sed -n 's/^ Depends: //p' "$tmp/info")
-    for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+    for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
+        libtesseract5 tesseract-ocr-rus tesseract-ocr-eng; do
         case ", $depends" in
         *", $lib "* | *", $lib,"* | *", $lib") ;;
         *) fail "Depends lacks $lib: $depends" ;;

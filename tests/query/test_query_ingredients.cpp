@@ -1,9 +1,11 @@
 // marquetrix-query ingredients: the additives of an ingredient list from a file, standard
 // input or a photo of the label; plain lines or JSON, and the exit statuses.
 
+#include "../additives/LabelPictures.h"
 #include "QueryProcess.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringEncoder>
@@ -119,6 +121,34 @@ private Q_SLOTS:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+    }
+
+    void picture() {
+        const QString path = writeFile("label.png", labels::encoded(labels::draw({}), "PNG"));
+        const QueryRun run = runQuery({"ingredients", "--picture", path});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(codesOf(run.out), (QStringList{"E330", "E211", "E202", "E120", "E951", "E440"}));
+    }
+
+    void pictureWithoutText() {
+        QImage blank(640, 480, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        const QueryRun run = runQuery(
+            {"ingredients", "--picture", writeFile("blank.png", labels::encoded(blank, "PNG"))});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(
+            QString::fromUtf8(run.err).contains(QStringLiteral("На картинке не найден текст.")),
+            run.err.constData());
+    }
+
+    void pictureThatIsNone() {
+        const QueryRun run =
+            runQuery({"ingredients", "--picture", writeFile("text.png", "not a picture at all")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(
+            QString::fromUtf8(run.err).contains(QStringLiteral("На картинке не найден текст.")),
+            run.err.constData());
     }
 
 private:

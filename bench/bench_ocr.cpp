@@ -1,0 +1,65 @@
+// Reading the text on a 12-megapixel photo of a label, as the picture reader does: preparing
+// the picture and recognising it with Tesseract, in processor time on one core.
+#include "reader/TextRequest.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+// A 4000 x 3000 photo: a label's ingredient list filling most of the frame, grey paper.
+QImage labelPhoto() {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(236, 232, 224));
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(80);
+    painter.setFont(font);
+    painter.setPen(QColor(30, 30, 30));
+    const QStringList lines{
+        QStringLiteral("Состав: вода питьевая, сахар, масло"),
+        QStringLiteral("подсолнечное, яичный желток, крахмал,"),
+        QStringLiteral("соль, регулятор кислотности лимонная"),
+        QStringLiteral("кислота (Е330), уксусная кислота,"),
+        QStringLiteral("загустители: ксантановая камедь,"),
+        QStringLiteral("гуаровая камедь; консерванты: бензоат"),
+        QStringLiteral("натрия, сорбат калия (E202); краситель"),
+        QStringLiteral("бета-каротин, усилитель вкуса глутамат"),
+        QStringLiteral("натрия (E 621), эмульгатор Е-471."),
+    };
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(300, 500 + i * 220, lines[i]);
+    return photo;
+}
+
+void BM_RecognizeLabelPhoto(benchmark::State& state) {
+    const QImage photo = labelPhoto();
+    for (auto _ : state) {
+        QString text;
+        benchmark::DoNotOptimize(
+            reader::RecognizeText(reader::PreparedForRecognition(photo), &text));
+        benchmark::DoNotOptimize(text);
+    }
+}
+// Goal: under 2 s of processor time on one core.
+BENCHMARK(BM_RecognizeLabelPhoto)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // As the reader runs it: one core.
+    ::setenv("OMP_THREAD_LIMIT", "1", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
