@@ -5,7 +5,8 @@
 
 // A label styled as a link: transparent, coloured, optionally underlined, hand pointer. It
 // reports presses, moves (mouse tracking on) and releases, and a click when a press is
-// released over it.
+// released over it. Tab reaches it (a click leaves the focus where it was); Space or Enter
+// then presses it, and assistive tools see a link with a press action.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -15,6 +16,10 @@ public:
     void setLook(const QColor& color, bool underline);
     QColor color() const;
     bool underlined() const;
+
+    // A press and release over the link, as the keyboard and assistive tools give it:
+    // mouseDown, mouseUp, clicked.
+    void activate();
 
 Q_SIGNALS:
     void mouseDown();
@@ -26,6 +31,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

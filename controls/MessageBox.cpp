@@ -1,6 +1,7 @@
 #include "controls/MessageBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace msgbox {
 namespace {
@@ -30,6 +31,7 @@ QMessageBox::StandardButtons toQt(Buttons buttons) {
     case Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Buttons::Ok:
+    case Buttons::OkAction:
         break;
     }
     return QMessageBox::Ok;
@@ -57,11 +59,23 @@ Seam<Answer(const Request&)>& seam() {
 
 Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title,
             QWidget* parent) {
-    Request request{text, title.isEmpty() ? AppTitle : title, icon, buttons};
+    Request request{text, title.isEmpty() ? AppTitle : title, icon, buttons, {}};
     if (seam().replacement())
         return seam().replacement()(request);
     QMessageBox box(toQt(icon), request.title, request.text, toQt(buttons), parent);
     return fromQt(box.exec());
+}
+
+Answer showWithAction(const QString& text, const QString& actionText, Icon icon,
+                      const QString& title, QWidget* parent) {
+    Request request{text, title.isEmpty() ? AppTitle : title, icon, Buttons::OkAction, actionText};
+    if (seam().replacement())
+        return seam().replacement()(request);
+    QMessageBox box(toQt(icon), request.title, request.text, QMessageBox::Ok, parent);
+    QPushButton* action = box.addButton(actionText, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == action ? Answer::Action : Answer::Ok;
 }
 
 } // namespace msgbox

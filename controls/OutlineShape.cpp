@@ -1,9 +1,12 @@
 #include "controls/OutlineShape.h"
 
+#include "controls/Decoration.h"
+
 #include <QPainter>
 
 OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    markDecorative(this);
 }
 
 void OutlineShape::setBorderColor(OleColor color) {

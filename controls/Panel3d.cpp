@@ -1,5 +1,6 @@
 #include "controls/Panel3d.h"
 
+#include "controls/Decoration.h"
 #include "controls/Twips.h"
 
 #include <QPainter>
@@ -16,6 +17,7 @@ Panel3d::Panel3d(QWidget* parent)
                {{0, 2445}, {5205, 2445}, syscolor::Highlight3D},
                {{5250, 0}, {5250, 2430}, syscolor::Highlight3D},
                {{0, 0}, {0, 2430}, syscolor::ButtonShadow}}} {
+    markDecorative(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

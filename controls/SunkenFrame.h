@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Colors.h"
+#include "controls/Decoration.h"
 #include "controls/Geometry.h"
 
 #include <QFrame>
@@ -9,6 +10,7 @@
 inline QFrame* placeSunkenFrame(QWidget* parent, const QString& name, int left, int top, int width,
                                 int height) {
     auto* frame = placeControl<QFrame>(parent, name, left, top, width, height);
+    markDecorative(frame);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
     setBackColor(frame, rgbValue(255, 255, 255));

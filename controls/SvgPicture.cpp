@@ -1,5 +1,6 @@
 #include "controls/SvgPicture.h"
 
+#include "controls/Decoration.h"
 #include "controls/Geometry.h"
 #include "controls/Logging.h"
 
@@ -29,5 +30,9 @@ QLabel* placeSvgImage(QWidget* parent, const QString& name, const QString& resou
                       int top, int width, int height) {
     const QPixmap picture =
         svgPicture(resource, twips::size(width, height), parent->devicePixelRatioF());
-    return placeImage(parent, name, picture, left, top, width, height);
+    QLabel* image = placeImage(parent, name, picture, left, top, width, height);
+    // The header bar only lies behind a title, which says everything.
+    if (resource == headerBarArtwork())
+        markDecorative(image);
+    return image;
 }

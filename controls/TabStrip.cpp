@@ -23,6 +23,7 @@ QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips,
     button->setHoverColor(HoverColor);
     button->setBackgroundColor(BackgroundColor);
     button->setDrawNoHoverThinLine(true);
+    button->setLatching(true);
     button->setIsPressed(index == m_current);
     connect(button, &XPButton::MouseDown, this, [this, index] { setCurrent(index); });
     m_buttons.append(button);

@@ -217,6 +217,13 @@ void XPButton::setNoRefresh(bool on) {
     d->noRefresh = on;
 }
 
+bool XPButton::Latching() const {
+    return d->latching;
+}
+void XPButton::setLatching(bool on) {
+    d->latching = on;
+}
+
 bool XPButton::isHovered() const {
     return d->hovered;
 }
@@ -454,10 +461,23 @@ bool isPressKey(const QKeyEvent* e) {
     return e->key() == Qt::Key_Space &&
            (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
 }
+bool isEnterKey(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 } // namespace
 
 // Space is a left click at the button's centre: down on the press, up and Click on the release.
+// Enter presses at once, as a focused push button does everywhere on the desktop.
 void XPButton::keyPressEvent(QKeyEvent* e) {
+    if (isEnterKey(e)) {
+        e->accept();
+        if (!e->isAutoRepeat() && !d->keyDown) {
+            d->focusMark = true;
+            press();
+        }
+        return;
+    }
     if (!isPressKey(e)) {
         QWidget::keyPressEvent(e);
         return;
@@ -523,6 +543,7 @@ void XPButton::focusOutEvent(QFocusEvent* e) {
 void XPButton::pressedStateChanged() {
     QAccessible::State changed;
     changed.pressed = true;
+    changed.checked = d->latching;
     QAccessibleStateChangeEvent e(this, changed);
     QAccessible::updateAccessibility(&e);
 }

@@ -39,6 +39,9 @@ class XPButton : public QWidget {
     Q_PROPERTY(AlignV PictureAlignV READ PictureAlignV WRITE setPictureAlignV)
     // Not saved.
     Q_PROPERTY(bool NoRefresh READ NoRefresh WRITE setNoRefresh STORED false)
+    // One of a set of buttons where IsPressed marks the current choice (a section, a page, a
+    // symbol): assistive tools see it checkable, checked while IsPressed.
+    Q_PROPERTY(bool Latching READ Latching WRITE setLatching STORED false)
 
 public:
     // Across (TextAlignH, PictureAlignH). Other values are kept as they are and drawn as a left
@@ -88,11 +91,13 @@ public:
     void setPictureAlignV(AlignV a);
     bool NoRefresh() const;
     void setNoRefresh(bool on);
+    bool Latching() const;
+    void setLatching(bool on);
 
     // Repaints now unless NoRefresh is set.
     void Refresh();
 
-    // A left click at the button's centre, as the keyboard and assistive tools give it:
+    // A left click at the button's centre, as Enter and assistive tools give it:
     // MouseDown, MouseUp and, unless NoDown, Click. Nothing when disabled.
     void press();
 

@@ -32,6 +32,10 @@ QString XPButtonAccessible::text(QAccessible::Text t) const {
 QAccessible::State XPButtonAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
     s.pressed = button()->IsPressed() || button()->isHeldDown();
+    if (button()->Latching()) {
+        s.checkable = true;
+        s.checked = button()->IsPressed();
+    }
     return s;
 }
 
@@ -44,8 +48,10 @@ QStringList XPButtonAccessible::actionNames() const {
 
 void XPButtonAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction()) {
+        // On the next turn of the event loop, as QAbstractButton does: a click that opens a
+        // modal window must not keep the assistive tool's call waiting until it closes.
         if (widget()->isEnabled())
-            button()->press();
+            QMetaObject::invokeMethod(button(), &XPButton::press, Qt::QueuedConnection);
         return;
     }
     QAccessibleWidget::doAction(actionName);

@@ -15,6 +15,7 @@ struct XPButton::State {
     bool thinLine = false;
     bool noDown = false;
     bool isPressed = false;
+    bool latching = false;
     XPButton::AlignH textH = XPButton::AlignCenter, picH = XPButton::AlignCenter;
     XPButton::AlignV textV = XPButton::AlignMiddle, picV = XPButton::AlignMiddle;
 

@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -743,14 +745,55 @@ private Q_SLOTS:
         QCOMPARE(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList{"Alt+O"});
         action->doAction(QAccessibleActionInterface::pressAction());
+        // The call returns first; the click follows on the next turn of the event loop.
+        QVERIFY(f.events.isEmpty());
         // A click at the centre: windows that act on MouseDown work too.
-        QCOMPARE(f.events,
-                 (QStringList{"MouseDown 1 0 1185 187.5", "MouseUp 1 0 1185 187.5", "Click"}));
+        QTRY_COMPARE(f.events,
+                     (QStringList{"MouseDown 1 0 1185 187.5", "MouseUp 1 0 1185 187.5", "Click"}));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.events.size(), 3);
         f.events.clear();
         f.b->setEnabledState(false);
         QVERIFY(!action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
         QVERIFY(f.events.isEmpty());
+    }
+
+    void accessiblePressReturnsBeforeAModalWindowCloses() {
+        Fixture f;
+        bool dialogRan = false;
+        QObject::connect(f.b, &XPButton::Click, f.b, [&] {
+            QDialog dialog(&f.window);
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+            dialog.exec();
+            dialogRan = true;
+        });
+        QAccessible::queryAccessibleInterface(f.b)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QVERIFY(!dialogRan);
+        QTRY_VERIFY(dialogRan);
+    }
+
+    // Checkable and checked while IsPressed, for the buttons that mark the current choice.
+    // (The change is announced too; Qt drops announcements while no tool listens, so a
+    // headless test cannot see them.)
+    void accessibleCheckedStateFollowsALatchingButton() {
+        Fixture f;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.b);
+        QVERIFY(!a->state().checkable);
+        f.b->setIsPressed(true);
+        QVERIFY(!a->state().checked);
+        f.b->setIsPressed(false);
+
+        f.b->setLatching(true);
+        QVERIFY(a->state().checkable);
+        QVERIFY(!a->state().checked);
+        f.b->setIsPressed(true);
+        QVERIFY(a->state().checked);
+        QVERIFY(a->state().pressed);
+        f.b->setIsPressed(false);
+        QVERIFY(!a->state().checked);
     }
 
     void accessiblePressedStateFollowsIsPressed() {
@@ -783,6 +826,36 @@ private Q_SLOTS:
         QTest::keyRelease(f.b, Qt::Key_Space);
         QCOMPARE(f.names(), expected);
         QCOMPARE(f.interior(), GreyC);
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("noDown");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false
+                                << QStringList{"MouseDown", "MouseUp", "Click"};
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << false << QStringList{"MouseDown", "MouseUp", "Click"};
+        QTest::newRow("NoDown") << int(Qt::Key_Return) << true
+                                << QStringList{"MouseDown", "MouseUp"};
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(bool, noDown);
+        QFETCH(QStringList, expected);
+        Fixture f;
+        f.b->setNoDown(noDown);
+        QApplication::setActiveWindow(&f.window);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.b, Qt::Key(key));
+        QCOMPARE(f.names(), expected);
+        // Shift+Enter and a disabled button do nothing.
+        f.events.clear();
+        QTest::keyClick(f.b, Qt::Key(key), Qt::ShiftModifier);
+        f.b->setEnabledState(false);
+        QTest::keyClick(f.b, Qt::Key(key));
+        QVERIFY(f.events.isEmpty());
     }
 
     void focusMarkShowsForTheKeyboardOnly() {
