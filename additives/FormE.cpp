@@ -5,6 +5,7 @@
 #include "additives/IngredientsPrintout.h"
 #include "additives/Logging.h"
 #include "controls/Colors.h"
+#include "controls/Decoration.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
 #include "controls/SvgPicture.h"
@@ -78,9 +79,11 @@ void FormE::buildFirstTab(QWidget* page) {
     QFont bold = tahomaFont();
     bold.setBold(true);
     m_codeCombo->setFont(bold);
+    m_codeCaption->setBuddy(m_codeCombo);
     // The combo's end-of-editing report is bracketed, so that the matching item it then
     // announces is not taken for a choice from the list.
     auto* edit = new QLineEdit(m_codeCombo);
+    edit->setAccessibleName(m_codeCaption->text());
     connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = true; });
     m_codeCombo->setLineEdit(edit);
     connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = false; });
@@ -115,6 +118,7 @@ void FormE::buildFirstTab(QWidget* page) {
 
     m_noteIcon = placeSvgImage(page, QStringLiteral("Image1"),
                                QStringLiteral(":/additives/Image1.svg"), -75, 4470, 480, 480);
+    markDecorative(m_noteIcon);
 
     // 1155 twips wide, not 1110: bold Tahoma's "Примечание:" is 77 pixels here, and the note's
     // 26 leading blanks leave 78 for it.
@@ -136,6 +140,8 @@ void FormE::buildSecondTab(QWidget* page) {
                                   QStringLiteral("Выберите тип добавки:"), 75, 0, 1860, 315);
 
     m_categoryList = placeControl<QListWidget>(page, QStringLiteral("List1"), 60, 300, 3690, 4740);
+    m_categoryCaption->setBuddy(m_categoryList);
+    m_categoryList->setAccessibleName(m_categoryCaption->text());
     // Long names are cut at the edge, as ever: no sideways scrolling, no ellipsis.
     m_categoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_categoryList->setTextElideMode(Qt::ElideNone);
@@ -144,6 +150,7 @@ void FormE::buildSecondTab(QWidget* page) {
     m_categoryText =
         placeControl<QPlainTextEdit>(page, QStringLiteral("Text1"), 3855, 300, 2970, 4740);
     m_categoryText->setReadOnly(true);
+    m_categoryText->setAccessibleName(QStringLiteral("Коды добавок категории"));
     m_categoryText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFieldColor(m_categoryText, syscolor::ButtonFace);
 }

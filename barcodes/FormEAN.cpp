@@ -9,6 +9,7 @@
 #include "barcodes/DrawBarCode.h"
 #include "barcodes/PrefixTable.h"
 #include "controls/Colors.h"
+#include "controls/Decoration.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
 #include "controls/SunkenFrame.h"
@@ -69,6 +70,7 @@ void FormEAN::createFrame() {
                                QStringLiteral("Тип штрих-кода:"), 195, 135, 1530, 240);
     m_typeCombo =
         placeControl<QComboBox>(m_typePanel, QStringLiteral("Combo1"), 1545, 75, 1080, 315);
+    m_typeCaption->setBuddy(m_typeCombo);
     connect(m_typeCombo, &QComboBox::activated, this, [this] { onTypeChosen(); });
 
     // A hidden place of the form; the prefix table it once mirrored lives in the core.
@@ -81,10 +83,15 @@ void FormEAN::createDecodingPage() {
                                QStringLiteral("Введите 13 цифр кода EAN-13:"), 90, 120, 2550, 240);
     m_codeEdit = placeControl<QLineEdit>(page, QStringLiteral("Text1"), 2520, 75, 1815, 315);
     makeBold(m_codeEdit);
+    m_codeCaption->setBuddy(m_codeEdit);
     connect(m_codeEdit, &QLineEdit::textChanged, this, [this] { limitCodeLength(m_codeDigits); });
     m_codeEdit->installEventFilter(this);
     m_licenceCombo = placeControl<QComboBox>(page, QStringLiteral("Combo2"), 4380, 75, 585, 315);
     makeBold(m_licenceCombo);
+    // No caption stands beside the mark; its entries are " " and ">".
+    m_licenceCombo->setAccessibleName(QStringLiteral("Знак лицензии"));
+    m_licenceCombo->setAccessibleDescription(
+        QStringLiteral("\">\" — изготовлен по лицензии, пробел — без знака"));
     m_licenceCombo->installEventFilter(this);
     m_decodeButton = placeControl<XPButton>(page, QStringLiteral("Command1"), 5070, 60, 1695, 345);
     m_decodeButton->setCaption(QStringLiteral("Расшифровать"));
@@ -112,6 +119,7 @@ void FormEAN::createDecodingPage() {
 
     m_noteIcon = placeSvgImage(page, QStringLiteral("Image1"),
                                QStringLiteral(":/barcodes/bulb.svg"), 15, 4575, 480, 480);
+    markDecorative(m_noteIcon);
     m_noteText =
         placeLabel(page, QStringLiteral("Label5"),
                    QString(26, u' ') + QStringLiteral("в настоящей версии программы для кода UPC  "
@@ -129,21 +137,25 @@ void FormEAN::createGenerationPage() {
     m_rangeCaption =
         placeLabel(page, QStringLiteral("Label9"), QStringLiteral("Диапазон:"), 75, 165, 1005, 255);
     m_rangeCombo = placeControl<QComboBox>(page, QStringLiteral("Combo3"), 2580, 120, 3960, 315);
+    m_rangeCaption->setBuddy(m_rangeCombo);
     connect(m_rangeCombo, &QComboBox::activated, this, [this] { onRangeChosen(); });
     m_prefixCaption = placeLabel(page, QStringLiteral("Label12"),
                                  QStringLiteral("Префикс в данном диапазоне:"), 90, 600, 2505, 255);
     m_prefixCombo = placeControl<QComboBox>(page, QStringLiteral("Combo4"), 2580, 540, 1275, 315);
+    m_prefixCaption->setBuddy(m_prefixCombo);
     connect(m_prefixCombo, &QComboBox::activated, this, [this] { onPrefixChosen(); });
     m_makerCaption =
         placeLabel(page, QStringLiteral("Label10"), QStringLiteral("Код компании-производителя:"),
                    105, 1020, 2445, 255);
     m_makerEdit = placeControl<QLineEdit>(page, QStringLiteral("Text4"), 2580, 960, 1260, 345);
+    m_makerCaption->setBuddy(m_makerEdit);
     m_makerDigitsLabel = placeLabel(page, QStringLiteral("Label13"), QStringLiteral("( 5 цифр )"),
                                     3900, 1005, 1800, 270);
     m_productCaption = placeLabel(page, QStringLiteral("Label15"), QStringLiteral("Код продукта:"),
                                   105, 1455, 2445, 255);
     m_productEdit = placeControl<QLineEdit>(page, QStringLiteral("Text5"), 2580, 1410, 1260, 345);
     m_productEdit->setMaxLength(5);
+    m_productCaption->setBuddy(m_productEdit);
     m_productDigitsLabel = placeLabel(page, QStringLiteral("Label14"), QStringLiteral("( 5 цифр )"),
                                       3900, 1455, 1800, 270);
 
@@ -159,6 +171,7 @@ void FormEAN::createGenerationPage() {
         placeLabel(page, QStringLiteral("Label16"), QStringLiteral("Код:"), 4095, 2985, 570, 210);
     m_composedEdit = placeControl<QLineEdit>(page, QStringLiteral("Text6"), 4590, 2940, 1890, 345);
     m_composedEdit->setReadOnly(true);
+    m_composedCaption->setBuddy(m_composedEdit);
     makeBold(m_composedEdit);
     m_saveComposedButton = saveButton(page, QStringLiteral("XPButton1"), 4605, 3420);
     connect(m_saveComposedButton, &XPButton::MouseDown, this, [this] { saveComposedPicture(); });
@@ -166,6 +179,7 @@ void FormEAN::createGenerationPage() {
     m_warningIcon =
         placeSvgImage(page, QStringLiteral("Image2"), QStringLiteral(":/barcodes/bulb_warning.svg"),
                       -15, 4365, 480, 480);
+    markDecorative(m_warningIcon);
     m_internalUseNote =
         placeLabel(page, QStringLiteral("Label8"),
                    QString(43, u' ') +

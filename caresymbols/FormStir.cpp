@@ -3,6 +3,7 @@
 #include "caresymbols/CareCatalogue.h"
 #include "caresymbols/CarePrintout.h"
 #include "caresymbols/SymbolPictures.h"
+#include "controls/ArrowKeyGroup.h"
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/SunkenFrame.h"
@@ -73,10 +74,16 @@ void FormStir::makeSymbolButtons() {
             setTwipsGeometry(button, left, top, ButtonWidth, ButtonHeight);
         }
         button->setPicture(SymbolPixmap(Entry(i), devicePixelRatioF()));
+        button->setLatching(true);
+        // Heard by its meaning: the picture alone says nothing to a screen reader.
+        button->setAccessibleName(Meaning(i));
         button->setVisible(true);
         connect(button, &XPButton::Click, this, [this, i] { showSymbol(i); });
         m_symbolButtons.append(button);
     }
+    // One Tab stop for the whole panel; the arrow keys move among the symbols.
+    m_keyboard = new ArrowKeyGroup(
+        QList<QWidget*>(m_symbolButtons.begin() + 1, m_symbolButtons.end()), this);
 }
 
 void FormStir::showSymbol(int index) {
@@ -84,8 +91,12 @@ void FormStir::showSymbol(int index) {
     for (qsizetype i = 1; i < m_symbolButtons.size(); ++i)
         m_symbolButtons[i]->setIsPressed(false);
     m_chosenPicture->setPixmap(m_symbolButtons[index]->Picture());
+    m_chosenPicture->setAccessibleName(Meaning(index));
     m_chosenMeaning->setText(Meaning(index));
     m_symbolButtons[index]->setIsPressed(true);
+    // Tab comes back to the symbol shown.
+    if (m_keyboard)
+        m_keyboard->setStop(m_symbolButtons[index]);
 }
 
 void FormStir::ToPrinter(printing::PrintSurface& printer) {

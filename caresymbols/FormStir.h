@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class ArrowKeyGroup;
 class QFrame;
 class QLabel;
 class XPButton;
@@ -34,6 +35,7 @@ private:
     QWidget* m_symbolPanel = nullptr;
     // Index 0 is the hidden template; 1 to 39 are the symbols.
     QList<XPButton*> m_symbolButtons;
+    ArrowKeyGroup* m_keyboard = nullptr;
     QFrame* m_pictureFrame = nullptr;
     QLabel* m_chosenPicture = nullptr;
     QLabel* m_chosenMeaning = nullptr;

@@ -81,6 +81,7 @@ FormPIC::FormPIC(QWidget* parent) : SectionWindow(parent) {
     m_strip->setSelectionMode(QAbstractItemView::SingleSelection);
     m_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_strip->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_strip->setAccessibleName(QStringLiteral("Пиктограммы"));
 
     m_pictureFrame = placeSunkenFrame(this, QStringLiteral("Text2"), 150, 2055, 1395, 1365);
     m_picture = placeControl<QLabel>(this, QStringLiteral("Picture3"), 255, 2145, 1200, 1200);
@@ -102,13 +103,18 @@ FormPIC::FormPIC(QWidget* parent) : SectionWindow(parent) {
     m_description->setFrameShape(QFrame::NoFrame);
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFieldColor(m_description, syscolor::ButtonFace);
+    m_description->setAccessibleName(QStringLiteral("Описание"));
 }
 
 void FormPIC::loadContent() {
     m_strip->clear();
-    for (int a = 1; a <= RowCount; ++a)
-        m_strip->addItem(new QListWidgetItem(QIcon(PicturePath(a)), QString()));
     m_catalogue = catalogue();
+    for (int a = 1; a <= RowCount; ++a) {
+        auto* item = new QListWidgetItem(QIcon(PicturePath(a)), QString());
+        // The strip shows pictures only; assistive tools hear each one's title.
+        item->setData(Qt::AccessibleTextRole, m_catalogue.at(a - 1).title);
+        m_strip->addItem(item);
+    }
 
     // A click or the arrow keys choose; the chosen item never goes away.
     connect(m_strip, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -141,6 +147,7 @@ void FormPIC::showPicture() {
     QPixmap picture = svgPicture(PicturePath(m_shown), QSize(PictureSize, PictureSize) * ratio);
     picture.setDevicePixelRatio(ratio);
     m_picture->setPixmap(picture);
+    m_picture->setAccessibleName(m_catalogue.at(m_shown - 1).title);
 }
 
 void FormPIC::showEvent(QShowEvent* event) {

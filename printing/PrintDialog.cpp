@@ -1,6 +1,7 @@
 #include "printing/PrintDialog.h"
 
 #include "controls/Colors.h"
+#include "controls/DefaultButton.h"
 #include "controls/Geometry.h"
 #include "controls/OutlineShape.h"
 #include "controls/SvgPicture.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -70,6 +72,7 @@ void PrintDialog::buildControls() {
 
     m_printerCombo =
         placeControl<QComboBox>(this, QStringLiteral("ImageCombo1"), 1125, 555, 4515, 330);
+    m_nameCaption->setBuddy(m_printerCombo);
     m_printerCombo->setIconSize(QSize(16, 16));
     connect(m_printerCombo, &QComboBox::activated, this, &PrintDialog::onPrinterChosen);
 
@@ -92,6 +95,11 @@ void PrintDialog::buildControls() {
     connect(m_pageSetupButton, &XPButton::Click, this, &PrintDialog::showPageSetup);
     connect(m_okButton, &XPButton::Click, this, &PrintDialog::onOk);
     connect(m_cancelButton, &XPButton::Click, this, &QDialog::reject);
+}
+
+void PrintDialog::keyPressEvent(QKeyEvent* event) {
+    if (!pressDefaultOnEnter(event, m_okButton))
+        QDialog::keyPressEvent(event);
 }
 
 void PrintDialog::fillPrinterList() {

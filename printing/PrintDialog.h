@@ -34,6 +34,10 @@ public:
     // "\\server\share" gives the share as type and "\\server\" as place.
     static PrinterType printerType(const QString& name, const QString& port);
 
+protected:
+    // Enter presses "Ok"; Escape cancels, as in every dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildControls();
     void onPrinterChosen(int row);

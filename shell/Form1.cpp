@@ -18,6 +18,7 @@
 #include "shell/FormAbout.h"
 #include "shell/Settings.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -45,6 +46,14 @@ QLabel* placeTitle(QWidget* parent, const QString& name, const QString& text, in
     return label;
 }
 
+// The main window is a window to assistive tools (a plain widget would be a filler), named by
+// its title.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String("Form1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 XPButton* placeButton(QWidget* parent, const QString& name, const QString& caption, int left,
                       int top, int width, int height) {
     auto* button = placeControl<XPButton>(parent, name, left, top, width, height);
@@ -57,6 +66,8 @@ XPButton* placeButton(QWidget* parent, const QString& name, const QString& capti
 } // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(accessibleMainWindow), true);
+    Q_UNUSED(accessible);
     // Initialize: the common controls need no registration with Qt.
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -121,33 +132,41 @@ void Form1::createControls() {
         placeControl<OutlineShape>(m_menuPane, QStringLiteral("Shape2"), 0, 0, 2640, 6210);
     m_menuFrame->setBorderColor(syscolor::ButtonShadow);
 
-    m_reportLink =
-        placeControl<LinkLabel>(m_menuPane, QStringLiteral("Mail(0)"), 105, 5880, 2400, 270);
-    m_reportLink->setText(QStringLiteral("Сообщить об ошибке"));
-    m_reportLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    connect(m_reportLink, &LinkLabel::clicked, this, &Form1::reportError);
-
+    // The menu buttons are made in the order of their tops, so that Tab and assistive tools
+    // meet them as the screen shows them; the report link under them comes last.
     const std::span<const SectionRow> sections = Sections();
-    for (int i = 0; i < int(sections.size()); ++i) {
+    QList<int> screenOrder(qsizetype(sections.size()));
+    std::iota(screenOrder.begin(), screenOrder.end(), 0);
+    std::stable_sort(screenOrder.begin(), screenOrder.end(),
+                     [&](int a, int b) { return sections[a].menuTop < sections[b].menuTop; });
+    m_sectionButtons.resize(screenOrder.size());
+    for (int i : screenOrder) {
         const SectionRow& row = sections[i];
         XPButton* b = placeButton(m_menuPane, QStringLiteral("XPButton1(%1)").arg(i),
                                   QString::fromUtf8(row.caption), 90, row.menuTop, 2460, 435);
         b->setToolTip(QString::fromUtf8(row.toolTip));
         b->setTextAlignH(XPButton::AlignLeft);
         b->setPicture(svgPicture(QString::fromUtf8(row.picture), {24, 24}, ratio));
+        b->setLatching(true);
         connect(b, &XPButton::Click, this, [this, i] { showSection(short(i)); });
-        m_sectionButtons.append(b);
+        m_sectionButtons[i] = b;
     }
-    // The menu buttons stand in the order of their tops; tab follows the screen.
-    QList<int> screenOrder(m_sectionButtons.size());
-    std::iota(screenOrder.begin(), screenOrder.end(), 0);
-    std::stable_sort(screenOrder.begin(), screenOrder.end(),
-                     [&](int a, int b) { return sections[a].menuTop < sections[b].menuTop; });
-    for (qsizetype k = 0; k + 1 < screenOrder.size(); ++k)
-        setTabOrder(m_sectionButtons[screenOrder[k]], m_sectionButtons[screenOrder[k + 1]]);
+
+    m_reportLink =
+        placeControl<LinkLabel>(m_menuPane, QStringLiteral("Mail(0)"), 105, 5880, 2400, 270);
+    m_reportLink->setText(QStringLiteral("Сообщить об ошибке"));
+    m_reportLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    connect(m_reportLink, &LinkLabel::clicked, this, &Form1::reportError);
 
     m_contentPane = placeControl<QWidget>(this, QStringLiteral("Picture2"), 2850, 960, 7125, 5865);
     setBackColor(m_contentPane, colors::White);
+
+    // Assistive tools list the controls in the order of the children: the top buttons first,
+    // then the menu, then the content pane's header and the section. None of these overlap,
+    // so lowering them changes nothing on the screen.
+    m_menuPane->lower();
+    m_aboutButton->lower();
+    m_printButton->lower();
 }
 
 void Form1::openLastSection() {

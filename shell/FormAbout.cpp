@@ -1,6 +1,7 @@
 #include "shell/FormAbout.h"
 
 #include "controls/Colors.h"
+#include "controls/DefaultButton.h"
 #include "controls/Geometry.h"
 #include "controls/LinkLabel.h"
 #include "controls/Panel3d.h"
@@ -110,6 +111,9 @@ void FormAbout::createControls() {
     m_okButton->setCaption(QStringLiteral("Ok"));
     m_okButton->setDrawNoHoverThinLine(true);
     connect(m_okButton, &XPButton::Click, this, &QDialog::close);
+    // The window opens with "Ok" focused, so that Enter closes it as before the links took
+    // the focus.
+    m_okButton->setFocus(Qt::OtherFocusReason);
 
     // The window sees every key before its controls.
     installEventFilter(this);
@@ -147,6 +151,11 @@ bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FormAbout::keyPressEvent(QKeyEvent* event) {
+    if (!pressDefaultOnEnter(event, m_okButton))
+        QDialog::keyPressEvent(event);
 }
 
 void FormAbout::mouseMoveEvent(QMouseEvent* event) {
