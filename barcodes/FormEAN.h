@@ -17,6 +17,7 @@ class PrefixIndex;
 }
 class QComboBox;
 class QDragEnterEvent;
+class QDragLeaveEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QFrame;
@@ -57,6 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -92,6 +94,7 @@ private:
     // controls' own handling; true when taken.
     bool pictureEvent(QObject* watched, QEvent* event);
     void showCodeContextMenu(const QPoint& pos);
+    void showPictureContextMenu(const QPoint& pos);
     void openPicture();
     void pastePicture();
     // Reads the picture's code in the reader process, the window staying usable meanwhile,

@@ -1,7 +1,9 @@
 // The decoding page reads the code from a picture: dropped onto the window, pasted with
-// Ctrl+V, or chosen with "Открыть картинку…" in the code field's context menu. The picture is
+// Ctrl+V, or chosen with "Открыть картинку…" in the code field's or the picture's context
+// menu; the empty picture says so. The picture is
 // decoded and read in the reader process (marquetrix-reader); the window stays usable
 // meanwhile and Escape stops the reading.
+#include "barcodes/BarcodePicture.h"
 #include "barcodes/DroppedPicture.h"
 #include "barcodes/FormEAN.h"
 #include "barcodes/LoadPicture.h"
@@ -30,6 +32,8 @@ namespace {
 const QString NoCodeMessage =
     QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
 const QString NoCodeTitle = QStringLiteral("Результат");
+const QString EmptyPictureHint =
+    QStringLiteral("Перетащите сюда фото штрих-кода или нажмите Ctrl+V");
 
 // Every raster picture format Qt can read here, then all files.
 QString pictureFilter() {
@@ -59,6 +63,11 @@ void FormEAN::setupPictureInput() {
     m_codeEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_codeEdit, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showCodeContextMenu(pos); });
+    // The empty picture tells a newcomer how a picture gets in, and has a menu of its own.
+    m_decodedPicture->setEmptyHint(EmptyPictureHint);
+    m_decodedPicture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_decodedPicture, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { showPictureContextMenu(pos); });
     // Lists and buttons would take Ctrl+V for themselves (a list searches its entries).
     const QList<QWidget*> controls{m_typeCombo, m_licenceCombo, m_decodeButton,
                                    m_saveDecodedButton};
@@ -89,21 +98,27 @@ bool FormEAN::decodingPageShown() const {
 }
 
 void FormEAN::dragEnterEvent(QDragEnterEvent* event) {
-    // Refused at the cursor when there is nothing to read.
-    if (decodingPageShown() && carriesPicture(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragMoveEvent(event);
 }
 
+// Refused at the cursor when there is nothing to read; a picture that will be taken lights up
+// the picture box.
 void FormEAN::dragMoveEvent(QDragMoveEvent* event) {
-    if (decodingPageShown() && carriesPicture(event->mimeData()))
+    const bool taken = decodingPageShown() && carriesPicture(event->mimeData());
+    if (taken)
         event->acceptProposedAction();
     else
         event->ignore();
+    m_decodedPicture->setDropHighlighted(taken);
+}
+
+void FormEAN::dragLeaveEvent(QDragLeaveEvent* event) {
+    m_decodedPicture->setDropHighlighted(false);
+    SectionWindow::dragLeaveEvent(event);
 }
 
 void FormEAN::dropEvent(QDropEvent* event) {
+    m_decodedPicture->setDropHighlighted(false);
     if (!decodingPageShown() || !carriesPicture(event->mimeData())) {
         event->ignore();
         return;
@@ -120,6 +135,11 @@ bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
     if (!decodingPageShown())
         return false;
     switch (event->type()) {
+    case QEvent::DragLeave:
+        // Out of the code field may be out of the window.
+        if (watched == m_codeEdit)
+            m_decodedPicture->setDropHighlighted(false);
+        return false;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: {
@@ -150,6 +170,17 @@ void FormEAN::showCodeContextMenu(const QPoint& pos) {
     menu->addSeparator();
     QAction* open = menu->addAction(QStringLiteral("Открыть картинку…"));
     if (menu->exec(m_codeEdit->mapToGlobal(pos)) == open)
+        openPicture();
+}
+
+void FormEAN::showPictureContextMenu(const QPoint& pos) {
+    QMenu menu;
+    QAction* paste = menu.addAction(QStringLiteral("Вставить картинку"));
+    QAction* open = menu.addAction(QStringLiteral("Открыть картинку…"));
+    QAction* chosen = menu.exec(m_decodedPicture->mapToGlobal(pos));
+    if (chosen == paste)
+        pastePicture();
+    else if (chosen == open)
         openPicture();
 }
 

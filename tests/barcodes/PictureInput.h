@@ -38,10 +38,12 @@ inline bool dragAndDrop(QWidget* over, QMimeData* data) {
     return drop.isAccepted();
 }
 
-// Right click in the field, then a click on the last entry of its menu, with the open dialog
-// answering `answer`; the menu's entries (separators left out).
-inline QStringList openFromMenu(QLineEdit* field, const QString& answer,
-                                QList<filedialog::OpenRequest>* requests = nullptr) {
+// Right click in the control, then a click on the last entry of its menu (or the entry with
+// the text `entry`), with the open dialog answering `answer`; the menu's entries (separators
+// left out).
+inline QStringList openFromMenu(QWidget* field, const QString& answer,
+                                QList<filedialog::OpenRequest>* requests = nullptr,
+                                const QString& entry = QString()) {
     Seam<QString(const filedialog::OpenRequest&)>::Override dialog(
         filedialog::openSeam(), [&](const filedialog::OpenRequest& r) {
             if (requests)
@@ -57,6 +59,9 @@ inline QStringList openFromMenu(QLineEdit* field, const QString& answer,
             if (!a->isSeparator())
                 entries << a->text();
         QAction* open = menu->actions().last();
+        for (QAction* a : menu->actions())
+            if (!entry.isEmpty() && a->text() == entry)
+                open = a;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),

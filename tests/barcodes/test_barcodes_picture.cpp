@@ -7,6 +7,7 @@
 #include "PictureInput.h"
 #include "barcodes/BarcodePicture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -79,6 +80,11 @@ private Q_SLOTS:
     void noCodeKeepsThePage();
     void unreadableDragIsRefused_data();
     void unreadableDragIsRefused();
+    void emptyPictureShowsTheHint();
+    void pictureMenuPastesOrOpens_data();
+    void pictureMenuPastesOrOpens();
+    void pageShowsItTakesADraggedPicture_data();
+    void pageShowsItTakesADraggedPicture();
 
 private:
     QTemporaryDir m_dir;
@@ -287,6 +293,93 @@ void TestBarcodesPicture::unreadableDragIsRefused() {
     QVERIFY(f.messages.empty());
     QCOMPARE(results(f), QStringList(4, QString()));
     QCOMPARE(f.child<QLineEdit>("Text1")->text(), QString());
+}
+
+// While the decoding picture is empty it says how a picture gets in, in the page's grey; the
+// hint is gone once a code is drawn, and never part of the saved picture.
+void TestBarcodesPicture::emptyPictureShowsTheHint() {
+    BarcodeForm f;
+    const QString hint = QStringLiteral("Перетащите сюда фото штрих-кода или нажмите Ctrl+V");
+    auto* picture = f.child<BarcodePicture>("Picture2");
+    QCOMPARE(picture->emptyHint(), hint);
+    QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name), hint);
+    const QImage saved = picture->image().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), saved.size());
+    QVERIFY(shown != saved);
+    const QColor grey = picture->palette().color(QPalette::Disabled, QPalette::WindowText);
+    // Where the hint leaves anything but white.
+    QRect ink;
+    bool greyInk = false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != saved.pixel(x, y)) {
+                ink |= QRect(x, y, 1, 1);
+                greyInk = greyInk || QColor(shown.pixel(x, y)) == grey;
+            }
+    QVERIFY(!ink.isEmpty());
+    // In the middle, on both sides of the centre.
+    QVERIFY2(ink.left() < shown.width() / 2 && ink.right() > shown.width() / 2, "not centred");
+    QVERIFY2(ink.top() < shown.height() / 2 && ink.bottom() > shown.height() / 2, "not centred");
+    QVERIFY(greyInk);
+    // The generation page's picture has no hint.
+    QVERIFY(f.child<BarcodePicture>("Picture3")->emptyHint().isEmpty());
+
+    f.decode("EAN-13", "4601234567893");
+    QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name),
+             QStringLiteral("Штрих-код 4601234567893"));
+    QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             picture->image().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestBarcodesPicture::pictureMenuPastesOrOpens_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("paste") << QStringLiteral("Вставить картинку");
+    QTest::newRow("open") << QStringLiteral("Открыть картинку…");
+}
+
+void TestBarcodesPicture::pictureMenuPastesOrOpens() {
+    QFETCH(QString, entry);
+    BarcodeForm f;
+    const QImage photo = photoOf("EAN-8", "46012340");
+    const QString file = writeFile(m_dir, "picturemenu.png", encoded(photo, "PNG"));
+    QApplication::clipboard()->setImage(photo);
+    QList<filedialog::OpenRequest> requests;
+    const QStringList entries = openFromMenu(f.child("Picture2"), file, &requests, entry);
+    QVERIFY(f.waitForPicture());
+    QCOMPARE(entries, (QStringList{"Вставить картинку", "Открыть картинку…"}));
+    QCOMPARE(requests.size(), entry.startsWith(u'О') ? 1 : 0);
+    QVERIFY(f.messages.empty());
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), "46012340");
+    QCOMPARE(results(f), (QStringList{"Россия (46)", "012", "34", "Подлинный"}));
+    QApplication::clipboard()->clear();
+}
+
+void TestBarcodesPicture::pageShowsItTakesADraggedPicture_data() {
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("picture") << true;
+    QTest::newRow("text") << false;
+}
+
+void TestBarcodesPicture::pageShowsItTakesADraggedPicture() {
+    QFETCH(bool, picture);
+    BarcodeForm f;
+    auto* box = f.child<BarcodePicture>("Picture2");
+    const QImage before = box->grab().toImage();
+    QMimeData data;
+    if (picture)
+        data.setData("image/png", encoded(photoOf("EAN-8", "46012340"), "PNG"));
+    else
+        data.setText("4601234567893");
+    const QPoint at = box->mapTo(&f.form, box->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.form, &enter);
+    QCOMPARE(box->dropHighlighted(), picture);
+    QCOMPARE(box->grab().toImage() != before, picture);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&f.form, &leave);
+    QVERIFY(!box->dropHighlighted());
+    QCOMPARE(box->grab().toImage(), before);
 }
 
 QTEST_MAIN(TestBarcodesPicture)
