@@ -1,5 +1,7 @@
 #include "phonecodes/FormTEL.h"
 
+#include "controls/Colors.h"
+#include "controls/Decoration.h"
 #include "controls/Geometry.h"
 #include "controls/OutlineShape.h"
 #include "controls/TabStrip.h"
@@ -110,14 +112,26 @@ void SortByColumn(QTreeView* list, int column) {
         list->scrollTo(selected.first());
 }
 
-void QuickSearch(QTreeView* list, const QString& typed, int searchColumn) {
+// False when nothing matches what was typed; the selection then stays where it was.
+bool QuickSearch(QTreeView* list, const QString& typed, int searchColumn) {
     const int row = phonecodes::QuickFind(model(list)->table(), typed, searchColumn - 1);
     if (row < 0)
-        return;
+        return false;
     const QModelIndex found = model(list)->index(row, 1);
     list->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
     list->scrollTo(found);
+    return true;
+}
+
+// The search box says when nothing matches: its text turns dark red, as the program's
+// warnings are, and assistive tools hear "Не найдено".
+void ShowFound(QLineEdit* box, bool found) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, found ? box->parentWidget()->palette().color(QPalette::Text)
+                                           : toQColor(colors::DarkRed));
+    box->setPalette(palette);
+    box->setAccessibleDescription(found ? QString() : QStringLiteral("Не найдено"));
 }
 
 QLineEdit* placeTextBox(QWidget* parent, const QString& name, int left, int top, int width,
@@ -178,16 +192,19 @@ void FormTEL::buildPage(int index, const CodePage& layout) {
     page.searchCaption = placeLabel(area, name(layout.searchCaption), QStringLiteral("Искать:"),
                                     360, 570, 1335, 255);
     page.searchBox = placeTextBox(area, name(layout.searchBox), 1065, 480, 5475, 375);
+    page.searchCaption->setBuddy(page.searchBox);
     connect(page.searchBox, &QLineEdit::textChanged, this,
             [this, index] { onSearchTextChanged(index); });
 
     // A disabled empty box behind the list: its border is the list's sunken frame.
     page.listFrame = placeTextBox(area, name(layout.listFrame), 90, 1065, 6660, 3990);
+    markDecorative(page.listFrame);
     page.listFrame->setEnabled(false);
     page.model = new CodeListModel(columns, this);
     auto* list =
         placeControl<phonecodes::BandedListView>(area, name(layout.list), 120, 1095, 6600, 3930);
     list->setModel(page.model);
+    list->setAccessibleName(QString::fromUtf16(layout.tabCaption));
     list->header()->resizeSection(0, twips::toPx(PictureColumnWidth));
     for (int k = 0; k < int(layout.fields.size()); ++k)
         list->header()->resizeSection(k + 1, twips::toPx(layout.fields[k].width));
@@ -236,7 +253,9 @@ void FormTEL::onSearchOptionChosen(int index, int option) {
 
 void FormTEL::onSearchTextChanged(int index) {
     const Page& page = m_pages[size_t(index)];
-    QuickSearch(page.list, page.searchBox->text(), searchColumn(index));
+    const QString typed = page.searchBox->text();
+    const bool found = QuickSearch(page.list, typed, searchColumn(index));
+    ShowFound(page.searchBox, found || typed.isEmpty());
 }
 
 void FormTEL::sortByColumn(int index, int column) {

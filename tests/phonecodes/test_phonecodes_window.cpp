@@ -2,6 +2,7 @@
 #include "phonecodes/FormTEL.h"
 #include "support/GuiTest.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,8 @@ private Q_SLOTS:
     void writesNoFile_data();
     void writesNoFile();
     void emptyListsIgnoreSearchAndSort();
+    void notFoundIsShown_data();
+    void notFoundIsShown();
 
 private:
     // The temporary folder of each test: a file written there would show.
@@ -601,6 +604,50 @@ void TestWindow::emptyListsIgnoreSearchAndSort() {
     QVERIFY(cities->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(markedColumns(cities), QList<int>{1});
     QVERIFY(tel.messages.empty());
+}
+
+void TestWindow::notFoundIsShown_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("present");
+    QTest::newRow("cities") << "Text1"
+                            << "щщщ"
+                            << "мос";
+    QTest::newRow("countries") << "Text2"
+                               << "Ьъ"
+                               << "рос";
+}
+
+// Nothing matches: the box's text turns dark red, as the program's warnings do, and assistive
+// tools hear "Не найдено"; a match or an empty box takes both back.
+void TestWindow::notFoundIsShown() {
+    QFETCH(QString, box);
+    QFETCH(QString, missing);
+    QFETCH(QString, present);
+    Telephone tel;
+    tel.open();
+    if (box == "Text2")
+        QTest::mouseClick(tel.child<XPButton>("TabButton(1)"), Qt::LeftButton);
+    auto* field = tel.child<QLineEdit>(box);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+    const QColor normal = field->palette().color(QPalette::Text);
+    QVERIFY(normal != QColor(192, 0, 0));
+
+    typeText(field, present);
+    QCOMPARE(field->palette().color(QPalette::Text), normal);
+    QCOMPARE(a->text(QAccessible::Description), QString());
+    clearBox(field);
+    typeText(field, missing);
+    QCOMPARE(field->palette().color(QPalette::Text), QColor(192, 0, 0));
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Не найдено"));
+    clearBox(field);
+    QCOMPARE(field->palette().color(QPalette::Text), normal);
+    QCOMPARE(a->text(QAccessible::Description), QString());
+    typeText(field, missing);
+    clearBox(field);
+    typeText(field, present);
+    QCOMPARE(field->palette().color(QPalette::Text), normal);
+    QCOMPARE(a->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(TestWindow)
