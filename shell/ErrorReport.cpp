@@ -5,14 +5,28 @@
 #include "core/BuildInfo.h"
 #include "core/Version.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 QString SupportMailTarget() {
-    return QStringLiteral("mailto:Orvel_Programming<") +
-           QString::fromUtf8(buildinfo::SupportEmail) + QLatin1Char('>');
+    // The address alone: a display name has no place in a mailto: link.
+    return QStringLiteral("mailto:") + QString::fromUtf8(buildinfo::SupportEmail);
+}
+
+QString ErrorReportSubject() {
+    return QStringLiteral("Ошибка в Orvel Marquetrix ") + core::version();
 }
 
 QString ErrorReportTarget() {
-    return SupportMailTarget() + QStringLiteral("?subject=Ошибка в Orvel Marquetrix ") +
-           core::version();
+    return SupportMailTarget() + QStringLiteral("?subject=") + ErrorReportSubject();
+}
+
+QString NoMailProgramMessage() {
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Не удалось запустить почтовую программу.") + crlf + crlf +
+           QStringLiteral("Напишите, пожалуйста, письмо на адрес ") +
+           QString::fromUtf8(buildinfo::SupportEmail) + crlf + QStringLiteral("с темой «") +
+           ErrorReportSubject().trimmed() + QStringLiteral("».");
 }
 
 QString ErrorReportQuestion() {
@@ -33,5 +47,11 @@ void ErrorReport(QWidget* parent) {
                                                msgbox::Icon::Information, msgbox::AppTitle, parent);
     if (answer != msgbox::Answer::Yes)
         return;
-    shellopen::open(ErrorReportTarget());
+    if (shellopen::open(ErrorReportTarget()))
+        return;
+    // No mail program: the address is given, to be copied into whatever the user writes with.
+    if (msgbox::showWithAction(NoMailProgramMessage(), QStringLiteral("Скопировать адрес"),
+                               msgbox::Icon::Exclamation, msgbox::AppTitle,
+                               parent) == msgbox::Answer::Action)
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(buildinfo::SupportEmail));
 }

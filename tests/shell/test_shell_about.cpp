@@ -102,7 +102,7 @@ private Q_SLOTS:
         auto about = openAbout();
         const QString address = QString::fromUtf8(buildinfo::SupportEmail);
         QCOMPARE(mailLink(*about, 0)->text(), address);
-        QCOMPARE(mailLink(*about, 0)->toolTip(), "mailto:Orvel_Programming<" + address + ">");
+        QCOMPARE(mailLink(*about, 0)->toolTip(), "mailto:" + address);
         QCOMPARE(mailLink(*about, 1)->text(), QString::fromUtf8(buildinfo::SiteHost));
         QCOMPARE(mailLink(*about, 1)->toolTip(), QString::fromUtf8(buildinfo::SiteUrl));
     }

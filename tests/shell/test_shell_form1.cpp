@@ -13,6 +13,8 @@
 #include "shell/Settings.h"
 #include "support/GuiTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -359,8 +361,8 @@ private Q_SLOTS:
         QVERIFY(focus == form->activeSection() || form->activeSection()->isAncestorOf(focus));
     }
 
-    // Tab goes round the window in screen order: the top buttons, the menu from top to bottom,
-    // then the section; the section's first field has the focus at start.
+    // Tab goes round the window in screen order: the top buttons, the menu from top to bottom
+    // and the report link, then the section; the section's first field has the focus at start.
     void tabReachesTheButtonsInScreenOrder() {
         Shell shell;
         auto form = shell.start();
@@ -375,12 +377,13 @@ private Q_SLOTS:
             QWidget* w = QApplication::focusWidget();
             if (w == first)
                 break;
-            if (qobject_cast<XPButton*>(w) && !form->activeSection()->isAncestorOf(w))
+            if (!form->activeSection()->isAncestorOf(w))
                 order << w->objectName();
         }
         QCOMPARE(QApplication::focusWidget(), first);
+        // The report link under the menu, too.
         QCOMPARE(order, (QStringList{"XPButton2", "XPButton1(0)", "XPButton1(1)", "XPButton1(3)",
-                                     "XPButton1(2)", "XPButton1(4)"}));
+                                     "XPButton1(2)", "XPButton1(4)", "Mail(0)"}));
     }
 
     // A switch by mouse moves the focus from the old section's field to the new one's, not to
@@ -484,8 +487,6 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         auto form = shell.start();
         shell.messageAnswer = yes ? msgbox::Answer::Yes : msgbox::Answer::No;
-        // A desktop without a mail program: the failure is not reported.
-        shell.openSucceeds = false;
         auto* link = form->findChild<LinkLabel*>(QStringLiteral("Mail(0)"));
         QCOMPARE(link->text(), QStringLiteral("Сообщить об ошибке"));
         QTest::mouseClick(link, Qt::LeftButton);
@@ -502,10 +503,48 @@ private Q_SLOTS:
         QCOMPARE(asked[0].title, QStringLiteral("Orvel Marquetrix"));
         QCOMPARE(asked[0].icon, msgbox::Icon::Information);
         QCOMPARE(asked[0].buttons, msgbox::Buttons::YesNo);
-        const QString target = "mailto:Orvel_Programming<" +
-                               QString::fromUtf8(buildinfo::SupportEmail) +
-                               ">?subject=Ошибка в Orvel Marquetrix " + core::version();
+        const QString target = "mailto:" + QString::fromUtf8(buildinfo::SupportEmail) +
+                               "?subject=Ошибка в Orvel Marquetrix " + core::version();
         QCOMPARE(std::exchange(shell.opened, {}), yes ? QStringList{target} : QStringList{});
+    }
+
+    // A desktop without a mail program: the user is given the address and the subject, and a
+    // button that copies the address.
+    void errorReportWithoutMailProgram_data() {
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("Ok") << false;
+        QTest::newRow("copy the address") << true;
+    }
+    void errorReportWithoutMailProgram() {
+        QFETCH(bool, copy);
+        Shell shell;
+        auto form = shell.start();
+        shell.openSucceeds = false;
+        QList<msgbox::Request> asked;
+        Seam<msgbox::Answer(const msgbox::Request&)>::Override answers(
+            msgbox::seam(), [&](const msgbox::Request& r) {
+                asked.append(r);
+                if (r.buttons == msgbox::Buttons::YesNo)
+                    return msgbox::Answer::Yes;
+                return copy ? msgbox::Answer::Action : msgbox::Answer::Ok;
+            });
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        // From the keyboard this time: Tab reaches the link, Enter presses it.
+        auto* link = form->findChild<LinkLabel*>(QStringLiteral("Mail(0)"));
+        link->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(link, Qt::Key_Return);
+
+        const QString address = QString::fromUtf8(buildinfo::SupportEmail);
+        QCOMPARE(std::exchange(shell.opened, {}).size(), 1);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[1].buttons, msgbox::Buttons::OkAction);
+        QCOMPARE(asked[1].actionText, QStringLiteral("Скопировать адрес"));
+        QCOMPARE(asked[1].icon, msgbox::Icon::Exclamation);
+        QCOMPARE(asked[1].text, "Не удалось запустить почтовую программу.\r\n\r\nНапишите, "
+                                "пожалуйста, письмо на адрес " +
+                                    address + "\r\nс темой «Ошибка в Orvel Marquetrix " +
+                                    core::version().trimmed() + "».");
+        QCOMPARE(QGuiApplication::clipboard()->text(), copy ? address : QStringLiteral("before"));
     }
 
     void errorReportIgnoresOtherButtons() {

@@ -6,6 +6,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/Settings.h"
 
+#include <QUrlQuery>
 #include <QtTest>
 
 namespace {
@@ -67,9 +68,15 @@ private Q_SLOTS:
 
     void errorReportTexts() {
         const QString address = QString::fromUtf8(buildinfo::SupportEmail);
-        QCOMPARE(SupportMailTarget(), "mailto:Orvel_Programming<" + address + ">");
-        QCOMPARE(ErrorReportTarget(), "mailto:Orvel_Programming<" + address +
-                                          ">?subject=Ошибка в Orvel Marquetrix " + core::version());
+        QCOMPARE(SupportMailTarget(), "mailto:" + address);
+        QCOMPARE(ErrorReportTarget(),
+                 "mailto:" + address + "?subject=Ошибка в Orvel Marquetrix " + core::version());
+        // The standard form: the address is the path, the subject a query item.
+        const QUrl url = shellopen::toUrl(ErrorReportTarget());
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(), address);
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 "Ошибка в Orvel Marquetrix " + core::version());
         QCOMPARE(ErrorReportQuestion(),
                  QStringLiteral(
                      "Данная опция позволяет сообщить автору об ошибке или несоответствии в "
