@@ -103,7 +103,7 @@ private Q_SLOTS:
                                      "BackgroundColor", "Picture", "PictureHover", "PicturePressed",
                                      "DrawNoHoverThinLine", "NoDown", "IsPressed", "TextAlignH",
                                      "TextAlignV", "PictureAlignH", "PictureAlignV"}));
-        QCOMPARE(unsaved, QStringList{"NoRefresh"});
+        QCOMPARE(unsaved, (QStringList{"NoRefresh", "Latching"}));
         QVERIFY(mo.property(mo.indexOfProperty("TextAlignH")).isEnumType());
         QCOMPARE(QMetaEnum::fromType<XPButton::AlignV>().valueToKey(XPButton::AlignBottom),
                  "AlignBottom");

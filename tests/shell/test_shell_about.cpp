@@ -69,12 +69,13 @@ private Q_SLOTS:
         QVERIFY(version->x() > title->x() + title->width() - 1);
     }
 
-    // Esc is seen by the window whichever control has the focus.
+    // Esc is seen by the window whichever control has the focus; Enter presses "Ok".
     void closes_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("Esc on the window") << QStringLiteral("esc-window");
         QTest::newRow("Esc on Ok") << QStringLiteral("esc-ok");
         QTest::newRow("Ok clicked") << QStringLiteral("ok");
+        QTest::newRow("Enter on the window") << QStringLiteral("enter-window");
     }
     void closes() {
         QFETCH(QString, how);
@@ -86,6 +87,8 @@ private Q_SLOTS:
             QTest::keyClick(about.get(), Qt::Key_Escape);
         else if (how == QLatin1String("esc-ok"))
             QTest::keyClick(ok, Qt::Key_Escape);
+        else if (how == QLatin1String("enter-window"))
+            QTest::keyClick(about.get(), Qt::Key_Return);
         else
             QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!about->isVisible());
@@ -94,7 +97,8 @@ private Q_SLOTS:
     void otherKeysKeepItOpen() {
         auto about = openAbout();
         QTest::keyClick(about.get(), Qt::Key_A);
-        QTest::keyClick(about.get(), Qt::Key_Return);
+        QTest::keyClick(about.get(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(about.get(), Qt::Key_Space);
         QVERIFY(about->isVisible());
     }
 
