@@ -133,7 +133,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("section");
         QTest::addColumn<int>("page");
         for (int section = 0; section < 5; ++section) {
-            const int pages = section == 0 || section == 1 || section == 4 ? 2 : 1;
+            const int pages = section == 0 ? 3 : section == 1 || section == 4 ? 2 : 1;
             for (int page = 0; page < pages; ++page)
                 QTest::addRow("%s page %d", SectionNames[section], page) << section << page;
         }
