@@ -107,10 +107,22 @@ int digitsValue(const QString& text, qsizetype length) {
 } // namespace
 
 PrefixIndex::PrefixIndex(QStringList rows) : m_rows(std::move(rows)) {
-    for (int i = 0; i < 100; ++i)
-        m_two[size_t(i)] = searchRows(m_rows, QString::number(i).rightJustified(2, u'0'));
-    for (int i = 0; i < 1000; ++i)
-        m_three[size_t(i)] = searchRows(m_rows, QString::number(i).rightJustified(3, u'0'));
+    // One pass over the rows' words instead of a search per prefix: the program's start pays
+    // for it. A word is held when a blank stands before and after it, as in the search.
+    m_two.fill(-2);
+    m_three.fill(-2);
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const QStringList words = m_rows[i].split(u' ');
+        for (qsizetype w = 1; w + 1 < words.size(); ++w) {
+            const int two = digitsValue(words[w], 2);
+            const int three = digitsValue(words[w], 3);
+            int* slot = two >= 0     ? &m_two[size_t(two)]
+                        : three >= 0 ? &m_three[size_t(three)]
+                                     : nullptr;
+            if (slot && *slot < 0)
+                *slot = int(i);
+        }
+    }
 }
 
 int PrefixIndex::rowOf(const QString& prefix) const {

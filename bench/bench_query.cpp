@@ -1,5 +1,5 @@
-// marquetrix-query barcode --check over one million generated codes: the goal is at least one
-// million codes per second on one core. A plain read of the same file, in the same run, shows
+// marquetrix-query barcode --check over one million generated codes. tools/bench also sets it
+// against md5sum (processor time, at most 5 times). A plain read of the same file shows
 // what the disk and the pipe alone cost.
 #include "barcodes/CheckDigits.h"
 #include "query/BarcodeCheck.h"

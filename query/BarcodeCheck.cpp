@@ -4,6 +4,7 @@
 #include "barcodes/Decode.h"
 #include "barcodes/PrefixTable.h"
 #include "query/CopiedCode.h"
+#include "query/DigitLines.h"
 #include "query/LineReader.h"
 #include "query/ReadFailure.h"
 #include "query/Streams.h"
@@ -51,10 +52,7 @@ QString DecodedLine(const DecodeResult& r) {
         u'\t');
 }
 
-namespace {
-
-// A CSV field, quoted when it holds a comma, a quote or a line end (RFC 4180).
-void appendCsvField(QString& row, QStringView field) {
+void AppendCsvField(QString& row, QStringView field) {
     if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
         !field.contains(u'\r')) {
         row += field;
@@ -69,6 +67,8 @@ void appendCsvField(QString& row, QStringView field) {
     row += u'"';
 }
 
+namespace {
+
 // One CSV record; RFC 4180 ends it with CR LF.
 void writeCsv(std::initializer_list<QStringView> fields, QString& row, Output& out) {
     row.resize(0);
@@ -77,7 +77,7 @@ void writeCsv(std::initializer_list<QStringView> fields, QString& row, Output& o
         if (!first)
             row += u',';
         first = false;
-        appendCsvField(row, field);
+        AppendCsvField(row, field);
     }
     row += u'\r';
     out.line(row);
@@ -129,10 +129,18 @@ Status CheckLines(QIODevice& input, std::optional<BarcodeType> type, bool licenc
 
     Status status = Found;
     LineReader reader(input);
+    DigitLines digitLines(type, licence, style, out);
     Line line;
     QString result;
     // A failed write ends the run: nobody reads what would follow.
     while (!out.failed() && reader.next(line)) {
+        // Nearly every line of a price list is a code alone: judged from its bytes.
+        bool genuine = false;
+        if (digitLines.judge(line, &genuine)) {
+            if (!genuine)
+                status = NotFound;
+            continue;
+        }
         // A text longer than any code is judged by its length alone; it is never read whole.
         const QString text =
             line.complete() ? utf8(QByteArrayView(line.head, line.headSize)) : QString();

@@ -23,6 +23,10 @@ void WriteDecodedJson(Output& out, const barcodes::DecodeResult& result,
 // tabs.
 QString DecodedLine(const barcodes::DecodeResult& result);
 
+// A CSV field appended to a row, quoted when it holds a comma, a quote or a line end
+// (RFC 4180).
+void AppendCsvField(QString& row, QStringView field);
+
 // How the check writes its results.
 struct CheckStyle {
     bool quiet = false; // only the lines that are not genuine or not codes

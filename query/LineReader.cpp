@@ -76,6 +76,33 @@ void LineReader::skipByteOrderMark() {
         m_pos = 3;
 }
 
+bool LineReader::takeWholeLine(Line& line) {
+    // The common case, a line that ends inside the block, is trimmed in one go; a line that
+    // runs past the block goes byte by byte below.
+    const char* begin = m_block.constData() + m_pos;
+    const char* const blockEnd = m_block.constData() + m_end;
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(blockEnd - begin)));
+    if (!lf)
+        return false;
+    m_pos = lf - m_block.constData() + 1;
+    const char* end = lf;
+    if (end > begin && end[-1] == '\r')
+        --end;
+    while (begin < end && *begin == ' ')
+        ++begin;
+    while (end > begin && end[-1] == ' ')
+        --end;
+    line.trimmedLength = end - begin;
+    if (line.complete()) {
+        line.headSize = int(line.trimmedLength);
+        std::memcpy(line.head, begin, size_t(line.headSize));
+    } else {
+        line.headSize = Line::HeadLimit;
+        std::memcpy(line.head, begin, Line::HeadLimit);
+    }
+    return true;
+}
+
 bool LineReader::next(Line& line) {
     if (!m_started) {
         m_started = true;
@@ -87,6 +114,10 @@ bool LineReader::next(Line& line) {
     line.number = m_number + 1;
     line.trimmedLength = 0;
     line.headSize = 0;
+    if (takeWholeLine(line)) {
+        ++m_number;
+        return true;
+    }
     Gather gather{line};
     bool any = false;
     bool heldCR = false;

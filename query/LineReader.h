@@ -39,6 +39,7 @@ public:
 
 private:
     bool fill();
+    bool takeWholeLine(Line& line);
     void skipByteOrderMark();
 
     QIODevice& m_device;

@@ -12,7 +12,70 @@ namespace {
 
 constexpr qsizetype SpillSize = 64 * 1024;
 
+// Escaped as QJsonDocument escapes: quote, backslash and control characters; everything else
+// as UTF-8. The encoder holds nothing over from one string to the next.
+void appendJsonString(QByteArray& buffer, QStringEncoder& utf8, QStringView text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    buffer.append('"');
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            // A run of non-ASCII text, surrogate pairs kept together.
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end].unicode() >= 0x80)
+                ++end;
+            const QStringView run = text.sliced(i, end - i);
+            const qsizetype used = buffer.size();
+            buffer.resize(used + utf8.requiredSpace(run.size()));
+            char* out = utf8.appendToBuffer(buffer.data() + used, run);
+            buffer.resize(out - buffer.constData());
+            i = end;
+            continue;
+        }
+        switch (c) {
+        case u'"':
+            buffer.append("\\\"");
+            break;
+        case u'\\':
+            buffer.append("\\\\");
+            break;
+        case u'\b':
+            buffer.append("\\b");
+            break;
+        case u'\f':
+            buffer.append("\\f");
+            break;
+        case u'\n':
+            buffer.append("\\n");
+            break;
+        case u'\r':
+            buffer.append("\\r");
+            break;
+        case u'\t':
+            buffer.append("\\t");
+            break;
+        default:
+            if (c < 0x20) {
+                const char escape[] = {'\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 0xf]};
+                buffer.append(escape, sizeof escape);
+            } else {
+                buffer.append(char(c));
+            }
+        }
+        ++i;
+    }
+    buffer.append('"');
+}
+
 } // namespace
+
+QByteArray JsonString(QStringView text) {
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray out;
+    appendJsonString(out, utf8, text);
+    return out;
+}
 
 void Output::line(QStringView text) {
     if (m_failed)
@@ -45,7 +108,7 @@ void Output::fields(std::span<const Field> fields) {
         first = false;
         m_buffer.append('"').append(field.key).append("\":");
         if (const auto* text = std::get_if<QStringView>(&field.value))
-            appendJsonString(*text);
+            appendJsonString(m_buffer, m_jsonUtf8, *text);
         else if (const auto* number = std::get_if<qint64>(&field.value))
             m_buffer.append(QByteArray::number(*number));
         else
@@ -55,60 +118,15 @@ void Output::fields(std::span<const Field> fields) {
     spill();
 }
 
-// Escaped as QJsonDocument escapes: quote, backslash and control characters; everything else
-// as UTF-8.
-void Output::appendJsonString(QStringView text) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    m_buffer.append('"');
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            // A run of non-ASCII text, surrogate pairs kept together.
-            qsizetype end = i + 1;
-            while (end < text.size() && text[end].unicode() >= 0x80)
-                ++end;
-            const QStringView run = text.sliced(i, end - i);
-            const qsizetype used = m_buffer.size();
-            m_buffer.resize(used + m_jsonUtf8.requiredSpace(run.size()));
-            char* out = m_jsonUtf8.appendToBuffer(m_buffer.data() + used, run);
-            m_buffer.resize(out - m_buffer.constData());
-            i = end;
-            continue;
-        }
-        switch (c) {
-        case u'"':
-            m_buffer.append("\\\"");
-            break;
-        case u'\\':
-            m_buffer.append("\\\\");
-            break;
-        case u'\b':
-            m_buffer.append("\\b");
-            break;
-        case u'\f':
-            m_buffer.append("\\f");
-            break;
-        case u'\n':
-            m_buffer.append("\\n");
-            break;
-        case u'\r':
-            m_buffer.append("\\r");
-            break;
-        case u'\t':
-            m_buffer.append("\\t");
-            break;
-        default:
-            if (c < 0x20) {
-                const char escape[] = {'\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 0xf]};
-                m_buffer.append(escape, sizeof escape);
-            } else {
-                m_buffer.append(char(c));
-            }
-        }
-        ++i;
-    }
-    m_buffer.append('"');
+char* Output::room(qsizetype size) {
+    const qsizetype used = m_buffer.size();
+    m_buffer.resize(used + size);
+    return m_buffer.data() + used;
+}
+
+void Output::commit(const char* end) {
+    m_buffer.resize(end - m_buffer.constData());
+    spill();
 }
 
 void Output::spill() {

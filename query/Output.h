@@ -35,6 +35,11 @@ public:
     void fields(std::span<const Field> fields);
     void fields(std::initializer_list<Field> list) { fields(std::span(list.begin(), list.size())); }
 
+    // Room for `size` more bytes, written straight by the caller; commit() ends the record at
+    // `end`, the first byte not written. The check's byte-level path.
+    char* room(qsizetype size);
+    void commit(const char* end);
+
     // False when writing failed at any time. After a failure nothing more is written: the
     // run should end.
     bool flush();
@@ -44,7 +49,6 @@ public:
 
 private:
     void spill();
-    void appendJsonString(QStringView text);
 
     FILE* m_stream;
     bool m_json;
@@ -55,6 +59,9 @@ private:
     bool m_failed = false;
     int m_error = 0;
 };
+
+// A text as a JSON string, quotes included, escaped as QJsonDocument escapes it.
+QByteArray JsonString(QStringView text);
 
 // The program's own messages (wrong usage, unreadable files): on standard error, after the
 // program's name.
