@@ -30,6 +30,10 @@ function(marquetrix_add_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
         TIMEOUT 300)
+    if(MARQUETRIX_SANITIZE)
+        # Sanitized code runs several times slower.
+        set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    endif()
 endfunction()
 
 # marquetrix_expose_headers(<target> <PUBLIC|PRIVATE> <sources...>)
