@@ -1,8 +1,11 @@
 #include "additives/AdditiveNames.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace additives {
 namespace {
@@ -19,11 +22,11 @@ constexpr qsizetype MinStem = 3;
 
 // The word and each of its stems. Two forms of one word share a key: "лимонной" and
 // "лимонная" share "лимонн", "аспартама" and "аспартам" share "аспартам".
-QStringList keysOf(const QString& word) {
-    QStringList keys{word};
+QStringList keysOf(QStringView word) {
+    QStringList keys{word.toString()};
     for (QStringView ending : Endings)
         if (word.size() - ending.size() >= MinStem && word.endsWith(ending))
-            keys.append(word.left(word.size() - ending.size()));
+            keys.append(word.left(word.size() - ending.size()).toString());
     return keys;
 }
 
@@ -34,8 +37,11 @@ bool shareKey(const QStringList& a, const QStringList& b) {
     return false;
 }
 
+// A word of the text; its letters, lower case with ё as е, stand in the words' common
+// buffer, so that a long text costs no allocation per word.
 struct Word {
-    QString text; // lower case, ё as е
+    qsizetype letters = 0; // where its letters start in the buffer
+    qsizetype length = 0;
     qsizetype start = 0;
     qsizetype end = 0;
     bool followsClosely = false; // only blanks, line ends, hyphens or quotes since the last word
@@ -73,8 +79,18 @@ qsizetype afterLineEndHyphen(QStringView text, qsizetype i) {
     return j < text.size() && text[j].isLower() ? j : -1;
 }
 
-std::vector<Word> wordsOf(QStringView text) {
-    std::vector<Word> words;
+struct Words {
+    QString letters;
+    std::vector<Word> list;
+    QStringView text(const Word& word) const {
+        return QStringView(letters).mid(word.letters, word.length);
+    }
+};
+
+Words wordsOf(QStringView text) {
+    Words out;
+    out.letters.reserve(text.size());
+    std::vector<Word>& words = out.list;
     bool close = false;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -85,11 +101,13 @@ std::vector<Word> wordsOf(QStringView text) {
             continue;
         }
         Word word;
+        word.letters = out.letters.size();
         word.start = i;
         word.followsClosely = close && !words.empty();
         while (i < text.size()) {
             if (text[i].isLetter()) {
-                word.text.append(normalised(text[i]));
+                out.letters.append(normalised(text[i]));
+                ++word.length;
                 word.end = ++i;
             } else if (text[i] == u'\u00AD' && i + 1 < text.size() && text[i + 1].isLetter()) {
                 ++i; // a soft hyphen is no character of the word
@@ -99,10 +117,10 @@ std::vector<Word> wordsOf(QStringView text) {
                 break;
             }
         }
-        words.push_back(std::move(word));
+        words.push_back(word);
         close = true;
     }
-    return words;
+    return out;
 }
 
 // One way of writing a name: its words' keys in order.
@@ -111,9 +129,19 @@ struct NameForm {
     std::vector<QStringList> words;
 };
 
+// A word's first letters, up to MinStem of them, as one number: every key of a word starts
+// with them, so a word whose start no name's first word has can be passed by unread.
+quint64 startOf(QStringView word) {
+    quint64 start = quint64(std::min(word.size(), MinStem));
+    for (qsizetype i = 0; i < std::min(word.size(), MinStem); ++i)
+        start = (start << 16) | word[i].unicode();
+    return start;
+}
+
 struct NameIndex {
     std::vector<NameForm> forms;
     QHash<QString, std::vector<int>> byFirstKey; // a key of the first word -> forms
+    QSet<quint64> firstWordStarts;
 };
 
 // The table's names, each also in the reverse order when it has two words: lists write
@@ -124,11 +152,16 @@ const NameIndex& nameIndex() {
         for (const AdditiveName& entry : AdditiveNames()) {
             NameForm form{entry.code, {}};
             // Words as the text's are read: "бета-каротин" is two.
-            for (const Word& word : wordsOf(QString::fromUtf16(entry.name)))
-                form.words.push_back(keysOf(word.text));
+            const QString name = QString::fromUtf16(entry.name);
+            const Words words = wordsOf(name);
+            for (const Word& word : words.list)
+                form.words.push_back(keysOf(words.text(word)));
             out.forms.push_back(form);
-            if (form.words.size() == 2)
+            out.firstWordStarts.insert(startOf(words.text(words.list.front())));
+            if (form.words.size() == 2) {
                 out.forms.push_back(NameForm{entry.code, {form.words[1], form.words[0]}});
+                out.firstWordStarts.insert(startOf(words.text(words.list.back())));
+            }
         }
         for (int f = 0; f < int(out.forms.size()); ++f)
             for (const QString& key : out.forms[size_t(f)].words.front())
@@ -149,17 +182,26 @@ QString NameOfCode(CodeValue code) {
 
 std::vector<WrittenName> FindWrittenNames(QStringView text) {
     const NameIndex& index = nameIndex();
-    const std::vector<Word> words = wordsOf(text);
-    std::vector<QStringList> keys;
-    keys.reserve(words.size());
-    for (const Word& word : words)
-        keys.push_back(keysOf(word.text));
+    const Words read = wordsOf(text);
+    const std::vector<Word>& words = read.list;
+    // Keys are made only for words that may start or continue a name: most words of a list
+    // start no name, and making keys is most of the work.
+    std::vector<std::optional<QStringList>> keys(words.size());
+    const auto keysAt = [&](size_t i) -> const QStringList& {
+        if (!keys[i])
+            keys[i] = keysOf(read.text(words[i]));
+        return *keys[i];
+    };
 
     std::vector<WrittenName> found;
     size_t i = 0;
     while (i < words.size()) {
+        if (!index.firstWordStarts.contains(startOf(read.text(words[i])))) {
+            ++i;
+            continue;
+        }
         const NameForm* best = nullptr;
-        for (const QString& key : keys[i]) {
+        for (const QString& key : keysAt(i)) {
             const auto candidates = index.byFirstKey.constFind(key);
             if (candidates == index.byFirstKey.cend())
                 continue;
@@ -170,7 +212,7 @@ std::vector<WrittenName> FindWrittenNames(QStringView text) {
                     continue;
                 bool matches = true;
                 for (size_t j = 1; j < n && matches; ++j)
-                    matches = words[i + j].followsClosely && shareKey(keys[i + j], form.words[j]);
+                    matches = words[i + j].followsClosely && shareKey(keysAt(i + j), form.words[j]);
                 if (matches)
                     best = &form;
             }

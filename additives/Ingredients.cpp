@@ -66,11 +66,21 @@ bool isBanned(CodeValue code) {
 }
 
 std::vector<FoundAdditive> AnalyseIngredients(QStringView text) {
+    // The first mention of each code in either way of writing it, then the earlier of the two:
+    // a long list repeats its codes many times, and only the first counts.
     std::vector<Mention> mentions;
+    QSet<qint64> byCode;
     for (WrittenCode& code : FindWrittenCodes(text))
-        mentions.push_back({code.code, code.position, std::move(code.asWritten)});
+        if (!byCode.contains(code.code.tenths)) {
+            byCode.insert(code.code.tenths);
+            mentions.push_back({code.code, code.position, std::move(code.asWritten)});
+        }
+    QSet<qint64> byName;
     for (WrittenName& name : FindWrittenNames(text))
-        mentions.push_back({name.code, name.position, std::move(name.asWritten)});
+        if (!byName.contains(name.code.tenths)) {
+            byName.insert(name.code.tenths);
+            mentions.push_back({name.code, name.position, std::move(name.asWritten)});
+        }
     std::stable_sort(mentions.begin(), mentions.end(),
                      [](const Mention& a, const Mention& b) { return a.position < b.position; });
 
