@@ -1,10 +1,14 @@
 #include "barcodes/LoadPicture.h"
 
+#include "barcodes/GreyJpeg.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QTransform>
 #include <QtEndian>
 #include <cmath>
 
@@ -20,20 +24,34 @@ QImage refuse(PictureProblem* problem, PictureProblem why) {
 }
 
 // For a JPEG photo above the reading size, the decoder's own scaling by M/8 (far quicker than
-// decoding whole and shrinking): the smallest M that still leaves the fine reading its pixels.
-QSize jpegReadingSize(QSize size) {
+// decoding whole and shrinking): the smallest M that still leaves the fine reading its pixels;
+// 8 when the photo is not larger than that.
+int jpegReadingEighths(QSize size) {
     const double pixels = double(size.width()) * size.height();
     if (pixels <= double(FineReadingPixels))
-        return QSize();
+        return 8;
     for (int m = 1; m < 8; ++m) {
         const QSize scaled((size.width() * m + 7) / 8, (size.height() * m + 7) / 8);
         if (double(scaled.width()) * scaled.height() >= double(FineReadingPixels))
-            return scaled;
+            return m;
     }
-    return QSize();
+    return 8;
 }
 
-QImage readPicture(QImageReader& reader, const QString& what, PictureProblem* problem) {
+// The turns and mirrors of the photo's orientation mark, as Qt's automatic transformation
+// makes them.
+QImage oriented(QImage picture, QImageIOHandler::Transformations how) {
+    if (how == QImageIOHandler::TransformationRotate270)
+        return picture.transformed(QTransform().rotate(270));
+    picture = std::move(picture).mirrored(how & QImageIOHandler::TransformationMirror,
+                                          how & QImageIOHandler::TransformationFlip);
+    if (how & QImageIOHandler::TransformationRotate90)
+        picture = picture.transformed(QTransform().rotate(90));
+    return picture;
+}
+
+QImage readPicture(QImageReader& reader, const QByteArray& bytes, const QString& what,
+                   PictureProblem* problem) {
     reader.setAutoTransform(true);
     if (!IsRasterFormat(reader.format())) {
         qCWarning(lcPicture) << what << "is no raster picture:" << reader.format();
@@ -48,9 +66,18 @@ QImage readPicture(QImageReader& reader, const QString& what, PictureProblem* pr
         return refuse(problem, PictureProblem::TooLarge);
     }
     if (reader.format() == "jpeg" && size.isValid()) {
-        const QSize scaled = jpegReadingSize(size);
-        if (scaled.isValid())
-            reader.setScaledSize(scaled);
+        const int eighths = jpegReadingEighths(size);
+        // Reading needs the brightness alone: a photo decodes to grey in a fraction of the
+        // time and memory.
+        const QImage grey = GreyJpeg(bytes, eighths);
+        if (!grey.isNull()) {
+            if (problem)
+                *problem = PictureProblem::None;
+            return oriented(grey, reader.transformation());
+        }
+        if (eighths < 8)
+            reader.setScaledSize(
+                QSize((size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8));
     }
     QImage picture;
     if (!reader.read(&picture)) {
@@ -68,7 +95,7 @@ QImage loadBytes(const QByteArray& bytes, const QString& what, PictureProblem* p
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return readPicture(reader, what, problem);
+    return readPicture(reader, essential, what, problem);
 }
 
 } // namespace

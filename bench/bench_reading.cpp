@@ -7,8 +7,12 @@
 #include "../tests/barcodes/CodePictures.h"
 #include "../tests/barcodes/HostilePictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 using namespace codepictures;
 
@@ -102,6 +106,37 @@ void BM_ReaderLargestPhoto(benchmark::State& state) {
             state.SkipWithError("the code was not read");
 }
 BENCHMARK(BM_ReaderLargestPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double childCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A 24-megapixel JPEG photo with no code, handed to the reader process as a dropped file is:
+// the longest wait before "not found". cpu_ms is the reader's own processor time per run,
+// start to answer; the goal is under 120 ms.
+void BM_ReaderPhotoWithoutCode(benchmark::State& state) {
+    reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(encoded(photo(photoSize(24)), "JPG", 90)) <= 0) {
+        state.SkipWithError("the photo was not written");
+        return;
+    }
+    file.close();
+    const reader::PictureSource source{path, {}};
+    const double before = childCpuSeconds();
+    for (auto _ : state)
+        if (reader::CodeFrom(reader::ReadPicture(reader::BarcodeRequest, source)))
+            state.SkipWithError("a code was read from a photo without one");
+    state.counters["cpu_ms"] = (childCpuSeconds() - before) * 1000 /
+                               double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK(BM_ReaderPhotoWithoutCode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
