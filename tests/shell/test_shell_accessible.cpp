@@ -60,6 +60,17 @@ bool isItemView(QAccessible::Role role) {
     return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree;
 }
 
+// A nameless cell of a column without a header. Read through the table rather than
+// columnHeaderCells(), whose header cells the caller would have to free.
+bool isPictureColumnCell(QAccessibleInterface* c) {
+    QAccessibleTableCellInterface* cell = c->tableCellInterface();
+    if (!cell || cell->columnIndex() != 0 || !c->text(QAccessible::Name).isEmpty())
+        return false;
+    QAccessibleInterface* table = cell->table();
+    return table && table->tableInterface() &&
+           table->tableInterface()->columnDescription(0).isEmpty();
+}
+
 // Every visible node below a: a named control, or a nameless filler (a pane, a page or a
 // decoration, which screen readers pass over) that takes no focus. Item views are checked
 // on their first rows only: the telephone lists have thousands.
@@ -77,14 +88,7 @@ void checkNamed(QAccessibleInterface* a, QStringList& faults) {
         } else if (role == QAccessible::ColumnHeader || role == QAccessible::RowHeader ||
                    role == QAccessible::ScrollBar) {
             continue; // Qt's own
-        } else if (c->tableCellInterface() && c->tableCellInterface()->columnIndex() == 0 &&
-                   c->text(QAccessible::Name).isEmpty() &&
-                   c->tableCellInterface()->columnHeaderCells().value(0) &&
-                   c->tableCellInterface()
-                       ->columnHeaderCells()
-                       .value(0)
-                       ->text(QAccessible::Name)
-                       .isEmpty()) {
+        } else if (isPictureColumnCell(c)) {
             continue; // the telephone lists' picture column: one picture on every row
         } else if (role == QAccessible::StaticText && qobject_cast<QLabel*>(c->object()) &&
                    static_cast<QLabel*>(c->object())->text().isEmpty()) {
