@@ -1,9 +1,14 @@
 #include "barcodes/GreyJpeg.h"
 
 #include <QByteArray>
+#include <QImageIOHandler>
+#include <QTransform>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <jpeglib.h>
+#include <sys/mman.h>
 
 namespace barcodes {
 namespace {
@@ -25,20 +30,138 @@ void onMessage(j_common_ptr info, int level) {
         std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
 }
 
+// The orientation tag (0x0112) of the first Exif block, walked as Qt's JPEG reader walks it: the
+// chain of directories, forward only; 1 (upright) when there is none or it is malformed.
+int exifOrientation(const uchar* data, size_t size) {
+    constexpr size_t Header = 6; // "Exif\0\0"
+    if (size < Header + 8 || std::memcmp(data, "Exif\0\0", Header) != 0)
+        return 1;
+    const uchar* tiff = data + Header;
+    const size_t length = size - Header;
+    const bool little = tiff[0] == 'I' && tiff[1] == 'I';
+    if (!little && !(tiff[0] == 'M' && tiff[1] == 'M'))
+        return 1;
+    const auto u16 = [&](size_t at) {
+        return little ? unsigned(tiff[at] | tiff[at + 1] << 8)
+                      : unsigned(tiff[at] << 8 | tiff[at + 1]);
+    };
+    const auto u32 = [&](size_t at) {
+        return little ? u16(at) | quint32(u16(at + 2)) << 16 : quint32(u16(at)) << 16 | u16(at + 2);
+    };
+    if (u16(2) != 0x2a)
+        return 1;
+    size_t directory = u32(4);
+    size_t end = 8;
+    for (int n = 0; n < 10 && directory >= end && directory + 2 <= length; ++n) {
+        const size_t entries = u16(directory);
+        for (size_t i = 0; i < entries; ++i) {
+            const size_t entry = directory + 2 + 12 * i;
+            if (entry + 12 > length)
+                return 1;
+            if (u16(entry) == 0x0112) {
+                const unsigned value = u16(entry + 8);
+                const bool valid =
+                    u16(entry + 2) == 3 && u32(entry + 4) == 1 && value >= 1 && value <= 8;
+                return valid ? int(value) : 1;
+            }
+        }
+        end = directory + 2 + 12 * entries;
+        if (end + 4 > length)
+            return 1;
+        directory = u32(end);
+        if (directory == 0)
+            return 1;
+    }
+    return 1;
+}
+
+QImageIOHandler::Transformations transformationOf(int orientation) {
+    using T = QImageIOHandler;
+    switch (orientation) {
+    case 2:
+        return T::TransformationMirror;
+    case 3:
+        return T::TransformationRotate180;
+    case 4:
+        return T::TransformationFlip;
+    case 5:
+        return T::TransformationFlipAndRotate90;
+    case 6:
+        return T::TransformationRotate90;
+    case 7:
+        return T::TransformationMirrorAndRotate90;
+    case 8:
+        return T::TransformationRotate270;
+    default:
+        return T::TransformationNone;
+    }
+}
+
+// The turns and mirrors of the photo's orientation mark, as Qt's automatic transformation
+// makes them.
+QImage oriented(QImage picture, QImageIOHandler::Transformations how) {
+    if (how == QImageIOHandler::TransformationRotate270)
+        return picture.transformed(QTransform().rotate(270));
+    picture = std::move(picture).mirrored(how & QImageIOHandler::TransformationMirror,
+                                          how & QImageIOHandler::TransformationFlip);
+    if (how & QImageIOHandler::TransformationRotate90)
+        picture = picture.transformed(QTransform().rotate(90));
+    return picture;
+}
+
+// A grey picture of this size; a large one in huge pages where the system has them, mapped in
+// a few faults instead of one per 4 KB: on a virtual machine, faulting in the 6 MB of a
+// 24-megapixel photo read at half its size cost a third of the time its decoding does.
+QImage greyPicture(int width, int height) {
+    constexpr size_t Huge = size_t(2) << 20;
+    const size_t perLine = (size_t(width) + 3) & ~size_t(3);
+    const size_t bytes = perLine * size_t(height);
+    if (bytes < Huge)
+        return QImage(width, height, QImage::Format_Grayscale8);
+    const size_t whole = (bytes + Huge - 1) & ~(Huge - 1);
+    void* data = std::aligned_alloc(Huge, whole);
+    if (!data)
+        return QImage();
+    ::madvise(data, whole, MADV_HUGEPAGE);
+    return QImage(
+        static_cast<uchar*>(data), width, height, qsizetype(perLine), QImage::Format_Grayscale8,
+        [](void* memory) { std::free(memory); }, data);
+}
+
+// What decode() found besides the pixels.
+struct Found {
+    bool tooLarge = false;
+    int orientation = 1;
+};
+
 // Decodes into `picture`; false on any error or warning. Kept apart from GreyJpeg, so that
 // nothing with a destructor lives where the jump lands.
-bool decode(jpeg_decompress_struct& info, const QByteArray& bytes, int eighths, QImage& picture) {
+bool decode(jpeg_decompress_struct& info, const QByteArray& bytes, qint64 maxPixels,
+            qint64 largestPixels, QImage& picture, Found& found) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
+    const QSize size(int(info.image_width), int(info.image_height));
+    if (qint64(size.width()) * size.height() > largestPixels) {
+        found.tooLarge = true;
+        return false;
+    }
     if (info.jpeg_color_space != JCS_YCbCr && info.jpeg_color_space != JCS_GRAYSCALE)
         return false;
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker == JPEG_APP0 + 1 && marker->data_length >= 6 &&
+            std::memcmp(marker->data, "Exif\0\0", 6) == 0) {
+            found.orientation = exifOrientation(marker->data, marker->data_length);
+            break;
+        }
+    }
     info.out_color_space = JCS_GRAYSCALE;
-    info.scale_num = static_cast<unsigned>(eighths);
+    info.scale_num = static_cast<unsigned>(JpegReadingEighths(size, maxPixels));
     info.scale_denom = 8;
     jpeg_start_decompress(&info);
-    picture = QImage(int(info.output_width), int(info.output_height), QImage::Format_Grayscale8);
+    picture = greyPicture(int(info.output_width), int(info.output_height));
     if (picture.isNull())
         return false;
     while (info.output_scanline < info.output_height) {
@@ -51,20 +174,38 @@ bool decode(jpeg_decompress_struct& info, const QByteArray& bytes, int eighths, 
 
 } // namespace
 
-QImage GreyJpeg(const QByteArray& bytes, int eighths) {
+bool IsJpeg(const QByteArray& bytes) {
+    return bytes.startsWith("\xff\xd8\xff");
+}
+
+int JpegReadingEighths(QSize size, qint64 maxPixels) {
+    int eighths = 8;
+    while (eighths > 1) {
+        const double w = (size.width() * eighths + 7) / 8, h = (size.height() * eighths + 7) / 8;
+        if (w * h <= double(maxPixels))
+            break;
+        eighths /= 2;
+    }
+    return eighths;
+}
+
+QImage GreyJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 largestPixels, bool* tooLarge) {
     jpeg_decompress_struct info{};
     ErrorJump error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = onError;
     error.manager.emit_message = onMessage;
     QImage picture;
+    Found found;
     volatile bool ok = false;
     if (setjmp(error.jump) == 0) {
         jpeg_create_decompress(&info);
-        ok = decode(info, bytes, eighths, picture);
+        ok = decode(info, bytes, maxPixels, largestPixels, picture, found);
     }
     jpeg_destroy_decompress(&info);
-    return ok ? picture : QImage();
+    if (tooLarge)
+        *tooLarge = found.tooLarge;
+    return ok ? oriented(std::move(picture), transformationOf(found.orientation)) : QImage();
 }
 
 } // namespace barcodes

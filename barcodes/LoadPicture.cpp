@@ -5,12 +5,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageIOHandler>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QTransform>
 #include <QtEndian>
-#include <cmath>
 
 Q_LOGGING_CATEGORY(lcPicture, "marquetrix.barcodes.picture")
 
@@ -23,34 +20,7 @@ QImage refuse(PictureProblem* problem, PictureProblem why) {
     return QImage();
 }
 
-// For a JPEG photo above the reading size, the decoder's own scaling by M/8 (far quicker than
-// decoding whole and shrinking): the smallest M that still leaves the fine reading its pixels;
-// 8 when the photo is not larger than that.
-int jpegReadingEighths(QSize size) {
-    const double pixels = double(size.width()) * size.height();
-    if (pixels <= double(FineReadingPixels))
-        return 8;
-    for (int m = 1; m < 8; ++m) {
-        const QSize scaled((size.width() * m + 7) / 8, (size.height() * m + 7) / 8);
-        if (double(scaled.width()) * scaled.height() >= double(FineReadingPixels))
-            return m;
-    }
-    return 8;
-}
-
-// The turns and mirrors of the photo's orientation mark, as Qt's automatic transformation
-// makes them.
-QImage oriented(QImage picture, QImageIOHandler::Transformations how) {
-    if (how == QImageIOHandler::TransformationRotate270)
-        return picture.transformed(QTransform().rotate(270));
-    picture = std::move(picture).mirrored(how & QImageIOHandler::TransformationMirror,
-                                          how & QImageIOHandler::TransformationFlip);
-    if (how & QImageIOHandler::TransformationRotate90)
-        picture = picture.transformed(QTransform().rotate(90));
-    return picture;
-}
-
-QImage readPicture(QImageReader& reader, const QByteArray& bytes, const QString& what,
+QImage readPicture(QImageReader& reader, const QString& what, qint64 maxPixels,
                    PictureProblem* problem) {
     reader.setAutoTransform(true);
     if (!IsRasterFormat(reader.format())) {
@@ -66,15 +36,8 @@ QImage readPicture(QImageReader& reader, const QByteArray& bytes, const QString&
         return refuse(problem, PictureProblem::TooLarge);
     }
     if (reader.format() == "jpeg" && size.isValid()) {
-        const int eighths = jpegReadingEighths(size);
-        // Reading needs the brightness alone: a photo decodes to grey in a fraction of the
-        // time and memory.
-        const QImage grey = GreyJpeg(bytes, eighths);
-        if (!grey.isNull()) {
-            if (problem)
-                *problem = PictureProblem::None;
-            return oriented(grey, reader.transformation());
-        }
+        // What the grey decoding left: decoded at the same reduced scale.
+        const int eighths = JpegReadingEighths(size, maxPixels);
         if (eighths < 8)
             reader.setScaledSize(
                 QSize((size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8));
@@ -89,13 +52,29 @@ QImage readPicture(QImageReader& reader, const QByteArray& bytes, const QString&
     return picture;
 }
 
-QImage loadBytes(const QByteArray& bytes, const QString& what, PictureProblem* problem) {
+QImage loadBytes(const QByteArray& bytes, const QString& what, qint64 maxPixels,
+                 PictureProblem* problem) {
+    if (IsJpeg(bytes)) {
+        // Reading needs the brightness alone: a photo decodes to grey in a fraction of the
+        // time and memory, without Qt's image plugins.
+        bool tooLarge = false;
+        const QImage grey = GreyJpeg(bytes, maxPixels, MaxPicturePixels, &tooLarge);
+        if (tooLarge) {
+            qCWarning(lcPicture) << what << "is too large";
+            return refuse(problem, PictureProblem::TooLarge);
+        }
+        if (!grey.isNull()) {
+            if (problem)
+                *problem = PictureProblem::None;
+            return grey;
+        }
+    }
     QByteArray essential = EssentialPngChunks(bytes);
     QBuffer buffer(&essential);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return readPicture(reader, essential, what, problem);
+    return readPicture(reader, what, maxPixels, problem);
 }
 
 } // namespace
@@ -128,7 +107,7 @@ QByteArray EssentialPngChunks(const QByteArray& bytes) {
     return kept;
 }
 
-QImage LoadPicture(const QString& path, PictureProblem* problem) {
+QImage LoadPicture(const QString& path, PictureProblem* problem, qint64 maxPixels) {
     // QImageReader would wait forever on a named pipe, and a folder is no picture.
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -144,11 +123,18 @@ QImage LoadPicture(const QString& path, PictureProblem* problem) {
         qCWarning(lcPicture) << path << "cannot be opened:" << file.errorString();
         return refuse(problem, PictureProblem::Unreadable);
     }
-    return loadBytes(file.read(MaxPictureBytes), path, problem);
+    // Mapped rather than read: a photo's megabytes are decoded where the system keeps them,
+    // without copying them first. The file stays open, and mapped, until it is decoded.
+    if (uchar* mapped = file.map(0, info.size())) {
+        return loadBytes(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(info.size())),
+            path, maxPixels, problem);
+    }
+    return loadBytes(file.read(MaxPictureBytes), path, maxPixels, problem);
 }
 
-QImage LoadPicture(const QByteArray& bytes, PictureProblem* problem) {
-    return loadBytes(bytes, QStringLiteral("picture"), problem);
+QImage LoadPicture(const QByteArray& bytes, PictureProblem* problem, qint64 maxPixels) {
+    return loadBytes(bytes, QStringLiteral("picture"), maxPixels, problem);
 }
 
 } // namespace barcodes

@@ -18,14 +18,20 @@ namespace barcodes {
 inline constexpr qint64 MaxPicturePixels = 50'000'000;
 // Larger files are not read at all: a 50-megapixel photo takes a fraction of this.
 inline constexpr qint64 MaxPictureBytes = 200'000'000;
-// The finest size the barcode reader looks at a photo in; a photo is opened at no less.
+// The finest size the barcode reader looks at a photo in. A larger JPEG photo is opened at
+// no more, at the largest of the decoder's quick scales (1/2, 1/4, 1/8) that keeps within it:
+// a 24-megapixel photo at 3000 x 2000, a 50-megapixel one at 2040 x 1530.
 inline constexpr qint64 FineReadingPixels = 12'000'000;
 
 // Why no picture came back.
 enum class PictureProblem { None, Unreadable, TooLarge, Vector };
 
-QImage LoadPicture(const QString& path, PictureProblem* problem = nullptr);
-QImage LoadPicture(const QByteArray& bytes, PictureProblem* problem = nullptr);
+// `maxPixels`: the most pixels a JPEG photo is opened at, as FineReadingPixels describes; other
+// formats are opened whole.
+QImage LoadPicture(const QString& path, PictureProblem* problem = nullptr,
+                   qint64 maxPixels = FineReadingPixels);
+QImage LoadPicture(const QByteArray& bytes, PictureProblem* problem = nullptr,
+                   qint64 maxPixels = FineReadingPixels);
 
 // Whether Qt reads this format (as QImageReader names it) as pixels: SVG and SVGZ are not.
 bool IsRasterFormat(const QByteArray& format);

@@ -51,10 +51,9 @@ int shrinkFactor(qint64 pixels, qint64 limit) {
 // Brightness of the picture shrunk by a whole factor k: each pixel of the copy is the mean of a
 // k x k block, which keeps thin bars from vanishing between samples. One pass by hand: Qt's
 // own grey conversion and smooth scaling take several times as long.
-QImage greyShrunk(const QImage& source, int k) {
+template <typename Brightness> QImage shrunk(const QImage& source, int k, Brightness brightness) {
     const int w = std::max(1, source.width() / k), h = std::max(1, source.height() / k);
     const int kw = std::min(k, source.width()), kh = std::min(k, source.height());
-    const bool grey = source.format() == QImage::Format_Grayscale8;
 
     QImage out(w, h, QImage::Format_Grayscale8);
     std::vector<int> sums(size_t(w), 0);
@@ -64,15 +63,8 @@ QImage greyShrunk(const QImage& source, int k) {
             const uchar* line = source.constScanLine(y * k + dy);
             for (int x = 0; x < w; ++x) {
                 int sum = 0;
-                for (int dx = 0; dx < kw; ++dx) {
-                    const int sx = x * k + dx;
-                    if (grey) {
-                        sum += line[sx];
-                    } else {
-                        const QRgb c = reinterpret_cast<const QRgb*>(line)[sx];
-                        sum += (306 * qRed(c) + 601 * qGreen(c) + 117 * qBlue(c) + 512) >> 10;
-                    }
-                }
+                for (int dx = 0; dx < kw; ++dx)
+                    sum += brightness(line, x * k + dx);
                 sums[size_t(x)] += sum;
             }
         }
@@ -82,6 +74,19 @@ QImage greyShrunk(const QImage& source, int k) {
             dst[x] = uchar(sums[size_t(x)] / n);
     }
     return out;
+}
+
+QImage greyShrunk(const QImage& source, int k) {
+    if (source.format() == QImage::Format_Grayscale8) {
+        // A grey photo read whole is read as it is.
+        if (k == 1)
+            return source;
+        return shrunk(source, k, [](const uchar* line, int x) { return int(line[x]); });
+    }
+    return shrunk(source, k, [](const uchar* line, int x) {
+        const QRgb c = reinterpret_cast<const QRgb*>(line)[x];
+        return (306 * qRed(c) + 601 * qGreen(c) + 117 * qBlue(c) + 512) >> 10;
+    });
 }
 
 // Where a found symbol lies: its length along the bars' row and the area that covers it

@@ -13,7 +13,7 @@ namespace barcodes {
 // code on a photo stays readable, and a 24-megapixel photo reads in a fraction of a second.
 inline constexpr qint64 ReadingPixels = 3'000'000;
 // When that finds nothing, a large picture is read once more at up to FineReadingPixels
-// (barcodes/LoadPicture.h, which opens photos no smaller than that), for codes small on it.
+// (barcodes/LoadPicture.h, which opens JPEG photos at no more than that), for codes small on it.
 
 // Finds an EAN-13, EAN-8 or UPC-A barcode on the picture, upright, turned or tilted; of several
 // the largest. Nothing when there is none or its check digit is wrong. An EAN-13 symbol that

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -55,8 +54,6 @@ BENCHMARK(BM_RecognizeLabelPhoto)
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the reader runs it: one core.
-    ::setenv("OMP_THREAD_LIMIT", "1", 1);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

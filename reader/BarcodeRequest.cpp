@@ -8,7 +8,7 @@ namespace reader {
 
 QByteArray AnswerBarcode(const QString& source) {
     const char* reason = Unreadable;
-    const QImage picture = SourcePicture(source, &reason);
+    const QImage picture = SourcePicture(source, &reason, barcodes::FineReadingPixels);
     if (picture.isNull())
         return NoneAnswer(reason);
     const std::optional<barcodes::FoundCode> code = barcodes::ReadBarCode(picture);

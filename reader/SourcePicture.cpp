@@ -37,7 +37,7 @@ QByteArray standardInput() {
 
 } // namespace
 
-QImage SourcePicture(const QString& source, const char** reason) {
+QImage SourcePicture(const QString& source, const char** reason, qint64 maxPixels) {
     barcodes::PictureProblem problem = barcodes::PictureProblem::None;
     QImage picture;
     if (source == u"-") {
@@ -46,9 +46,9 @@ QImage SourcePicture(const QString& source, const char** reason) {
             *reason = TooLarge;
             return QImage();
         }
-        picture = barcodes::LoadPicture(bytes, &problem);
+        picture = barcodes::LoadPicture(bytes, &problem, maxPixels);
     } else {
-        picture = barcodes::LoadPicture(source, &problem);
+        picture = barcodes::LoadPicture(source, &problem, maxPixels);
     }
     if (picture.isNull())
         *reason = reasonOf(problem);

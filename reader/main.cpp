@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 // marquetrix-reader: opens one picture from outside and says what is on it (Protocol.h).
@@ -20,8 +19,6 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: marquetrix-reader barcode|text FILE|-\n", stderr);
         return 2;
     }
-    // Recognition on one core: the processor-time limit is the reader's, not per thread.
-    ::setenv("OMP_THREAD_LIMIT", "1", 1);
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(reader::PictureAllocationLimitMb);
 
