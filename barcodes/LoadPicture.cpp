@@ -36,7 +36,7 @@ QImage readPicture(QImageReader& reader, const QString& what, qint64 maxPixels,
         return refuse(problem, PictureProblem::TooLarge);
     }
     if (reader.format() == "jpeg" && size.isValid()) {
-        // What the grey decoding left: decoded at the same reduced scale.
+        // A JPEG that the grey decoding leaves to Qt (CMYK, damaged): at the same scale.
         const int eighths = JpegReadingEighths(size, maxPixels);
         if (eighths < 8)
             reader.setScaledSize(
@@ -124,7 +124,8 @@ QImage LoadPicture(const QString& path, PictureProblem* problem, qint64 maxPixel
         return refuse(problem, PictureProblem::Unreadable);
     }
     // Mapped rather than read: a photo's megabytes are decoded where the system keeps them,
-    // without copying them first. The file stays open, and mapped, until it is decoded.
+    // without copying them first. The file stays open, and mapped, until it is decoded; one
+    // cut short meanwhile ends the process (the reader's caller takes that as no code).
     if (uchar* mapped = file.map(0, info.size())) {
         return loadBytes(
             QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(info.size())),

@@ -76,11 +76,30 @@ template <typename Brightness> QImage shrunk(const QImage& source, int k, Bright
     return out;
 }
 
+// The same for a grey picture and k = 2, the common case of a photo opened at half its size,
+// in a loop the compiler turns into vector instructions.
+QImage halved(const QImage& source) {
+    const int w = std::max(1, source.width() / 2), h = std::max(1, source.height() / 2);
+    if (source.width() < 2 || source.height() < 2)
+        return shrunk(source, 2, [](const uchar* line, int x) { return int(line[x]); });
+    QImage out(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y) {
+        const uchar* a = source.constScanLine(2 * y);
+        const uchar* b = source.constScanLine(2 * y + 1);
+        uchar* dst = out.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            dst[x] = uchar((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1]) / 4);
+    }
+    return out;
+}
+
 QImage greyShrunk(const QImage& source, int k) {
     if (source.format() == QImage::Format_Grayscale8) {
         // A grey photo read whole is read as it is.
         if (k == 1)
             return source;
+        if (k == 2)
+            return halved(source);
         return shrunk(source, k, [](const uchar* line, int x) { return int(line[x]); });
     }
     return shrunk(source, k, [](const uchar* line, int x) {

@@ -38,13 +38,11 @@ struct Tesseract {
     decltype(&TessBaseAPIGetUTF8Text) utf8Text = nullptr;
     decltype(&TessDeleteText) deleteText = nullptr;
     decltype(&TessBaseAPIEnd) end = nullptr;
+    // OpenMP's, which Tesseract runs on: loaded with Qt already, too early for its environment.
+    void (*setMaxActiveLevels)(int) = nullptr;
 };
 
 std::optional<Tesseract> loadTesseract() {
-    // OpenMP reads this when the library brings it in. Recognition on one core: the limit on
-    // processor time is the whole process's, and the four threads Tesseract's networks ask for
-    // spent more of it waiting for one another than recognising (1.3 s against 0.3 s).
-    qputenv("OMP_THREAD_LIMIT", "1");
     // Never unloaded: its caches live until the process ends.
     static QLibrary library(QStringLiteral("tesseract"), MARQUETRIX_TESSERACT_MAJOR);
     if (!library.load()) {
@@ -70,6 +68,7 @@ std::optional<Tesseract> loadTesseract() {
     take(t.utf8Text, "TessBaseAPIGetUTF8Text");
     take(t.deleteText, "TessDeleteText");
     take(t.end, "TessBaseAPIEnd");
+    take(t.setMaxActiveLevels, "omp_set_max_active_levels");
     return found ? std::optional<Tesseract>(t) : std::nullopt;
 }
 
@@ -102,6 +101,10 @@ bool RecognizeText(const QImage& prepared, QString* text) {
         qCWarning(lcReader) << "Tesseract cannot start with the languages" << Languages;
         return false;
     }
+    // Recognition on one core: the limit on processor time is the whole process's, and the
+    // four threads Tesseract's networks ask for spent more of it waiting for one another than
+    // recognising (1.3 s against 0.3 s). No level of parallel regions is run in parallel.
+    t->setMaxActiveLevels(0);
     t->setPageSegMode(api.get(), tesseract::PSM_AUTO);
     t->setImage(api.get(), prepared.constBits(), prepared.width(), prepared.height(), 1,
                 int(prepared.bytesPerLine()));

@@ -63,7 +63,9 @@ private Q_SLOTS:
     void greyAsQtDecodes_data();
     void greyAsQtDecodes();
     void cutOffAsQtDecodes();
+    void codeOnPhotoRead_data();
     void codeOnPhotoRead();
+    void tooLargeRefused();
 };
 
 void TestBarcodesGreyJpeg::greyAsQtDecodes_data() {
@@ -108,16 +110,39 @@ void TestBarcodesGreyJpeg::cutOffAsQtDecodes() {
     QCOMPARE(loaded.size(), expected.size());
 }
 
-// A 24-megapixel photo, decoded at a reduced scale, still gives its code.
+// A 24-megapixel photo is opened at half its size and still gives its code, large or small on
+// it (the reader's tests read a 50-megapixel one, opened at a quarter).
+void TestBarcodesGreyJpeg::codeOnPhotoRead_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("codeWidth");
+    QTest::addColumn<QSize>("opened");
+    QTest::newRow("24 MP, code across a quarter") << QSize(6000, 4000) << 1500 << QSize(3000, 2000);
+    QTest::newRow("24 MP, code across a twelfth") << QSize(6000, 4000) << 500 << QSize(3000, 2000);
+    QTest::newRow("12 MP, opened whole") << QSize(4000, 3000) << 300 << QSize(4000, 3000);
+}
+
 void TestBarcodesGreyJpeg::codeOnPhotoRead() {
-    QImage picture = photo({6000, 4000});
-    placeCode(picture, drawn("EAN-13", "4601234567893 ", 4), {3300, 1800}, 1500, 6);
+    QFETCH(QSize, size);
+    QFETCH(int, codeWidth);
+    QFETCH(QSize, opened);
+    QImage picture = photo(size);
+    placeCode(picture, drawn("EAN-13", "4601234567893 ", 4),
+              {size.width() * 0.55, size.height() * 0.45}, codeWidth, 6);
     const QImage loaded = barcodes::LoadPicture(encoded(picture, "JPG", 90));
     QCOMPARE(loaded.format(), QImage::Format_Grayscale8);
-    QCOMPARE(loaded.size(), QSize(4500, 3000));
+    QCOMPARE(loaded.size(), opened);
     const auto code = barcodes::ReadBarCode(loaded);
     QVERIFY(code);
     QCOMPARE(code->digits, QStringLiteral("4601234567893"));
+}
+
+// The header's size is judged before anything is decoded.
+void TestBarcodesGreyJpeg::tooLargeRefused() {
+    QImage wide(8200, 6120, QImage::Format_Grayscale8);
+    wide.fill(255);
+    barcodes::PictureProblem problem = barcodes::PictureProblem::None;
+    QVERIFY(barcodes::LoadPicture(encoded(wide, "JPG", 50), &problem).isNull());
+    QCOMPARE(problem, barcodes::PictureProblem::TooLarge);
 }
 
 QTEST_MAIN(TestBarcodesGreyJpeg)
