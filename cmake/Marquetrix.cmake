@@ -17,16 +17,17 @@ if(MARQUETRIX_SANITIZE)
     target_link_options(marquetrix_settings INTERFACE ${sanitize_flags})
 endif()
 
-# marquetrix_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# A Qt Test executable registered with CTest; GUI tests run headless.
+# marquetrix_add_test(<name> SOURCES <files...> LIBS <targets...> [RUNNER <program>])
+# A Qt Test executable registered with CTest; GUI tests run headless. A runner, when given,
+# starts the test with the test program as its argument.
 function(marquetrix_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "RUNNER" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE marquetrix_settings Qt6::Test ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE
         MARQUETRIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
         MARQUETRIX_READER="$<TARGET_FILE:marquetrix-reader>")
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${ARG_RUNNER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
         TIMEOUT 300)

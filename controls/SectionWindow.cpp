@@ -1,8 +1,10 @@
 #include "controls/SectionWindow.h"
 
+#include "controls/ReadingOrder.h"
 #include "controls/WindowFont.h"
 
 SectionWindow::SectionWindow(QWidget* parent) : QWidget(parent) {
+    readInScreenOrder(this);
     setAutoFillBackground(true);
     setFont(tahomaFont());
 }

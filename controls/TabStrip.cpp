@@ -2,6 +2,7 @@
 
 #include "controls/Geometry.h"
 #include "controls/OutlineShape.h"
+#include "controls/ReadingOrder.h"
 #include "controls/XPButton.h"
 
 TabStrip::TabStrip(QWidget* window, int ruleLeft, int ruleRight, int ruleTop)
@@ -31,6 +32,7 @@ QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips,
     auto* page =
         placeControl<QWidget>(m_window, QStringLiteral("Picture1(%1)").arg(index), pageTwips.x(),
                               pageTwips.y(), pageTwips.width(), pageTwips.height());
+    readInScreenOrder(page);
     if (index != m_current)
         page->hide();
     m_pages.append(page);

@@ -100,6 +100,35 @@ void checkNamed(QAccessibleInterface* a, QStringList& faults) {
     }
 }
 
+// Where a screen reader's next item breaks the reading order of the screen, top to bottom
+// and, within a row, left to right: the next visible sibling lies wholly above the one before,
+// or beside it on its left. Item views keep their rows' own order.
+void checkReadingOrder(QAccessibleInterface* a, QStringList& faults) {
+    if (isItemView(a->role()))
+        return;
+    QAccessibleInterface* before = nullptr;
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface* c = a->child(i);
+        if (!c || c->state().invisible ||
+            (c->object() && c->object()->objectName().startsWith(u"qt_")))
+            continue; // Qt's own parts, such as a scroll area's bar holders, keep Qt's order
+        if (before) {
+            const QRect p = before->rect();
+            const QRect n = c->rect();
+            // On one row when each one's middle lies within the other's height: a tall box
+            // beside a caption does not pull the next caption into its row.
+            const auto within = [](const QRect& r, int y) {
+                return r.top() <= y && y <= r.bottom();
+            };
+            const bool sameRow = within(p, n.center().y()) && within(n, p.center().y());
+            if (n.bottom() < p.top() || (sameRow && n.right() < p.left()))
+                faults << describe(c) + QStringLiteral(" read after ") + describe(before);
+        }
+        before = c;
+        checkReadingOrder(c, faults);
+    }
+}
+
 // The main window showing a section on the given page.
 struct Shell : GuiTest {
     Form1& form = open<Form1>();
@@ -282,6 +311,26 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 6);
         QVERIFY2(std::is_sorted(tops.begin(), tops.end()), qPrintable(names.join(u' ')));
         QCOMPARE(names.last(), QStringLiteral("Mail(0)"));
+    }
+
+    // Inside every section and page too, whichever page was brought to the front last.
+    void readingOrderFollowsTheScreen_data() { everyVisibleControlIsNamed_data(); }
+    void readingOrderFollowsTheScreen() {
+        QFETCH(int, section);
+        QFETCH(int, page);
+        Shell shell;
+        shell.showSection(section);
+        // Every page brought to the front once, the one read last.
+        const auto tab = [&](int k) {
+            return shell.section()->findChild<XPButton*>(QStringLiteral("TabButton(%1)").arg(k));
+        };
+        for (int k = 0; tab(k); ++k)
+            gui::click(tab(k));
+        if (tab(page))
+            gui::click(tab(page));
+        QStringList faults;
+        checkReadingOrder(accessible(shell.section()), faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void checkedStateFollowsTheSection() {
