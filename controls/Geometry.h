@@ -27,6 +27,9 @@ inline QLabel* placeLabel(QWidget* parent, const QString& name, const QString& t
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(text);
+    // Blanks that make room for a title drawn over the text are layout, not words.
+    if (const QString words = text.trimmed(); words != text)
+        label->setAccessibleName(words);
     return label;
 }
 

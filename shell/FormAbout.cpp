@@ -123,6 +123,7 @@ void FormAbout::createControls() {
 
 void FormAbout::showBuildInfo() {
     m_version->setText(core::version());
+    m_version->setAccessibleName(m_version->text().trimmed());
     m_author->setText(QString::fromUtf8(buildinfo::AuthorLine));
 }
 

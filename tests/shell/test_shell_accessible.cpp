@@ -95,6 +95,8 @@ void checkNamed(QAccessibleInterface* a, QStringList& faults) {
             continue; // a value label with nothing to show yet: nothing to read either
         } else if (spokenName(c).trimmed().isEmpty()) {
             faults << QStringLiteral("no name: ") + describe(c);
+        } else if (spokenName(c) != spokenName(c).trimmed()) {
+            faults << QStringLiteral("padded name: ") + describe(c);
         }
         checkNamed(c, faults);
     }
