@@ -10,7 +10,9 @@ constexpr char Property[] = "readInScreenOrder";
 
 // The shown children in rows: sorted by their tops, a child joins the row of the one that
 // opened it while its top lies above the middle of the lower of the two, so a tall list does
-// not swallow the controls beside it. Hidden children follow in their own order.
+// not swallow the controls beside it. Of two children at the same place, the smaller comes
+// first: a bold title standing in a note's leading blanks. Hidden children follow in their own
+// order.
 QWidgetList screenOrder(const QWidget* container) {
     QWidgetList shown;
     QWidgetList hidden;
@@ -20,7 +22,12 @@ QWidgetList screenOrder(const QWidget* container) {
             (w->isHidden() ? hidden : shown) << w;
     }
     const auto byTop = [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); };
-    const auto byLeft = [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); };
+    const auto byLeft = [](const QWidget* a, const QWidget* b) {
+        const auto area = [](const QWidget* w) { return qint64(w->width()) * w->height(); };
+        if (a->x() != b->x())
+            return a->x() < b->x();
+        return a->y() != b->y() ? a->y() < b->y() : area(a) < area(b);
+    };
     std::stable_sort(shown.begin(), shown.end(), byTop);
     for (auto first = shown.begin(); first != shown.end();) {
         const QWidget* opener = *first;

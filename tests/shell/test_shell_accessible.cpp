@@ -335,6 +335,33 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // A bold title drawn over a note's leading blanks is read before the note.
+    void titlesAreReadBeforeTheirNotes_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("additive note") << 0 << 0 << "Label7"
+                                       << "Label5";
+        QTest::newRow("barcode note") << 1 << 0 << "Label7"
+                                      << "Label5";
+        QTest::newRow("range warning") << 1 << 1 << "Label6"
+                                       << "Label8";
+    }
+    void titlesAreReadBeforeTheirNotes() {
+        QFETCH(int, section);
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        Shell shell;
+        shell.showSection(section, page);
+        QWidget* titleLabel = shell.child(title);
+        QAccessibleInterface* parent = accessible(titleLabel->parentWidget());
+        const int titleAt = parent->indexOfChild(accessible(titleLabel));
+        QVERIFY(titleAt >= 0);
+        QCOMPARE(parent->child(titleAt + 1)->object()->objectName(), note);
+    }
+
     void checkedStateFollowsTheSection() {
         Shell shell;
         for (int section : {2, 4, 0}) {
