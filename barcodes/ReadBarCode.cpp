@@ -76,8 +76,8 @@ template <typename Brightness> QImage shrunk(const QImage& source, int k, Bright
     return out;
 }
 
-// The same for a grey picture and k = 2, the common case of a photo opened at half its size,
-// in a loop the compiler turns into vector instructions.
+// The same for a grey picture and k = 2, the common case of a photo opened at half its size:
+// one plain loop, without the general one's inner loop and its call per pixel.
 QImage halved(const QImage& source) {
     const int w = std::max(1, source.width() / 2), h = std::max(1, source.height() / 2);
     if (source.width() < 2 || source.height() < 2)
