@@ -5,6 +5,7 @@
 #include "controls/Logging.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 QImage svgImage(const QString& resource, QSize size, qreal devicePixelRatio) {
@@ -23,7 +24,18 @@ QImage svgImage(const QString& resource, QSize size, qreal devicePixelRatio) {
 }
 
 QPixmap svgPicture(const QString& resource, QSize size, qreal devicePixelRatio) {
-    return QPixmap::fromImage(svgImage(resource, size, devicePixelRatio));
+    // One picture serves every button that shows it: the menu draws the same one five times.
+    const QString key = QStringLiteral("marquetrix-svg:%1:%2x%3@%4")
+                            .arg(resource)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap::fromImage(svgImage(resource, size, devicePixelRatio));
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 QLabel* placeSvgImage(QWidget* parent, const QString& name, const QString& resource, int left,

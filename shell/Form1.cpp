@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <numeric>
 
@@ -79,8 +80,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setFixedSize(twips::size(10095, 6915));
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
-    m_background =
-        artwork::render(QStringLiteral("background.svg"), width(), height(), devicePixelRatioF());
+    // Drawn straight onto the window, not kept as a picture of the whole window, which would
+    // be a window's worth of memory filled before the first paint. It covers every pixel, so
+    // Qt need not clear the window first.
+    m_background = new QSvgRenderer(QStringLiteral(":/shell/background.svg"), this);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     createControls();
     openLastSection();
@@ -101,8 +105,6 @@ void Form1::createControls() {
     m_contentFrame =
         placeControl<OutlineShape>(this, QStringLiteral("Shape1"), 2835, 630, 7155, 6210);
     m_contentFrame->setBorderColor(syscolor::ButtonShadow);
-    // The logo printed at the head of every page, at its 260 x 36 pixels; never shown.
-    m_printLogo = artwork::render(QStringLiteral("logo.svg"), 260, 36).toImage();
     m_contentHeader->installEventFilter(this);
     m_sectionTitle->installEventFilter(this);
 
@@ -288,7 +290,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), m_background);
+    m_background->render(&p, QRectF(rect()));
 }
 
 void Form1::showAbout() {
@@ -301,8 +303,13 @@ void Form1::openPrintDialog() {
     dialog.exec();
 }
 
+QImage Form1::printLogo() const {
+    // At its 260 x 36 pixels; never shown.
+    return artwork::render(QStringLiteral("logo.svg"), 260, 36).toImage();
+}
+
 void Form1::printActiveSection() {
-    printing::PrintInfo(m_printLogo, m_activeSection ? m_activeSection->printout() : nullptr, this);
+    printing::PrintInfo(printLogo(), m_activeSection ? m_activeSection->printout() : nullptr, this);
 }
 
 void Form1::reportError() {

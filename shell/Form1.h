@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QLabel;
+class QSvgRenderer;
 class LinkLabel;
 class OutlineShape;
 class XPButton;
@@ -30,8 +31,9 @@ public:
     void enableAllSections();
     // Prints the page header and the active section's content on the current printer.
     void printActiveSection();
-    // The logo printed at the head of every page, 260 x 36 pixels.
-    const QImage& printLogo() const { return m_printLogo; }
+    // The logo printed at the head of every page, 260 x 36 pixels; drawn when asked for, as
+    // the start has no use for it.
+    QImage printLogo() const;
 
     // The section window embedded now, or none.
     SectionWindow* activeSection() const { return m_activeSection; }
@@ -67,7 +69,6 @@ private:
     OutlineShape* m_contentFrame = nullptr;
     XPButton* m_printButton = nullptr;
     XPButton* m_aboutButton = nullptr;
-    QImage m_printLogo;
 
     SectionMemory m_memory;
     QPointer<SectionWindow> m_activeSection;
@@ -75,5 +76,5 @@ private:
     short m_lastShownSection = 0;
     QString m_appName;
     QString m_sectionName;
-    QPixmap m_background;
+    QSvgRenderer* m_background = nullptr;
 };
