@@ -1,55 +1,77 @@
 #include "additives/AdditiveNames.h"
 
-#include <QHash>
-#include <QSet>
-#include <QStringList>
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace additives {
 namespace {
 
 // Case endings of nouns and adjectives in a list, longest first; one is taken off a word.
-constexpr std::array<QStringView, 44> Endings{
+constexpr std::array<std::u16string_view, 44> Endings{
     u"ами", u"ями", u"ого", u"его", u"ому", u"ему", u"ыми", u"ими", u"иям", u"иях", u"ая",
     u"яя",  u"ое",  u"ее",  u"ые",  u"ие",  u"ый",  u"ий",  u"ой",  u"ей",  u"ых",  u"их",
     u"ым",  u"им",  u"ую",  u"юю",  u"ом",  u"ем",  u"ам",  u"ям",  u"ах",  u"ях",  u"ия",
     u"ью",  u"ов",  u"ев",  u"а",   u"я",   u"о",   u"е",   u"ы",   u"и",   u"у",   u"ь"};
 
 // A stem keeps at least this many letters: "калия" gives "кал", not less.
-constexpr qsizetype MinStem = 3;
+constexpr size_t MinStem = 3;
 
-// The word and each of its stems. Two forms of one word share a key: "лимонной" and
-// "лимонная" share "лимонн", "аспартама" and "аспартам" share "аспартам".
-QStringList keysOf(QStringView word) {
-    QStringList keys{word.toString()};
-    for (QStringView ending : Endings)
-        if (word.size() - ending.size() >= MinStem && word.endsWith(ending))
-            keys.append(word.left(word.size() - ending.size()).toString());
+// The word and each of its stems, as lengths of the word's first letters. Two forms of one
+// word share a key: "лимонной" and "лимонная" share "лимонн", "аспартама" and "аспартам"
+// share "аспартам".
+struct Keys {
+    std::array<size_t, Endings.size() + 1> lengths{};
+    size_t count = 0;
+};
+
+Keys keysOf(std::u16string_view word) {
+    Keys keys;
+    keys.lengths[keys.count++] = word.size();
+    for (std::u16string_view ending : Endings)
+        if (word.size() >= MinStem + ending.size() && word.ends_with(ending))
+            keys.lengths[keys.count++] = word.size() - ending.size();
     return keys;
 }
 
-bool shareKey(const QStringList& a, const QStringList& b) {
-    for (const QString& key : a)
-        if (b.contains(key))
+// A text word and a name's word are forms of one word when they share a key.
+bool shareKey(std::u16string_view word, const Keys& keys, const std::vector<std::u16string>& name) {
+    for (size_t k = 0; k < keys.count; ++k)
+        if (std::find(name.begin(), name.end(), word.substr(0, keys.lengths[k])) != name.end())
             return true;
     return false;
 }
 
-// A word of the text; its letters, lower case with ё as е, stand in the words' common
-// buffer, so that a long text costs no allocation per word.
+// A word of the text; its letters, lower case with ё as е, are kept apart.
 struct Word {
-    qsizetype letters = 0; // where its letters start in the buffer
-    qsizetype length = 0;
     qsizetype start = 0;
     qsizetype end = 0;
     bool followsClosely = false; // only blanks, line ends, hyphens or quotes since the last word
 };
 
-QChar normalised(QChar c) {
-    const QChar lower = c.toLower();
-    return lower == u'ё' ? QChar(u'е') : lower;
+// The Russian alphabet is read without Qt's character tables, which a long text would ask
+// for every letter.
+bool isLetter(QChar c) {
+    return (c.unicode() >= 0x0400 && c.unicode() <= 0x045F) || c.isLetter();
+}
+
+char16_t normalised(QChar c) {
+    const char16_t u = c.unicode();
+    char16_t lower = 0;
+    if (u < 0x80)
+        lower = u >= u'A' && u <= u'Z' ? char16_t(u + 0x20) : u;
+    else if (u >= 0x0410 && u <= 0x042F) // А to Я
+        lower = char16_t(u + 0x20);
+    else if (u >= 0x0400 && u <= 0x040F) // Ѐ to Џ, Ё among them
+        lower = char16_t(u + 0x50);
+    else if (u >= 0x0430 && u <= 0x045F)
+        lower = u;
+    else
+        lower = c.toLower().unicode();
+    return lower == u'ё' ? u'е' : lower;
 }
 
 bool isHyphen(QChar c) {
@@ -79,37 +101,30 @@ qsizetype afterLineEndHyphen(QStringView text, qsizetype i) {
     return j < text.size() && text[j].isLower() ? j : -1;
 }
 
-struct Words {
-    QString letters;
-    std::vector<Word> list;
-    QStringView text(const Word& word) const {
-        return QStringView(letters).mid(word.letters, word.length);
-    }
-};
+// The text's words one after the other, each word's letters into a buffer of the caller's.
+class WordReader {
+public:
+    explicit WordReader(QStringView text) : m_text(text) {}
 
-Words wordsOf(QStringView text) {
-    Words out;
-    out.letters.reserve(text.size());
-    std::vector<Word>& words = out.list;
-    bool close = false;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        if (!c.isLetter()) {
-            close = close && keepsNameTogether(c);
+    bool next(Word* word, std::u16string* letters) {
+        letters->clear();
+        const QStringView text = m_text;
+        qsizetype i = m_pos;
+        while (i < text.size() && !isLetter(text[i])) {
+            m_close = m_close && keepsNameTogether(text[i]);
             ++i;
-            continue;
         }
-        Word word;
-        word.letters = out.letters.size();
-        word.start = i;
-        word.followsClosely = close && !words.empty();
+        if (i >= text.size()) {
+            m_pos = i;
+            return false;
+        }
+        word->start = i;
+        word->followsClosely = m_close;
         while (i < text.size()) {
-            if (text[i].isLetter()) {
-                out.letters.append(normalised(text[i]));
-                ++word.length;
-                word.end = ++i;
-            } else if (text[i] == u'\u00AD' && i + 1 < text.size() && text[i + 1].isLetter()) {
+            if (isLetter(text[i])) {
+                letters->push_back(normalised(text[i]));
+                word->end = ++i;
+            } else if (text[i] == u'\u00AD' && i + 1 < text.size() && isLetter(text[i + 1])) {
                 ++i; // a soft hyphen is no character of the word
             } else if (const qsizetype next = afterLineEndHyphen(text, i); next >= 0) {
                 i = next;
@@ -117,31 +132,55 @@ Words wordsOf(QStringView text) {
                 break;
             }
         }
-        words.push_back(word);
-        close = true;
+        m_pos = i;
+        m_close = true;
+        return true;
     }
-    return out;
-}
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    bool m_close = false; // no word yet, or only name-joining characters since the last one
+};
 
 // One way of writing a name: its words' keys in order.
 struct NameForm {
     CodeValue code;
-    std::vector<QStringList> words;
+    std::vector<std::vector<std::u16string>> words;
 };
+
+std::vector<std::u16string> keyTexts(std::u16string_view word) {
+    const Keys keys = keysOf(word);
+    std::vector<std::u16string> out;
+    for (size_t k = 0; k < keys.count; ++k)
+        out.emplace_back(word.substr(0, keys.lengths[k]));
+    return out;
+}
 
 // A word's first letters, up to MinStem of them, as one number: every key of a word starts
 // with them, so a word whose start no name's first word has can be passed by unread.
-quint64 startOf(QStringView word) {
-    quint64 start = quint64(std::min(word.size(), MinStem));
-    for (qsizetype i = 0; i < std::min(word.size(), MinStem); ++i)
-        start = (start << 16) | word[i].unicode();
+quint64 startOf(std::u16string_view word) {
+    const size_t letters = std::min(word.size(), MinStem);
+    quint64 start = letters;
+    for (size_t i = 0; i < letters; ++i)
+        start = (start << 16) | word[i];
     return start;
 }
 
+// Keys are looked up by the text's letters without copying them.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view key) const {
+        return std::hash<std::u16string_view>{}(key);
+    }
+};
+
 struct NameIndex {
     std::vector<NameForm> forms;
-    QHash<QString, std::vector<int>> byFirstKey; // a key of the first word -> forms
-    QSet<quint64> firstWordStarts;
+    // A key of the first word -> forms, in the table's order.
+    std::unordered_map<std::u16string, std::vector<size_t>, KeyHash, std::equal_to<>> byFirstKey;
+    std::unordered_set<quint64> firstWordStarts;
+    size_t longestName = 1; // in words
 };
 
 // The table's names, each also in the reverse order when it has two words: lists write
@@ -153,23 +192,79 @@ const NameIndex& nameIndex() {
             NameForm form{entry.code, {}};
             // Words as the text's are read: "бета-каротин" is two.
             const QString name = QString::fromUtf16(entry.name);
-            const Words words = wordsOf(name);
-            for (const Word& word : words.list)
-                form.words.push_back(keysOf(words.text(word)));
+            WordReader reader(name);
+            Word word;
+            std::u16string letters;
+            std::vector<std::u16string> words;
+            while (reader.next(&word, &letters)) {
+                form.words.push_back(keyTexts(letters));
+                words.push_back(letters);
+            }
             out.forms.push_back(form);
-            out.firstWordStarts.insert(startOf(words.text(words.list.front())));
+            out.firstWordStarts.insert(startOf(words.front()));
             if (form.words.size() == 2) {
                 out.forms.push_back(NameForm{entry.code, {form.words[1], form.words[0]}});
-                out.firstWordStarts.insert(startOf(words.text(words.list.back())));
+                out.firstWordStarts.insert(startOf(words.back()));
             }
+            out.longestName = std::max(out.longestName, form.words.size());
         }
-        for (int f = 0; f < int(out.forms.size()); ++f)
-            for (const QString& key : out.forms[size_t(f)].words.front())
+        for (size_t f = 0; f < out.forms.size(); ++f)
+            for (const std::u16string& key : out.forms[f].words.front())
                 out.byFirstKey[key].push_back(f);
         return out;
     }();
     return index;
 }
+
+// The words a name may take, read ahead of the one that may start it; a ring, so that a long
+// text costs no allocation per word.
+class WordWindow {
+public:
+    WordWindow(QStringView text, size_t size) : m_reader(text), m_slots(size) {}
+
+    // Reads ahead until the window is full or the text ends; the words in it.
+    size_t fill() {
+        while (m_count < m_slots.size()) {
+            Slot& slot = m_slots[(m_head + m_count) % m_slots.size()];
+            if (!m_reader.next(&slot.word, &slot.letters))
+                break;
+            slot.keysMade = false;
+            ++m_count;
+        }
+        return m_count;
+    }
+    void drop(size_t n) {
+        m_head = (m_head + n) % m_slots.size();
+        m_count -= n;
+    }
+    const Word& word(size_t k) const { return slot(k).word; }
+    std::u16string_view letters(size_t k) const { return slot(k).letters; }
+    // Keys are made only for words that may start or continue a name: most words of a list
+    // start no name, and making keys is most of the work.
+    const Keys& keys(size_t k) {
+        Slot& s = slot(k);
+        if (!s.keysMade) {
+            s.keys = keysOf(s.letters);
+            s.keysMade = true;
+        }
+        return s.keys;
+    }
+
+private:
+    struct Slot {
+        Word word;
+        std::u16string letters;
+        Keys keys;
+        bool keysMade = false;
+    };
+    Slot& slot(size_t k) { return m_slots[(m_head + k) % m_slots.size()]; }
+    const Slot& slot(size_t k) const { return m_slots[(m_head + k) % m_slots.size()]; }
+
+    WordReader m_reader;
+    std::vector<Slot> m_slots;
+    size_t m_head = 0;
+    size_t m_count = 0;
+};
 
 } // namespace
 
@@ -180,53 +275,51 @@ QString NameOfCode(CodeValue code) {
     return {};
 }
 
-std::vector<WrittenName> FindWrittenNames(QStringView text) {
+void VisitWrittenNames(QStringView text, const MentionVisitor& visit) {
     const NameIndex& index = nameIndex();
-    const Words read = wordsOf(text);
-    const std::vector<Word>& words = read.list;
-    // Keys are made only for words that may start or continue a name: most words of a list
-    // start no name, and making keys is most of the work.
-    std::vector<std::optional<QStringList>> keys(words.size());
-    const auto keysAt = [&](size_t i) -> const QStringList& {
-        if (!keys[i])
-            keys[i] = keysOf(read.text(words[i]));
-        return *keys[i];
-    };
-
-    std::vector<WrittenName> found;
-    size_t i = 0;
-    while (i < words.size()) {
-        if (!index.firstWordStarts.contains(startOf(read.text(words[i])))) {
-            ++i;
+    WordWindow window(text, index.longestName);
+    while (const size_t count = window.fill()) {
+        const std::u16string_view first = window.letters(0);
+        if (!index.firstWordStarts.contains(startOf(first))) {
+            window.drop(1);
             continue;
         }
         const NameForm* best = nullptr;
-        for (const QString& key : keysAt(i)) {
-            const auto candidates = index.byFirstKey.constFind(key);
-            if (candidates == index.byFirstKey.cend())
+        const Keys& firstKeys = window.keys(0);
+        for (size_t k = 0; k < firstKeys.count; ++k) {
+            const auto candidates = index.byFirstKey.find(first.substr(0, firstKeys.lengths[k]));
+            if (candidates == index.byFirstKey.end())
                 continue;
-            for (int f : *candidates) {
-                const NameForm& form = index.forms[size_t(f)];
+            for (size_t f : candidates->second) {
+                const NameForm& form = index.forms[f];
                 const size_t n = form.words.size();
-                if ((best && n <= best->words.size()) || i + n > words.size())
+                if ((best && n <= best->words.size()) || n > count)
                     continue;
                 bool matches = true;
                 for (size_t j = 1; j < n && matches; ++j)
-                    matches = words[i + j].followsClosely && shareKey(keysAt(i + j), form.words[j]);
+                    matches = window.word(j).followsClosely &&
+                              shareKey(window.letters(j), window.keys(j), form.words[j]);
                 if (matches)
                     best = &form;
             }
         }
         if (!best) {
-            ++i;
+            window.drop(1);
             continue;
         }
-        const Word& first = words[i];
-        const Word& last = words[i + best->words.size() - 1];
-        found.push_back(WrittenName{best->code, first.start,
-                                    text.mid(first.start, last.end - first.start).toString()});
-        i += best->words.size();
+        const size_t n = best->words.size();
+        const qsizetype start = window.word(0).start;
+        visit(Mention{best->code, start, window.word(n - 1).end - start});
+        window.drop(n);
     }
+}
+
+std::vector<WrittenName> FindWrittenNames(QStringView text) {
+    std::vector<WrittenName> found;
+    VisitWrittenNames(text, [&](const Mention& name) {
+        found.push_back(
+            {name.code, name.position, text.mid(name.position, name.length).toString()});
+    });
     return found;
 }
 

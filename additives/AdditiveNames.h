@@ -1,6 +1,7 @@
 #pragma once
 
 #include "additives/CodeValue.h"
+#include "additives/Mention.h"
 
 #include <QString>
 #include <QStringView>
@@ -35,5 +36,8 @@ struct WrittenName {
 // each other by blanks and line ends only: a comma or a bracket ends the name. Where names
 // overlap, the longest wins.
 std::vector<WrittenName> FindWrittenNames(QStringView text);
+
+// The same names handed to visit one by one as they are found, their characters not copied.
+void VisitWrittenNames(QStringView text, const MentionVisitor& visit);
 
 } // namespace additives

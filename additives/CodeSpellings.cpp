@@ -82,7 +82,7 @@ qsizetype afterSubkind(QStringView text, qsizetype pos) {
 }
 
 // The code whose E stands at pos, if the characters after it make one.
-bool readCode(QStringView text, qsizetype pos, WrittenCode* out) {
+bool readCode(QStringView text, qsizetype pos, Mention* out) {
     qsizetype i = pos + 1;
     if (i < text.size() && isSeparator(text[i]))
         ++i;
@@ -119,23 +119,30 @@ bool readCode(QStringView text, qsizetype pos, WrittenCode* out) {
     }
     out->code = CodeValue::of(number, letter);
     out->position = pos;
-    out->asWritten = text.mid(pos, end - pos).toString();
+    out->length = end - pos;
     return true;
 }
 
 } // namespace
 
-std::vector<WrittenCode> FindWrittenCodes(QStringView text) {
-    std::vector<WrittenCode> found;
+void VisitWrittenCodes(QStringView text, const MentionVisitor& visit) {
     for (qsizetype pos = 0; pos < text.size(); ++pos) {
         if (!isE(text[pos]) || (pos > 0 && isWordCharacter(text[pos - 1])))
             continue;
-        WrittenCode code;
+        Mention code;
         if (readCode(text, pos, &code)) {
-            pos += code.asWritten.size() - 1;
-            found.push_back(std::move(code));
+            pos += code.length - 1;
+            visit(code);
         }
     }
+}
+
+std::vector<WrittenCode> FindWrittenCodes(QStringView text) {
+    std::vector<WrittenCode> found;
+    VisitWrittenCodes(text, [&](const Mention& code) {
+        found.push_back(
+            {code.code, code.position, text.mid(code.position, code.length).toString()});
+    });
     return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "additives/CodeValue.h"
+#include "additives/Mention.h"
 
 #include <QString>
 #include <QStringView>
@@ -22,5 +23,8 @@ struct WrittenCode {
 // 0 and 1, as long as two real digits remain. Nothing inside longer numbers or words
 // ("E3301", "ME330"). Codes below E100 are no additives and are left out.
 std::vector<WrittenCode> FindWrittenCodes(QStringView text);
+
+// The same codes handed to visit one by one as they are found, their characters not copied.
+void VisitWrittenCodes(QStringView text, const MentionVisitor& visit);
 
 } // namespace additives

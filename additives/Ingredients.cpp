@@ -46,12 +46,6 @@ FoundAdditive describe(CodeValue code) {
     return out;
 }
 
-struct Mention {
-    CodeValue code;
-    qsizetype position;
-    QString asWritten;
-};
-
 } // namespace
 
 bool isBanned(CodeValue code) {
@@ -70,28 +64,30 @@ std::vector<FoundAdditive> AnalyseIngredients(QStringView text) {
     // a long list repeats its codes many times, and only the first counts.
     std::vector<Mention> mentions;
     QSet<qint64> byCode;
-    for (WrittenCode& code : FindWrittenCodes(text))
+    VisitWrittenCodes(text, [&](const Mention& code) {
         if (!byCode.contains(code.code.tenths)) {
             byCode.insert(code.code.tenths);
-            mentions.push_back({code.code, code.position, std::move(code.asWritten)});
+            mentions.push_back(code);
         }
+    });
     QSet<qint64> byName;
-    for (WrittenName& name : FindWrittenNames(text))
+    VisitWrittenNames(text, [&](const Mention& name) {
         if (!byName.contains(name.code.tenths)) {
             byName.insert(name.code.tenths);
-            mentions.push_back({name.code, name.position, std::move(name.asWritten)});
+            mentions.push_back(name);
         }
+    });
     std::stable_sort(mentions.begin(), mentions.end(),
                      [](const Mention& a, const Mention& b) { return a.position < b.position; });
 
     std::vector<FoundAdditive> found;
-    QHash<qint64, bool> seen;
-    for (Mention& mention : mentions) {
+    QSet<qint64> seen;
+    for (const Mention& mention : mentions) {
         if (seen.contains(mention.code.tenths))
             continue;
-        seen.insert(mention.code.tenths, true);
+        seen.insert(mention.code.tenths);
         FoundAdditive additive = describe(mention.code);
-        additive.asWritten = std::move(mention.asWritten);
+        additive.asWritten = text.mid(mention.position, mention.length).toString();
         found.push_back(std::move(additive));
     }
     return found;

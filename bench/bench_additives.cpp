@@ -1,10 +1,11 @@
-// Reading an ingredient list: analysing a 10,000-character text and a megabyte of it, and one
-// keystroke in the window's field with the list updated.
+// Reading an ingredient list: analysing a 10,000-character text and a megabyte of it, one
+// keystroke in the window's field with the list updated, and a megabyte pasted into it.
 #include "additives/FormE.h"
 #include "additives/Ingredients.h"
 #include "controls/XPButton.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QString>
@@ -15,18 +16,19 @@ using namespace additives;
 
 namespace {
 
-// A real-looking list, repeated to the length asked for.
-QString ingredientText(qsizetype length) {
+// A real-looking list, repeated to the length asked for: one list a line, as lists copied from
+// many labels come, or all in one line.
+QString ingredientText(qsizetype length, bool oneLine = false) {
     const QString list = QStringLiteral(
         "Состав: вода питьевая, сахар, масло подсолнечное рафинированное, яичный желток, "
         "крахмал кукурузный, соль, горчичный порошок, регулятор кислотности лимонная кислота "
         "(Е330), уксусная кислота, загустители: ксантановая камедь, гуаровая камедь; "
         "консерванты: бензоат натрия, сорбат калия (E202); краситель бета-каротин, "
         "ароматизатор, антиокислитель ЭДТА, усилитель вкуса глутамат натрия (E 621), "
-        "эмульгатор Е-471, подсластитель аспартам, E160a(ii), E1422. ");
+        "эмульгатор Е-471, подсластитель аспартам, E160a(ii), E1422.");
     QString text;
     while (text.size() < length)
-        text += list;
+        text += list + (oneLine ? u' ' : u'\n');
     text.truncate(length);
     return text;
 }
@@ -40,32 +42,65 @@ void BM_Analyse(benchmark::State& state) {
 // Goal: under 1 ms for 10,000 characters; a megabyte within that budget scaled (100 ms).
 BENCHMARK(BM_Analyse)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
-// A real list of 1,000 characters in the field; each keystroke types a letter or takes it back,
-// and the list is brought up to date before the keystroke returns.
-void BM_Keystroke(benchmark::State& state) {
+// The window's ingredient page, shown, with its field holding the text.
+struct IngredientsPage {
     FormE form;
-    form.load();
-    form.show();
-    auto* tab = form.findChild<XPButton*>(QStringLiteral("TabButton(2)"));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tab, &press);
-    auto* field = form.findChild<QPlainTextEdit*>(QStringLiteral("TextSostav"));
-    field->setPlainText(ingredientText(1'000));
-    field->moveCursor(QTextCursor::End);
-    field->setFocus();
+    QPlainTextEdit* field = nullptr;
+
+    IngredientsPage() {
+        form.load();
+        form.show();
+        auto* tab = form.findChild<XPButton*>(QStringLiteral("TabButton(2)"));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tab, &press);
+        field = form.findChild<QPlainTextEdit*>(QStringLiteral("TextSostav"));
+        field->setFocus();
+    }
+};
+
+// A real list in the field (1,000 characters, or a megabyte pasted, one list a line or all in
+// one line); each keystroke types a letter or takes it back, and the list is brought up to
+// date before the keystroke returns.
+void BM_Keystroke(benchmark::State& state) {
+    IngredientsPage page;
+    page.field->setPlainText(ingredientText(state.range(0), state.range(1) != 0));
+    page.field->moveCursor(QTextCursor::End);
     bool type = true;
     for (auto _ : state) {
         QKeyEvent key(QEvent::KeyPress, type ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
                       type ? QStringLiteral("а") : QString());
-        QApplication::sendEvent(field, &key);
+        QApplication::sendEvent(page.field, &key);
         type = !type;
     }
-    if (form.ingredients().empty())
+    if (page.form.ingredients().empty())
         state.SkipWithError("nothing found");
 }
-// Goal: under 5 ms.
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+// Goal: under 5 ms for 1,000 characters. In a megabyte of one line, the field's own layout of
+// that line takes nearly all of the time.
+BENCHMARK(BM_Keystroke)
+    ->Args({1'000, 0})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// Ctrl+V of a megabyte into the empty field, until the list shows what it names.
+void BM_PasteMegabyte(benchmark::State& state) {
+    IngredientsPage page;
+    QApplication::clipboard()->setText(ingredientText(1'000'000));
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.field->clear();
+        state.ResumeTiming();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(page.field, &paste);
+        QApplication::processEvents();
+    }
+    if (page.form.ingredients().empty())
+        state.SkipWithError("nothing found");
+}
+// One list a line; the window must not freeze.
+BENCHMARK(BM_PasteMegabyte)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "additives/Ingredients.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 using namespace additives;
@@ -343,6 +344,71 @@ private Q_SLOTS:
             c = QChar(char16_t(random.bounded(0x10000)));
         for (const FoundAdditive& additive : AnalyseIngredients(text))
             QVERIFY(additive.code >= CodeValue::of(100));
+    }
+
+    void longTextReadsAsItsParts() {
+        // Real lists of many shapes, glued into a long text: what the whole text gives is what
+        // its parts give one by one, at the same places, however far into the text they stand.
+        const QStringList parts{
+            QStringLiteral("Состав: вода, сахар, регулятор кислотности лимонная кислота (E330), "
+                           "консерванты: бензоат натрия, Е-211, сорбата калия"),
+            QStringLiteral("краситель E 120, E160a(ii), Е121; усилитель вкуса глутамат натрия"),
+            QStringLiteral("ЗАГУСТИТЕЛИ: КСАНТАНОВАЯ КАМЕДЬ, камеди рожкового дерева, E1422"),
+            QStringLiteral("эмульгаторы моно- и диглицериды жирных кислот, лецитин соевый"),
+            QStringLiteral("антиокислитель аскорбиновая\nкислота, кислота лимон-\nная, E3301"),
+            QStringLiteral("подсластители: аспартам, ацесульфам калия; натрия бензоат"),
+            QStringLiteral("краситель бета-каротин, желтый «солнечный закат», хинолиновый жёлтый"),
+            QStringLiteral("пектиновые волокна, ME330, Е-471, E 1422, лимон\u00ADная кислота"),
+        };
+        QRandomGenerator random(29);
+        QString text;
+        std::vector<WrittenName> names;
+        std::vector<WrittenCode> codes;
+        qsizetype everyPartSeen = 0;
+        QSet<qsizetype> seen;
+        while (text.size() < 300'000) {
+            const qsizetype p = random.bounded(parts.size());
+            for (WrittenName name : FindWrittenNames(parts[p])) {
+                name.position += text.size();
+                names.push_back(name);
+            }
+            for (WrittenCode code : FindWrittenCodes(parts[p])) {
+                code.position += text.size();
+                codes.push_back(code);
+            }
+            text += parts[p] + QStringLiteral(",\n");
+            seen.insert(p);
+            if (everyPartSeen == 0 && seen.size() == parts.size())
+                everyPartSeen = text.size();
+        }
+        QVERIFY(everyPartSeen > 0);
+
+        const std::vector<WrittenName> foundNames = FindWrittenNames(text);
+        QCOMPARE(foundNames.size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            QCOMPARE(foundNames[i].code, names[i].code);
+            QCOMPARE(foundNames[i].position, names[i].position);
+            QCOMPARE(foundNames[i].asWritten, names[i].asWritten);
+        }
+        const std::vector<WrittenCode> foundCodes = FindWrittenCodes(text);
+        QCOMPARE(foundCodes.size(), codes.size());
+        for (size_t i = 0; i < codes.size(); ++i) {
+            QCOMPARE(foundCodes[i].code, codes[i].code);
+            QCOMPARE(foundCodes[i].position, codes[i].position);
+            QCOMPARE(foundCodes[i].asWritten, codes[i].asWritten);
+        }
+
+        // The repeats after every part has been seen add nothing, and change no first mention.
+        const std::vector<FoundAdditive> whole = AnalyseIngredients(text);
+        const std::vector<FoundAdditive> start = AnalyseIngredients(text.left(everyPartSeen));
+        QCOMPARE(codesOf(whole), codesOf(start));
+        for (size_t i = 0; i < whole.size(); ++i)
+            QCOMPARE(whole[i].asWritten, start[i].asWritten);
+        QStringList all = codesOf(whole).split(u' ');
+        all.sort();
+        QCOMPARE(all, (QStringList{"E104", "E110", "E120", "E121", "E1422", "E160a", "E202", "E211",
+                                   "E300", "E322", "E330", "E410", "E415", "E471", "E621", "E950",
+                                   "E951"}));
     }
 
     void longText() {
