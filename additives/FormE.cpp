@@ -10,7 +10,6 @@
 #include "controls/MessageBox.h"
 #include "controls/SvgPicture.h"
 #include "controls/TabStrip.h"
-#include "controls/WaitCursor.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 
@@ -63,8 +62,6 @@ FormE::FormE(QWidget* parent) : SectionWindow(parent) {
 }
 
 FormE::~FormE() {
-    // The reader is stopped with its job, a child; the pointer comes back first.
-    m_busy.reset();
     // The controls outlive this destructor (QWidget deletes them later) and the code field
     // reports the end of its editing as it goes: nothing of theirs may reach this window then.
     for (QObject* control : findChildren<QObject*>())

@@ -16,13 +16,13 @@ class QPlainTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TabStrip;
-class WaitCursor;
 class XPButton;
 
+namespace barcodes {
+class PictureFromUser;
+} // namespace barcodes
 namespace reader {
-class ReaderJob;
 struct Answer;
-struct PictureSource;
 } // namespace reader
 
 // The food-additive section: decoding one E-code on the first tab, the category lists on
@@ -71,8 +71,6 @@ private:
     void decodeFromList(QTreeWidgetItem* item);
     void showIngredientsMenu(const QPoint& pos);
     void openLabelPhoto();
-    void readLabelPhoto(const reader::PictureSource& source);
-    void cancelPictureReading();
     void onPictureRead(const reader::Answer& answer);
 
     TabStrip* m_tabs = nullptr;
@@ -97,8 +95,7 @@ private:
     QPlainTextEdit* m_ingredientsEdit = nullptr;
     QLabel* m_ingredientsSummary = nullptr;
     QTreeWidget* m_ingredientsList = nullptr;
-    reader::ReaderJob* m_reading = nullptr;
-    std::unique_ptr<WaitCursor> m_busy;
+    barcodes::PictureFromUser* m_reading = nullptr;
 
     additives::LookupResult m_lookup;
     std::vector<additives::FoundAdditive> m_ingredients;

@@ -5,13 +5,11 @@
 #include "additives/FormE.h"
 #include "additives/Logging.h"
 #include "barcodes/DroppedPicture.h"
-#include "barcodes/LoadPicture.h"
+#include "barcodes/PictureFromUser.h"
 #include "controls/Colors.h"
-#include "controls/FileDialog.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
 #include "controls/TabStrip.h"
-#include "controls/WaitCursor.h"
 #include "reader/ReaderJob.h"
 
 #include <QClipboard>
@@ -20,7 +18,6 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -38,15 +35,6 @@ const QString Hint = QStringLiteral("Вставьте или введите со
                                     "этикетки или нажмите Ctrl+V");
 
 enum Column { CodeColumn, NameColumn, GroupColumn, DangerColumn };
-
-// Every raster picture format Qt can read here, then all files.
-QString pictureFilter() {
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        if (barcodes::IsRasterFormat(format))
-            patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Картинки (") + patterns.join(u' ') + QStringLiteral(");;Все файлы (*)");
-}
 
 bool carriesPicture(const QMimeData* data) {
     return data && barcodes::HasPicture(*data);
@@ -87,8 +75,13 @@ void FormE::buildThirdTab(QWidget* page) {
     connect(m_ingredientsList, &QTreeWidget::itemActivated, this, &FormE::decodeFromList);
 
     setAcceptDrops(true);
-    m_reading = new reader::ReaderJob(this);
-    connect(m_reading, &reader::ReaderJob::finished, this, &FormE::onPictureRead);
+    m_reading = new barcodes::PictureFromUser(reader::TextRequest, lcAdditives(), this);
+    connect(m_reading, &barcodes::PictureFromUser::finished, this, &FormE::onPictureRead);
+    connect(m_reading, &barcodes::PictureFromUser::runningChanged, this, [this](bool running) {
+        // The field waits for the text: no typing that the answer would overwrite.
+        m_ingredientsEdit->setReadOnly(running);
+        Q_EMIT readingPictureChanged(running);
+    });
 }
 
 bool FormE::ingredientsPageShown() const {
@@ -142,12 +135,12 @@ bool FormE::isReadingPicture() const {
 
 void FormE::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && isReadingPicture()) {
-        cancelPictureReading();
+        m_reading->cancel();
         return;
     }
     if (event->matches(QKeySequence::Paste) && ingredientsPageShown() &&
         pastesPicture(QGuiApplication::clipboard()->mimeData())) {
-        readLabelPhoto(barcodes::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
+        m_reading->read(barcodes::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
         return;
     }
     SectionWindow::keyPressEvent(event);
@@ -177,7 +170,7 @@ void FormE::dropEvent(QDropEvent* event) {
     // Only the file's name or the bytes are taken while the drop lives.
     const reader::PictureSource source = barcodes::PictureFrom(*event->mimeData());
     QMetaObject::invokeMethod(
-        this, [this, source] { readLabelPhoto(source); }, Qt::QueuedConnection);
+        this, [this, source] { m_reading->read(source); }, Qt::QueuedConnection);
 }
 
 bool FormE::eventFilter(QObject* watched, QEvent* event) {
@@ -201,12 +194,12 @@ bool FormE::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && isReadingPicture()) {
-            cancelPictureReading();
+            m_reading->cancel();
             return true;
         }
         if (key->matches(QKeySequence::Paste) &&
             pastesPicture(QGuiApplication::clipboard()->mimeData())) {
-            readLabelPhoto(barcodes::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
+            m_reading->read(barcodes::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
             return true;
         }
         return false;
@@ -223,56 +216,17 @@ bool FormE::eventFilter(QObject* watched, QEvent* event) {
 
 void FormE::showIngredientsMenu(const QPoint& pos) {
     const std::unique_ptr<QMenu> menu(m_ingredientsEdit->createStandardContextMenu(pos));
-    menu->addSeparator();
-    QAction* open = menu->addAction(QStringLiteral("Открыть фото состава…"));
-    open->setEnabled(!isReadingPicture());
-    if (menu->exec(m_ingredientsEdit->viewport()->mapToGlobal(pos)) == open)
+    if (barcodes::PictureFromUser::chooseExtraEntry(
+            *menu, QStringLiteral("Открыть фото состава…"), !isReadingPicture(),
+            m_ingredientsEdit->viewport()->mapToGlobal(pos)))
         openLabelPhoto();
 }
 
 void FormE::openLabelPhoto() {
-    filedialog::OpenRequest request;
-    request.title = QStringLiteral("Открыть фото состава");
-    request.filter = pictureFilter();
-    const QString path = filedialog::getOpenFileName(request, window());
-    if (path.isEmpty())
-        return;
-    readLabelPhoto(reader::PictureSource{path, {}});
-}
-
-void FormE::readLabelPhoto(const reader::PictureSource& source) {
-    if (source.isEmpty()) {
-        // Nothing that could be a picture: said at once, as for a picture without text.
-        cancelPictureReading();
-        onPictureRead(reader::Answer{true, QStringLiteral("none"), {}, {}, {}});
-        return;
-    }
-    const bool wasReading = isReadingPicture();
-    if (!m_busy)
-        m_busy = std::make_unique<WaitCursor>(Qt::BusyCursor);
-    // The field waits for the text: no typing that the answer would overwrite.
-    m_ingredientsEdit->setReadOnly(true);
-    m_reading->start(reader::TextRequest, source);
-    if (!wasReading)
-        Q_EMIT readingPictureChanged(true);
-}
-
-void FormE::cancelPictureReading() {
-    if (!isReadingPicture())
-        return;
-    m_reading->cancel();
-    m_busy.reset();
-    m_ingredientsEdit->setReadOnly(false);
-    qCInfo(lcAdditives) << "label photo reading cancelled";
-    Q_EMIT readingPictureChanged(false);
+    m_reading->askAndRead(QStringLiteral("Открыть фото состава"), window());
 }
 
 void FormE::onPictureRead(const reader::Answer& answer) {
-    const bool wasBusy = m_busy != nullptr;
-    m_busy.reset();
-    m_ingredientsEdit->setReadOnly(false);
-    if (wasBusy)
-        Q_EMIT readingPictureChanged(false);
     const std::optional<QString> text = reader::TextFrom(answer);
     if (!text || text->trimmed().isEmpty()) {
         if (answer.answered && !answer.words.isEmpty())

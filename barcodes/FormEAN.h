@@ -3,7 +3,6 @@
 #include "barcodes/Decode.h"
 #include "barcodes/DrawBarCode.h"
 #include "controls/SectionWindow.h"
-#include "controls/WaitCursor.h"
 #include "printing/Printout.h"
 
 #include <QImage>
@@ -13,8 +12,9 @@
 
 class BarcodePicture;
 namespace barcodes {
+class PictureFromUser;
 class PrefixIndex;
-}
+} // namespace barcodes
 class QComboBox;
 class QDragEnterEvent;
 class QDragLeaveEvent;
@@ -29,9 +29,7 @@ class TabStrip;
 class XPButton;
 
 namespace reader {
-class ReaderJob;
 struct Answer;
-struct PictureSource;
 } // namespace reader
 
 // The barcode section: a decoding page that judges a typed EAN-13, EAN-8 or UPC-12 code and
@@ -97,11 +95,9 @@ private:
     void showPictureContextMenu(const QPoint& pos);
     void openPicture();
     void pastePicture();
-    // Reads the picture's code in the reader process, the window staying usable meanwhile,
-    // then decodes it as the decode button does, or says that it holds none.
-    void readPicture(const reader::PictureSource& source);
+    // The code read from the picture in the reader process: decoded as the decode button does,
+    // or the user is told that the picture holds none.
     void onPictureRead(const reader::Answer& answer);
-    void cancelPictureReading();
 
     // Window-level controls; the tab strip holds TabButton(0..1), Picture1(0..1) and Line1.
     TabStrip* m_tabs = nullptr;
@@ -145,8 +141,7 @@ private:
     QLabel* m_internalUseNote = nullptr;
     QLabel* m_examplesOnlyNote = nullptr;
 
-    reader::ReaderJob* m_reading = nullptr;
-    std::unique_ptr<WaitCursor> m_busy;
+    barcodes::PictureFromUser* m_reading = nullptr;
 
     // The prefix table of the chosen type.
     const barcodes::PrefixIndex* m_table = nullptr;

@@ -6,9 +6,8 @@
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/DroppedPicture.h"
 #include "barcodes/FormEAN.h"
-#include "barcodes/LoadPicture.h"
 #include "barcodes/Logging.h"
-#include "controls/FileDialog.h"
+#include "barcodes/PictureFromUser.h"
 #include "controls/MessageBox.h"
 #include "controls/TabStrip.h"
 #include "controls/XPButton.h"
@@ -18,7 +17,6 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,30 +33,19 @@ const QString NoCodeTitle = QStringLiteral("Результат");
 const QString EmptyPictureHint =
     QStringLiteral("Перетащите сюда фото штрих-кода или нажмите Ctrl+V");
 
-// Every raster picture format Qt can read here, then all files.
-QString pictureFilter() {
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        if (IsRasterFormat(format))
-            patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Картинки (") + patterns.join(u' ') + QStringLiteral(");;Все файлы (*)");
-}
-
 bool carriesPicture(const QMimeData* data) {
     return data && HasPicture(*data);
 }
 
 } // namespace
 
-FormEAN::~FormEAN() {
-    // The reader is stopped with its job, a child; the pointer comes back first.
-    m_busy.reset();
-}
+FormEAN::~FormEAN() = default;
 
 void FormEAN::setupPictureInput() {
     setAcceptDrops(true);
-    m_reading = new reader::ReaderJob(this);
-    connect(m_reading, &reader::ReaderJob::finished, this, &FormEAN::onPictureRead);
+    m_reading = new PictureFromUser(reader::BarcodeRequest, lcBarcodes(), this);
+    connect(m_reading, &PictureFromUser::finished, this, &FormEAN::onPictureRead);
+    connect(m_reading, &PictureFromUser::runningChanged, this, &FormEAN::readingPictureChanged);
     // The field's own menu, with one entry more.
     m_codeEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_codeEdit, &QWidget::customContextMenuRequested, this,
@@ -87,7 +74,7 @@ void FormEAN::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape && isReadingPicture()) {
-        cancelPictureReading();
+        m_reading->cancel();
         return;
     }
     SectionWindow::keyPressEvent(event);
@@ -128,7 +115,7 @@ void FormEAN::dropEvent(QDropEvent* event) {
     // the reader, so the program the picture came from is not kept waiting.
     const reader::PictureSource source = PictureFrom(*event->mimeData());
     QMetaObject::invokeMethod(
-        this, [this, source] { readPicture(source); }, Qt::QueuedConnection);
+        this, [this, source] { m_reading->read(source); }, Qt::QueuedConnection);
 }
 
 bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
@@ -167,9 +154,8 @@ bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
 
 void FormEAN::showCodeContextMenu(const QPoint& pos) {
     const std::unique_ptr<QMenu> menu(m_codeEdit->createStandardContextMenu());
-    menu->addSeparator();
-    QAction* open = menu->addAction(QStringLiteral("Открыть картинку…"));
-    if (menu->exec(m_codeEdit->mapToGlobal(pos)) == open)
+    if (PictureFromUser::chooseExtraEntry(*menu, QStringLiteral("Открыть картинку…"), true,
+                                          m_codeEdit->mapToGlobal(pos)))
         openPicture();
 }
 
@@ -185,49 +171,15 @@ void FormEAN::showPictureContextMenu(const QPoint& pos) {
 }
 
 void FormEAN::openPicture() {
-    filedialog::OpenRequest request;
-    request.title = QStringLiteral("Открыть картинку");
-    request.filter = pictureFilter();
-    const QString path = filedialog::getOpenFileName(request, window());
-    if (path.isEmpty())
-        return;
-    readPicture(reader::PictureSource{path, {}});
+    m_reading->askAndRead(QStringLiteral("Открыть картинку"), window());
 }
 
 void FormEAN::pastePicture() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    readPicture(data && HasPicture(*data) ? PictureFrom(*data) : reader::PictureSource());
-}
-
-void FormEAN::readPicture(const reader::PictureSource& source) {
-    if (source.isEmpty()) {
-        // Nothing that could be a picture: said at once, as for a picture without a code.
-        cancelPictureReading();
-        onPictureRead(reader::Answer{true, QStringLiteral("none"), {}, {}, {}});
-        return;
-    }
-    const bool wasReading = isReadingPicture();
-    if (!m_busy)
-        m_busy = std::make_unique<WaitCursor>(Qt::BusyCursor);
-    m_reading->start(reader::BarcodeRequest, source);
-    if (!wasReading)
-        Q_EMIT readingPictureChanged(true);
-}
-
-void FormEAN::cancelPictureReading() {
-    if (!isReadingPicture())
-        return;
-    m_reading->cancel();
-    m_busy.reset();
-    qCInfo(lcBarcodes) << "picture reading cancelled";
-    Q_EMIT readingPictureChanged(false);
+    m_reading->read(data && HasPicture(*data) ? PictureFrom(*data) : reader::PictureSource());
 }
 
 void FormEAN::onPictureRead(const reader::Answer& answer) {
-    const bool wasBusy = m_busy != nullptr;
-    m_busy.reset();
-    if (wasBusy)
-        Q_EMIT readingPictureChanged(false);
     const std::optional<FoundCode> found = reader::CodeFrom(answer);
     if (!found) {
         if (answer.answered && !answer.words.isEmpty())

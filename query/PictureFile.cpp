@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdlib>
+#include <optional>
 
 namespace query {
 namespace {
@@ -52,25 +53,37 @@ QString WriteBarcodePicture(const barcodes::BarcodeDrawing& drawing, const QStri
         .arg(result.description);
 }
 
-PictureReading ReadBarcodePicture(const QString& path) {
-    PictureReading reading;
-    // A file that cannot be opened is told apart from a picture without a code.
+namespace {
+
+// The window's reader on a picture file, in its process with its limits; its log, in English
+// and for the window's developers, stays out of the results. A file that cannot be opened is
+// told apart from a picture that holds nothing: failure says why, and no answer comes.
+std::optional<reader::Answer> readPictureFile(const char* request, const QString& path,
+                                              QString* failure) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reading.failure = ReadFailureReason(path);
-        return reading;
+        *failure = ReadFailureReason(path);
+        return std::nullopt;
     }
     file.close();
-    // The window's reader, in its process with its limits; its log, in English and for the
-    // window's developers, stays out of the results.
     qputenv("QT_LOGGING_RULES", "marquetrix.*.warning=false");
-    const reader::Answer answer =
-        reader::ReadPicture(reader::BarcodeRequest, reader::PictureSource{path, {}});
+    reader::Answer answer = reader::ReadPicture(request, reader::PictureSource{path, {}});
     if (!answer.answered) {
-        reading.failure = QStringLiteral("программа чтения картинок не ответила");
-        return reading;
+        *failure = QStringLiteral("программа чтения картинок не ответила");
+        return std::nullopt;
     }
-    if (const std::optional<barcodes::FoundCode> found = reader::CodeFrom(answer)) {
+    return answer;
+}
+
+} // namespace
+
+PictureReading ReadBarcodePicture(const QString& path) {
+    PictureReading reading;
+    const std::optional<reader::Answer> answer =
+        readPictureFile(reader::BarcodeRequest, path, &reading.failure);
+    if (!answer)
+        return reading;
+    if (const std::optional<barcodes::FoundCode> found = reader::CodeFrom(*answer)) {
         reading.type = found->type;
         reading.digits = found->digits;
     }
@@ -79,19 +92,9 @@ PictureReading ReadBarcodePicture(const QString& path) {
 
 TextReading ReadPictureText(const QString& path) {
     TextReading reading;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.failure = ReadFailureReason(path);
-        return reading;
-    }
-    file.close();
-    const reader::Answer answer =
-        reader::ReadPicture(reader::TextRequest, reader::PictureSource{path, {}});
-    if (!answer.answered) {
-        reading.failure = QStringLiteral("программа чтения картинок не ответила");
-        return reading;
-    }
-    reading.text = reader::TextFrom(answer).value_or(QString());
+    if (const std::optional<reader::Answer> answer =
+            readPictureFile(reader::TextRequest, path, &reading.failure))
+        reading.text = reader::TextFrom(*answer).value_or(QString());
     return reading;
 }
 

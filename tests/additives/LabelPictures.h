@@ -3,11 +3,11 @@
 // Photos of ingredient lists, drawn by the test: a few lines of a real-looking list in a
 // chosen font, turned a little and compressed as a phone would.
 
-#include <QBuffer>
+#include "../support/TestPictures.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QStringList>
 
 namespace labels {
@@ -47,27 +47,10 @@ inline QImage draw(const Look& look, const QStringList& lines = Lines) {
     for (int i = 0; i < lines.size(); ++i)
         painter.drawText(60, 90 + i * 70, lines[i]);
     painter.end();
-    if (look.noisy) {
-        QRandomGenerator random(3);
-        for (int y = 0; y < picture.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                const int shift = int(random.bounded(41)) - 20;
-                const int grey = std::clamp(qGray(row[x]) + shift, 0, 255);
-                row[x] = qRgb(grey, grey, grey);
-            }
-        }
-    }
-    return picture;
+    // Grain as a phone camera's: the label is grey, so each grey level moves.
+    return look.noisy ? testpictures::withNoise(picture, 20, 3) : picture;
 }
 
-// The picture as a file of the format ("PNG", "JPEG" at the quality given).
-inline QByteArray encoded(const QImage& picture, const char* format, int quality = -1) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format, quality);
-    return bytes;
-}
+using testpictures::encoded;
 
 } // namespace labels

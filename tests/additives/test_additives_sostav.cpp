@@ -4,18 +4,15 @@
 #include "LabelPictures.h"
 #include "controls/TabStrip.h"
 #include "reader/ReaderJob.h"
+#include "support/PictureInput.h"
 #include "support/RecordingSurface.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -53,19 +50,6 @@ struct SostavFixture : AdditivesFixture {
     }
 };
 
-// A drag from another program, let go over the control.
-bool dragAndDrop(QWidget* over, QMimeData* data) {
-    const QPoint at = over->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(over, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(over, &drop);
-    QCoreApplication::processEvents();
-    return drop.isAccepted();
-}
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -77,6 +61,8 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 const QStringList LabelCodes{"E330", "E211", "E202", "E120", "E951", "E440"};
 
 } // namespace
+
+using namespace pictureinput;
 
 class TestAdditivesSostav : public QObject {
     Q_OBJECT
@@ -254,26 +240,15 @@ private Q_SLOTS:
 
     void photoFromTheContextMenu() {
         SostavFixture f;
-        f.openAnswer = writeFile(m_dir, "menu.jpg", labels::encoded(labels::draw({}), "JPEG", 90));
-        QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* a : menu->actions())
-                if (!a->isSeparator())
-                    entries << a->text();
-            QAction* open = menu->actions().last();
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
-        });
-        QWidget* viewport = f.field()->viewport();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, viewport->rect().center(),
-                                viewport->mapToGlobal(viewport->rect().center()));
-        QApplication::sendEvent(viewport, &event);
+        const QString photo =
+            writeFile(m_dir, "menu.jpg", labels::encoded(labels::draw({}), "JPEG", 90));
+        QList<filedialog::OpenRequest> dialogs;
+        const QStringList entries = openFromMenu(f.field()->viewport(), photo, &dialogs);
         QVERIFY(f.waitForPicture());
         QCOMPARE(entries.last(), QStringLiteral("Открыть фото состава…"));
-        QCOMPARE(f.openDialogs.size(), size_t(1));
-        QVERIFY(f.openDialogs[0].filter.contains("*.jpg"));
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].title, QStringLiteral("Открыть фото состава"));
+        QVERIFY(dialogs[0].filter.contains("*.jpg"));
         QCOMPARE(f.codes(), LabelCodes);
     }
 

@@ -2,10 +2,10 @@
 
 // Pictures of our own drawn codes as a camera, a scanner or a web page would give them.
 
+#include "../support/TestPictures.h"
 #include "Drawing.h"
 #include "barcodes/DrawBarCode.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,29 +61,8 @@ inline QImage blurred(const QImage& picture, int radius) {
     return img;
 }
 
-// Every pixel's grey level moved by up to `amplitude` either way.
-inline QImage withNoise(const QImage& picture, int amplitude, quint32 seed = 7) {
-    QImage img = picture.convertToFormat(QImage::Format_RGB32);
-    QRandomGenerator rng(seed);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const int d = int(rng.bounded(2 * amplitude + 1)) - amplitude;
-            const QRgb c = line[x];
-            line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
-                           std::clamp(qBlue(c) + d, 0, 255));
-        }
-    }
-    return img;
-}
-
-inline QByteArray encoded(const QImage& picture, const char* format, int quality = -1) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format, quality);
-    return bytes;
-}
+using testpictures::encoded;
+using testpictures::withNoise;
 
 inline QImage jpegRoundTrip(const QImage& picture, int quality) {
     return QImage::fromData(encoded(picture, "JPG", quality), "JPG");

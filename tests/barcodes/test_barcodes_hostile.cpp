@@ -4,7 +4,7 @@
 
 #include "BarcodeForm.h"
 #include "HostilePictures.h"
-#include "PictureInput.h"
+#include "support/PictureInput.h"
 
 #include <QClipboard>
 #include <QDir>

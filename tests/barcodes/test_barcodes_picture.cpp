@@ -4,8 +4,8 @@
 
 #include "BarcodeForm.h"
 #include "CodePictures.h"
-#include "PictureInput.h"
 #include "barcodes/BarcodePicture.h"
+#include "support/PictureInput.h"
 
 #include <QAccessible>
 #include <QApplication>

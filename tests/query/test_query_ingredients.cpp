@@ -137,21 +137,21 @@ private Q_SLOTS:
             {"ingredients", "--picture", writeFile("blank.png", labels::encoded(blank, "PNG"))});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, QByteArray());
-        QVERIFY2(
-            QString::fromUtf8(run.err).contains(QStringLiteral("На картинке не найден текст.")),
-            run.err.constData());
+        QCOMPARE(QString::fromUtf8(run.err), NoText);
     }
 
     void pictureThatIsNone() {
+        // The reader's own log of the picture it could not decode stays out of the message.
         const QueryRun run =
             runQuery({"ingredients", "--picture", writeFile("text.png", "not a picture at all")});
         QCOMPARE(run.status, 1);
-        QVERIFY2(
-            QString::fromUtf8(run.err).contains(QStringLiteral("На картинке не найден текст.")),
-            run.err.constData());
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), NoText);
     }
 
 private:
+    const QString NoText = QStringLiteral("marquetrix-query: На картинке не найден текст.\n");
+
     QString writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(m_dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

@@ -1,7 +1,7 @@
 #pragma once
 
-// A picture given to the barcode window as a user gives it: dragged from another program, or
-// opened from the code field's context menu.
+// A picture given to a window as a user gives it: dragged from another program, or opened from
+// a field's context menu.
 
 #include "controls/FileDialog.h"
 

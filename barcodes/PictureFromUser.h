@@ -1,0 +1,59 @@
+#pragma once
+
+#include "reader/ReaderJob.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLoggingCategory;
+class QMenu;
+class QPoint;
+class QWidget;
+class WaitCursor;
+
+namespace barcodes {
+
+// A picture the user gives a window, read in the reader process (marquetrix-reader) while the
+// window stays usable: chosen in the open dialog, or dropped or pasted (DroppedPicture.h). The
+// pointer shows the work meanwhile; one reading at a time. For the barcode decoding page and
+// the additive section's ingredient page.
+class PictureFromUser : public QObject {
+    Q_OBJECT
+public:
+    // request: what the reader is asked (reader::BarcodeRequest, reader::TextRequest); a
+    // cancelled reading is logged in the window's category.
+    PictureFromUser(const char* request, const QLoggingCategory& category, QObject* parent);
+    ~PictureFromUser() override;
+
+    bool isRunning() const;
+    // Reads the picture; a reading still under way is given up. An empty source is answered at
+    // once as a picture holding nothing.
+    void read(const reader::PictureSource& source);
+    // Asks for a picture file in the open dialog with the given title, and reads it.
+    void askAndRead(const QString& dialogTitle, QWidget* parent);
+    // Stops the reading under way, if any; no finished() follows.
+    void cancel();
+
+    // Every raster picture format Qt can read here, then all files: the open dialog's filter.
+    static QString pictureFilter();
+    // A field's own context menu with the entry after a separator, shown at the global
+    // position; true when the user chose the entry.
+    static bool chooseExtraEntry(QMenu& menu, const QString& entry, bool enabled,
+                                 const QPoint& globalPos);
+
+Q_SIGNALS:
+    // True when a reading starts with none under way; false when it ends or is cancelled.
+    void runningChanged(bool running);
+    void finished(const reader::Answer& answer);
+
+private:
+    void onRead(const reader::Answer& answer);
+
+    const char* m_request;
+    const QLoggingCategory& m_category;
+    reader::ReaderJob* m_job = nullptr;
+    std::unique_ptr<WaitCursor> m_busy;
+};
+
+} // namespace barcodes
