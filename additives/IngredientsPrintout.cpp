@@ -42,17 +42,28 @@ QStringList fitted(const printing::PrintSurface& printer, const QString& text, d
     return lines;
 }
 
-// One row of the table; the next row starts below its tallest cell.
-void printRow(printing::PrintSurface& printer, const std::array<QString, 4>& cells) {
-    std::array<QStringList, 4> lines;
-    qsizetype height = 1;
-    for (size_t c = 0; c < cells.size(); ++c) {
+// A row's cells in the lines that fit their columns; a row is as tall as its tallest cell.
+using RowLines = std::array<QStringList, 4>;
+
+RowLines fittedRow(const printing::PrintSurface& printer, const std::array<QString, 4>& cells) {
+    RowLines lines;
+    for (size_t c = 0; c < cells.size(); ++c)
         lines[c] = fitted(printer, cells[c], Columns[c].width - 100);
-        height = std::max(height, lines[c].size());
-    }
-    for (qsizetype line = 0; line < height; ++line) {
+    return lines;
+}
+
+qsizetype heightOf(const RowLines& row) {
+    qsizetype height = 1;
+    for (const QStringList& cell : row)
+        height = std::max(height, cell.size());
+    return height;
+}
+
+// One row of the table; the next row starts below its tallest cell.
+void printRow(printing::PrintSurface& printer, const RowLines& lines) {
+    for (qsizetype line = 0; line < heightOf(lines); ++line) {
         const double y = printer.CurrentY();
-        for (size_t c = 0; c < cells.size(); ++c) {
+        for (size_t c = 0; c < lines.size(); ++c) {
             if (line >= lines[c].size())
                 continue;
             printer.setCurrentY(y);
@@ -64,6 +75,23 @@ void printRow(printing::PrintSurface& printer, const std::array<QString, 4>& cel
     }
 }
 
+// Where the print position stands on a page the printout goes on to: as far from the top as
+// the page frame's logo stands on the first.
+constexpr double ContinuedTop = 300;
+
+// Starts a new page when `lines` more lines of the current font would end below the printable
+// area; true when it did. What is taller than a page is printed where it stands on a new one.
+bool keepOnPage(printing::PrintSurface& printer, qsizetype lines) {
+    const double top = printer.ScaleTop() + ContinuedTop;
+    const double bottom = printer.ScaleTop() + printer.ScaleHeight();
+    if (printer.CurrentY() <= top ||
+        printer.CurrentY() + double(lines) * printer.TextHeight() <= bottom)
+        return false;
+    printer.NewPage();
+    printer.setCurrentY(top);
+    return true;
+}
+
 } // namespace
 
 void PrintIngredients(printing::PrintSurface& printer, const QString& text,
@@ -71,10 +99,12 @@ void PrintIngredients(printing::PrintSurface& printer, const QString& text,
     printing::setBodyFont(printer);
     for (const QString& paragraph : text.split(u'\n')) {
         for (const QString& line : core::cutLines(paragraph.trimmed(), 100, 100)) {
+            keepOnPage(printer, 1);
             printer.setCurrentX(Columns[0].left);
             printer.Print(line);
         }
     }
+    keepOnPage(printer, 2);
     printer.Print(QString());
     printer.setCurrentX(Columns[0].left);
     printer.Print(IngredientsSummary(found));
@@ -82,13 +112,27 @@ void PrintIngredients(printing::PrintSurface& printer, const QString& text,
         return;
     printer.Print(QString());
 
+    // The table's header stands above its rows on every page the table goes on to.
     printer.setFontBold(true);
-    printRow(printer, Headers);
+    const RowLines header = fittedRow(printer, Headers);
     printer.setFontBold(false);
+    const auto printHeader = [&] {
+        printer.setForeColor(colors::Black);
+        printer.setFontBold(true);
+        printRow(printer, header);
+        printer.setFontBold(false);
+    };
+    bool first = true;
     for (const FoundAdditive& additive : found) {
+        const RowLines row = fittedRow(
+            printer, {additive.codeName(), additive.name, additive.group, additive.danger});
+        // No header alone at the foot of a page: it goes with the first row.
+        if (keepOnPage(printer, (first ? heightOf(header) : 0) + heightOf(row)) || first)
+            printHeader();
+        first = false;
         printer.setForeColor(additive.banned || additive.dangerous ? colors::DarkRed
                                                                    : colors::Black);
-        printRow(printer, {additive.codeName(), additive.name, additive.group, additive.danger});
+        printRow(printer, row);
     }
     printer.setForeColor(colors::Black);
 }

@@ -43,6 +43,11 @@ QFont PainterSurface::twipsFont(const QFont& font) const {
     return f;
 }
 
+double PainterSurface::pageHeight() const {
+    // The device's height is that of the printable area, in its own dots.
+    return m_printer.height() * TwipsPerInch / m_printer.logicalDpiY();
+}
+
 double PainterSurface::lineHeight(const QFont& font) const {
     return QFontMetricsF(twipsFont(font), &m_printer).height();
 }

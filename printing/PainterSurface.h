@@ -28,6 +28,7 @@ protected:
     void startNewPage() override;
     void endDocument() override;
     void abortDocument() override;
+    double pageHeight() const override;
     double lineHeight(const QFont& font) const override;
     double textWidth(const QFont& font, const QString& text) const override;
     double resolution() const override;

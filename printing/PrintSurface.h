@@ -28,6 +28,9 @@ public:
     void setCurrentY(double y) { m_y = y; }
     double ScaleLeft() const { return m_scaleLeft; }
     double ScaleTop() const { return m_scaleTop; }
+    // The printable area's height: a printout that would write below ScaleTop + ScaleHeight
+    // goes on on a new page.
+    double ScaleHeight() const { return pageHeight(); }
 
     QString FontName() const { return m_fontName; }
     void setFontName(const QString& name) { m_fontName = name; }
@@ -73,6 +76,7 @@ protected:
     virtual void startNewPage() = 0;
     virtual void endDocument() = 0;
     virtual void abortDocument() = 0;
+    virtual double pageHeight() const = 0;
     virtual double lineHeight(const QFont& font) const;
     virtual double textWidth(const QFont& font, const QString& text) const;
     // Dots per inch of the device; a recorder stands for a common 600 dpi printer.

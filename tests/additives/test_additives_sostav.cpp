@@ -3,6 +3,7 @@
 #include "AdditivesFixture.h"
 #include "LabelPictures.h"
 #include "controls/TabStrip.h"
+#include "printing/PrintInfo.h"
 #include "reader/ReaderJob.h"
 #include "support/PictureInput.h"
 #include "support/RecordingSurface.h"
@@ -209,6 +210,67 @@ private Q_SLOTS:
         QCOMPARE(at("E330").fontName, QStringLiteral("Times New Roman"));
         QVERIFY(at("E330").y > at("Код").y);
         QCOMPARE(at("E121").x, at("E330").x);
+    }
+
+    void longPrintoutGoesOnToNextPages() {
+        // A pasted list of 90 lines naming 90 codes, on pages of 6,000 twips: the text and then
+        // the table go on page after page, the table under its header again, nothing below a
+        // page's printable area and nothing lost.
+        SostavFixture f;
+        QStringList lines;
+        QStringList codes;
+        for (int number = 100; number < 190; ++number) {
+            codes << QStringLiteral("E%1").arg(number);
+            lines << QStringLiteral("строка %1: вода, %2").arg(number).arg(codes.back());
+        }
+        f.field()->setPlainText(lines.join(u'\n'));
+        QCOMPARE(f.codes(), codes);
+        printing::RecordingSurface surface;
+        surface.printableHeight = 6000;
+        printing::PrintPageFrame(surface, QImage(260, 36, QImage::Format_RGB32), &f.form);
+
+        surface.setFontName(QStringLiteral("Times New Roman"));
+        surface.setFontSize(12);
+        surface.setFontBold(true);
+        const double lineHeight = surface.TextHeight();
+        int page = 1;
+        int pagesWithHeader = 0;
+        int lastHeaderPage = 0;
+        QStringList printedLines;
+        QStringList printedCodes;
+        bool firstOnPage = true;
+        for (const printing::PrintOp& op : surface.ops) {
+            if (op.kind == printing::PrintOp::NewPage) {
+                ++page;
+                firstOnPage = true;
+                continue;
+            }
+            if (op.kind != printing::PrintOp::Text)
+                continue;
+            QVERIFY2(op.y + lineHeight <= surface.printableHeight,
+                     qPrintable(QStringLiteral("%1 on page %2").arg(op.text).arg(page)));
+            if (page > 1 && firstOnPage)
+                QCOMPARE(op.y, 300.0);
+            firstOnPage = false;
+            if (op.text.startsWith(QStringLiteral("строка ")))
+                printedLines << op.text;
+            if (op.text == QStringLiteral("Код")) {
+                QVERIFY(op.bold);
+                QCOMPARE(op.color, colors::Black);
+                QVERIFY(page > lastHeaderPage); // once a page
+                lastHeaderPage = page;
+                ++pagesWithHeader;
+            }
+            if (op.text.startsWith(u'E') && op.x == 300) {
+                QCOMPARE(page, lastHeaderPage); // under the header of its page
+                printedCodes << op.text;
+            }
+        }
+        QCOMPARE(printedLines, lines);
+        QCOMPARE(printedCodes, codes);
+        QVERIFY2(page >= 6, qPrintable(QString::number(page)));
+        QVERIFY(pagesWithHeader >= 3);
+        QCOMPARE(surface.ops.back().kind, printing::PrintOp::EndDoc);
     }
 
     void droppedPhotoIsRead() {

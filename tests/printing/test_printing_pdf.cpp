@@ -1,22 +1,25 @@
 #include "controls/FileDialog.h"
 #include "controls/FileErrors.h"
 #include "controls/MessageBox.h"
+#include "printing/PainterSurface.h"
 #include "printing/PrintInfo.h"
 #include "printing/PrintSurface.h"
 #include "printing/Printers.h"
 #include "printing/Printout.h"
 #include "support/ExternalTool.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <optional>
 #include <sys/mount.h>
 #include <unistd.h>
-#include <optional>
 
 namespace {
 
@@ -59,6 +62,8 @@ private Q_SLOTS:
     void printoutHasOnePageWithNotice();
     void noticeStandsAtItsPlace();
     void newPageMakesSecondPage();
+    void scaleHeightIsThePrintableArea_data();
+    void scaleHeightIsThePrintableArea();
     void settingsOfTheCurrentPrinterApply();
     void fontsResolveToInstalledTwins();
     void picturesStayLossless();
@@ -177,6 +182,32 @@ void TestPdfPrintout::newPageMakesSecondPage() {
                 {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});
     QVERIFY2(second.contains(QStringLiteral("Вторая страница")), qPrintable(second));
     QVERIFY(!second.contains(Notice));
+}
+
+void TestPdfPrintout::scaleHeightIsThePrintableArea_data() {
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<double>(
+        "millimetres"); // the page's height less 10 mm at the top and 15 at the bottom
+    QTest::newRow("A4 portrait") << QPageLayout::Portrait << 297.0 - 25;
+    QTest::newRow("A4 landscape") << QPageLayout::Landscape << 210.0 - 25;
+}
+
+// Where a printout that goes on past the page's foot starts its next page.
+void TestPdfPrintout::scaleHeightIsThePrintableArea() {
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(double, millimetres);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                     QMarginsF(10, 10, 10, 15), QPageLayout::Millimeter));
+    printing::PainterSurface surface(writer);
+    QVERIFY(surface.begin());
+    // Within a point: the device rounds its page to whole points and dots.
+    QVERIFY2(qAbs(surface.ScaleHeight() - millimetres / 25.4 * 1440) <= 20,
+             qPrintable(QString::number(surface.ScaleHeight())));
+    surface.EndDoc();
 }
 
 void TestPdfPrintout::settingsOfTheCurrentPrinterApply() {

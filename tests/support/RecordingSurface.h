@@ -29,6 +29,8 @@ public:
     // The page the printer refuses (2: the first new page), as a printer out of paper
     // would; 0: none.
     int refusedPage = 0;
+    // The printable height: A4 (16,838 twips) less margins of 1 cm at the top and the bottom.
+    double printableHeight = 15704;
     // Operations of one kind, in order.
     std::vector<PrintOp> texts() const;
 
@@ -37,6 +39,7 @@ protected:
                   OleColor color) override;
     void drawPicture(const QImage& picture, double x, double y, double width,
                      double height) override;
+    double pageHeight() const override { return printableHeight; }
     void startNewPage() override;
     void endDocument() override;
     void abortDocument() override;
