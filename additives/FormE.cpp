@@ -49,10 +49,17 @@ FormE::FormE(QWidget* parent) : SectionWindow(parent) {
     m_tabs = new TabStrip(this, -30, 7800);
     buildFirstTab(m_tabs->addTab(QStringLiteral("Расшифровка кода"), {60, 60, 2370, 375},
                                  {210, 645, 6825, 5070}));
-    buildSecondTab(m_tabs->addTab(QStringLiteral("Список по категориям"), {2415, 60, 2370, 375},
-                                  {105, 630, 6855, 5130}));
-    buildThirdTab(m_tabs->addTab(QStringLiteral("Разбор состава"), {4770, 60, 2370, 375},
-                                 {210, 645, 6825, 5070}));
+    m_tabs->addTab(QStringLiteral("Список по категориям"), {2415, 60, 2370, 375},
+                   {105, 630, 6855, 5130});
+    m_tabs->addTab(QStringLiteral("Разбор состава"), {4770, 60, 2370, 375}, {210, 645, 6825, 5070});
+    // The window opens on the first page; the others are made when first shown.
+    m_tabs->setPageBuilder(1, [this](QWidget* page) {
+        buildSecondTab(page);
+        fillCategoryList();
+    });
+    m_tabs->setPageBuilder(2, [this](QWidget* page) { buildThirdTab(page); });
+    // A photo of a label can be dropped on the third page.
+    setAcceptDrops(true);
 
     // Hidden places of the form; the tables they once held live in the core.
     for (const auto& [name, left, top, width, height] :
@@ -156,7 +163,8 @@ void FormE::loadContent() {
     m_codeCombo->clear();
     m_codeCombo->addItems(CodeList());
     m_codeCombo->setEditText(QString());
-    fillCategoryList();
+    if (m_categoryList)
+        fillCategoryList();
 }
 
 void FormE::fillCategoryList() {

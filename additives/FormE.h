@@ -27,7 +27,7 @@ struct Answer;
 
 // The food-additive section: decoding one E-code on the first tab, the category lists on
 // the second, the additives of an ingredient list on the third. Nothing of it outlives the
-// window.
+// window. The second and third pages' controls are made when the page is first shown.
 class FormE : public SectionWindow, public printing::Printout {
     Q_OBJECT
     // True while a photo of a label is being read (in the reader process); Escape stops it.

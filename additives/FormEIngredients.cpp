@@ -74,7 +74,6 @@ void FormE::buildThirdTab(QWidget* page) {
     m_ingredientsList->setColumnWidth(GroupColumn, twips::size(1900, 0).width());
     connect(m_ingredientsList, &QTreeWidget::itemActivated, this, &FormE::decodeFromList);
 
-    setAcceptDrops(true);
     m_reading = new barcodes::PictureFromUser(reader::TextRequest, lcAdditives(), this);
     connect(m_reading, &barcodes::PictureFromUser::finished, this, &FormE::onPictureRead);
     connect(m_reading, &barcodes::PictureFromUser::runningChanged, this, [this](bool running) {

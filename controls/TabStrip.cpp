@@ -5,6 +5,8 @@
 #include "controls/ReadingOrder.h"
 #include "controls/XPButton.h"
 
+#include <utility>
+
 TabStrip::TabStrip(QWidget* window, int ruleLeft, int ruleRight, int ruleTop)
     : QObject(window), m_window(window) {
     m_rule = placeControl<OutlineShape>(window, QStringLiteral("Line1"), ruleLeft, ruleTop,
@@ -36,8 +38,21 @@ QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips,
     if (index != m_current)
         page->hide();
     m_pages.append(page);
+    m_builders.append(std::function<void(QWidget*)>());
     m_buttons.at(m_current)->raise();
     return page;
+}
+
+void TabStrip::setPageBuilder(int index, std::function<void(QWidget* page)> build) {
+    m_builders[index] = std::move(build);
+    if (index == m_current)
+        buildPage(index);
+}
+
+void TabStrip::buildPage(int index) {
+    // Taken out first: what it makes may switch pages.
+    if (const auto build = std::exchange(m_builders[index], nullptr))
+        build(m_pages[index]);
 }
 
 void TabStrip::setCurrent(int index) {
@@ -55,6 +70,8 @@ void TabStrip::setCurrent(int index) {
         m_buttons[i]->setIsPressed(false);
     }
     m_current = index;
+    // Made while hidden, so that its controls are shown with it.
+    buildPage(index);
     m_pages[index]->show();
     m_buttons[index]->setIsPressed(true);
     m_buttons[index]->raise();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <functional>
 
 class OutlineShape;
 class XPButton;
@@ -27,8 +28,12 @@ public:
     // tab starts pressed with its page shown; later pages start hidden. Returns the page.
     QWidget* addTab(const QString& caption, const QRect& buttonTwips, const QRect& pageTwips);
 
-    // The tab switch: hides every page and releases every tab, then shows page i, presses
-    // tab i and brings it to the front.
+    // Page i's controls are made by build the first time the page is shown (at once for the
+    // current page), not before: a window shows one page at its start.
+    void setPageBuilder(int index, std::function<void(QWidget* page)> build);
+
+    // The tab switch: hides every page and releases every tab, then shows page i (made first,
+    // if it has yet to be), presses tab i and brings it to the front.
     void setCurrent(int index);
     int current() const { return m_current; }
 
@@ -41,9 +46,12 @@ Q_SIGNALS:
     void switched(int index);
 
 private:
+    void buildPage(int index);
+
     QWidget* m_window;
     OutlineShape* m_rule;
     QList<XPButton*> m_buttons;
     QList<QWidget*> m_pages;
+    QList<std::function<void(QWidget*)>> m_builders; // of the pages not made yet
     int m_current = 0;
 };

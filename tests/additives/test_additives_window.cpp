@@ -107,6 +107,9 @@ private Q_SLOTS:
         QVERIFY(!tab1->IsPressed());
         QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
         QVERIFY(f.child<QWidget>("Picture1(1)")->isHidden());
+        // The second page is made when first shown.
+        QVERIFY(!f.form.findChild<QListWidget*>(QStringLiteral("List1")));
+        f.pressTab(1);
         QCOMPARE(f.text("Label6"), QStringLiteral("Выберите тип добавки:"));
         QCOMPARE(f.list()->count(), 27);
         QVERIFY(f.list()->selectedItems().isEmpty());
@@ -368,6 +371,7 @@ private Q_SLOTS:
 
     void categoryListOrder() {
         AdditivesFixture f;
+        f.pressTab(1);
         const QStringList expected{
             QStringLiteral("Алергенны"),
             QStringLiteral("Антиоксиданты"),
