@@ -84,7 +84,8 @@ bool keepsNameTogether(QChar c) {
            c == u'“' || c == u'”' || c == u'„' || c == u'\u00AD';
 }
 
-// The position after a hyphen that ends a line within a word ("лимон-\nной"), or -1.
+// The position after a hyphen that ends a line within a word ("лимон-\nной"), or -1. Empty
+// lines may come between the two parts: OCR puts them between the lines of a paragraph.
 qsizetype afterLineEndHyphen(QStringView text, qsizetype i) {
     if (!isHyphen(text[i]) && text[i] != u'\u00AD')
         return -1;
@@ -96,7 +97,8 @@ qsizetype afterLineEndHyphen(QStringView text, qsizetype i) {
     if (j >= text.size() || text[j] != u'\n')
         return -1;
     ++j;
-    while (j < text.size() && (text[j] == u' ' || text[j] == u'\t'))
+    while (j < text.size() &&
+           (text[j] == u' ' || text[j] == u'\t' || text[j] == u'\r' || text[j] == u'\n'))
         ++j;
     return j < text.size() && text[j].isLower() ? j : -1;
 }

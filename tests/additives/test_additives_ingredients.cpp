@@ -214,6 +214,9 @@ private Q_SLOTS:
                                          << "E330";
         QTest::newRow("line-end hyphen, CR LF and blanks") << "лимон- \r\n  ной кислоты"
                                                            << "E330";
+        // OCR leaves an empty line between the lines of a paragraph.
+        QTest::newRow("line-end hyphen, empty line between") << "аскорби-\n\nновая кислота"
+                                                             << "E300";
         QTest::newRow("soft hyphen") << "лимон\u00ADная кислота"
                                      << "E330";
         QTest::newRow("words over a line end") << "лимонная\nкислота"
