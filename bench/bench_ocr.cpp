@@ -1,6 +1,7 @@
 // Reading the text on a 12-megapixel photo of a label, as the picture reader does: preparing
 // the picture and recognising it with Tesseract, in processor time on one core; and the whole
 // reader process on the photo as a JPEG file, as a dropped photo is read.
+#include "ChildCpu.h"
 #include "reader/ReaderJob.h"
 #include "reader/TextRequest.h"
 
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -56,13 +56,6 @@ BENCHMARK(BM_RecognizeLabelPhoto)
     ->MeasureProcessCPUTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-
-double childCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // The photo as a phone's JPEG file, read by the reader process: opening, decoding, preparing,
 // starting Tesseract and recognising. cpu_ms is the reader's own processor time per run; the

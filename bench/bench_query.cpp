@@ -1,6 +1,7 @@
 // marquetrix-query barcode --check over one million generated codes. tools/bench also sets it
 // against md5sum (processor time, at most 5 times). A plain read of the same file shows
 // what the disk and the pipe alone cost.
+#include "ChildCpu.h"
 #include "barcodes/CheckDigits.h"
 #include "query/BarcodeCheck.h"
 
@@ -100,19 +101,12 @@ void BM_CheckLines(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-double childSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // The program as a script runs it, timed by the clock. Its own processor time gives the codes
 // per second of one core; max_rss_kb is the largest resident size of any run so far, the same
 // for ten thousand and for a million codes when memory stays constant.
 void BM_CheckProgram(benchmark::State& state) {
     const CodeFile& codes = codeFile(int(state.range(0)));
-    const double cpuBefore = childSeconds();
+    const double cpuBefore = childCpuSeconds();
     for (auto _ : state) {
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
@@ -123,7 +117,7 @@ void BM_CheckProgram(benchmark::State& state) {
             state.SkipWithError("unexpected exit status");
     }
     const double codesRun = double(state.iterations()) * codes.lines;
-    state.counters["codes_per_cpu_s"] = codesRun / (childSeconds() - cpuBefore);
+    state.counters["codes_per_cpu_s"] = codesRun / (childCpuSeconds() - cpuBefore);
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     state.counters["max_rss_kb"] = double(usage.ru_maxrss);

@@ -1,18 +1,18 @@
 // Reading a barcode from a photo: a whole 12- or 24-megapixel photo (shrunk first, as the
 // program does), one without a code, a small crop around the code, and a JPEG file opened and
 // read as a drop does.
+#include "../tests/barcodes/CodePictures.h"
+#include "../tests/barcodes/HostilePictures.h"
+#include "ChildCpu.h"
 #include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
 #include "reader/ReaderJob.h"
-#include "../tests/barcodes/CodePictures.h"
-#include "../tests/barcodes/HostilePictures.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 using namespace codepictures;
 
@@ -106,13 +106,6 @@ void BM_ReaderLargestPhoto(benchmark::State& state) {
             state.SkipWithError("the code was not read");
 }
 BENCHMARK(BM_ReaderLargestPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-double childCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A 24-megapixel JPEG photo with no code, handed to the reader process as a dropped file is:
 // the longest wait before "not found". cpu_ms is the reader's own processor time per run,
