@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "core/LargePages.h"
 #include "shell/AppFonts.h"
 #include "shell/Artwork.h"
 #include "shell/Form1.h"
@@ -19,6 +20,9 @@ int main(int argc, char* argv[]) {
     if (commandLine.action != AppCommandLine::Start)
         return AnswerAppCommandLine(commandLine);
 
+    // The start touches a few megabytes of fresh memory: its widgets and the window's picture
+    // of itself, which is 1.2 MB at normal density and four times that at double.
+    core::allocateInLargePages(8 << 20);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvel Marquetrix"));
     QApplication::setOrganizationName(QStringLiteral("Orvel_Programming"));
