@@ -51,14 +51,43 @@ bool isActivateKey(const QKeyEvent* e) {
 
 } // namespace
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+LinkLabel::LinkLabel(QWidget* parent) : QWidget(parent) {
     static const bool accessible = (QAccessible::installFactory(factory), true);
     Q_UNUSED(accessible);
-    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label));
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     setLook(QColor(0, 0, 255), true);
+}
+
+void LinkLabel::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LinkLabel::setAlignment(Qt::Alignment alignment) {
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
+QSize LinkLabel::sizeHint() const {
+    const QMargins margins = contentsMargins();
+    return fontMetrics().size(0, m_text) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QSize LinkLabel::minimumSizeHint() const {
+    return sizeHint();
 }
 
 void LinkLabel::setLook(const QColor& color, bool underline) {
@@ -113,7 +142,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
     if (!isActivateKey(event)) {
-        QLabel::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -123,14 +152,15 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
 
 // The focus mark, a dotted frame in the link's colour, hugs the text, which may fill only part
 // of the label. Drawn here, not by the style, which draws it only after a Tab in the window.
-void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+void LinkLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(m_alignment), palette(), isEnabled(),
+                          m_text, QPalette::WindowText);
     if (!hasFocus())
         return;
-    QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     const QRect textRect =
-        style()->itemTextRect(fontMetrics(), contentsRect(), int(alignment()), true, text());
+        style()->itemTextRect(fontMetrics(), contentsRect(), int(m_alignment), true, m_text);
     painter.drawRect(textRect.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
 }
