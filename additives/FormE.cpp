@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStringListModel>
 #include <QTreeWidget>
 #include <tuple>
 
@@ -91,6 +92,10 @@ void FormE::buildFirstTab(QWidget* page) {
     connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = true; });
     m_codeCombo->setLineEdit(edit);
     connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = false; });
+    // The codes are one list of texts: a string list takes all 263 in one step, where the
+    // combo's own model would make an item for each.
+    m_codeList = new QStringListModel(m_codeCombo);
+    m_codeCombo->setModel(m_codeList);
     m_codeCombo->setInsertPolicy(QComboBox::NoInsert);
     m_codeCombo->setCompleter(nullptr);
     connect(edit, &QLineEdit::returnPressed, this, &FormE::decode);
@@ -160,8 +165,9 @@ void FormE::buildSecondTab(QWidget* page) {
 }
 
 void FormE::loadContent() {
-    m_codeCombo->clear();
-    m_codeCombo->addItems(CodeList());
+    m_codeList->setStringList(CodeList());
+    // The first code current, as a filled combo has it, under an empty field.
+    m_codeCombo->setCurrentIndex(0);
     m_codeCombo->setEditText(QString());
     if (m_categoryList)
         fillCategoryList();

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QStringListModel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TabStrip;
@@ -78,6 +79,7 @@ private:
     // First tab.
     QLabel* m_codeCaption = nullptr;
     QComboBox* m_codeCombo = nullptr;
+    QStringListModel* m_codeList = nullptr;
     XPButton* m_decodeButton = nullptr;
     std::array<QLabel*, 6> m_resultCaptions{};
     std::array<QLabel*, 6> m_resultValues{};
