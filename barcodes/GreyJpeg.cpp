@@ -1,14 +1,14 @@
 #include "barcodes/GreyJpeg.h"
 
+#include "barcodes/GreyPicture.h"
+
 #include <QByteArray>
 #include <QImageIOHandler>
 #include <QTransform>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <jpeglib.h>
-#include <sys/mman.h>
 
 namespace barcodes {
 namespace {
@@ -109,25 +109,6 @@ QImage oriented(QImage picture, QImageIOHandler::Transformations how) {
     return picture;
 }
 
-// A grey picture of this size; a large one in huge pages where the system has them, mapped in
-// a few faults instead of one per 4 KB: on a virtual machine, faulting in the 6 MB of a
-// 24-megapixel photo read at half its size cost a third of the time its decoding does.
-QImage greyPicture(int width, int height) {
-    constexpr size_t Huge = size_t(2) << 20;
-    const size_t perLine = (size_t(width) + 3) & ~size_t(3);
-    const size_t bytes = perLine * size_t(height);
-    if (bytes < Huge)
-        return QImage(width, height, QImage::Format_Grayscale8);
-    const size_t whole = (bytes + Huge - 1) & ~(Huge - 1);
-    void* data = std::aligned_alloc(Huge, whole);
-    if (!data)
-        return QImage();
-    ::madvise(data, whole, MADV_HUGEPAGE);
-    return QImage(
-        static_cast<uchar*>(data), width, height, qsizetype(perLine), QImage::Format_Grayscale8,
-        [](void* memory) { std::free(memory); }, data);
-}
-
 // What decode() found besides the pixels.
 struct Found {
     bool tooLarge = false;
@@ -161,7 +142,7 @@ bool decode(jpeg_decompress_struct& info, const QByteArray& bytes, qint64 maxPix
     info.scale_num = static_cast<unsigned>(JpegReadingEighths(size, maxPixels));
     info.scale_denom = 8;
     jpeg_start_decompress(&info);
-    picture = greyPicture(int(info.output_width), int(info.output_height));
+    picture = NewGreyPicture(int(info.output_width), int(info.output_height));
     if (picture.isNull())
         return false;
     while (info.output_scanline < info.output_height) {

@@ -1,6 +1,7 @@
 #include "barcodes/ReadBarCode.h"
 
 #include "barcodes/CheckDigits.h"
+#include "barcodes/GreyPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -55,7 +56,9 @@ template <typename Brightness> QImage shrunk(const QImage& source, int k, Bright
     const int w = std::max(1, source.width() / k), h = std::max(1, source.height() / k);
     const int kw = std::min(k, source.width()), kh = std::min(k, source.height());
 
-    QImage out(w, h, QImage::Format_Grayscale8);
+    QImage out = NewGreyPicture(w, h);
+    if (out.isNull())
+        return out;
     std::vector<int> sums(size_t(w), 0);
     for (int y = 0; y < h; ++y) {
         std::fill(sums.begin(), sums.end(), 0);
@@ -82,7 +85,9 @@ QImage halved(const QImage& source) {
     const int w = std::max(1, source.width() / 2), h = std::max(1, source.height() / 2);
     if (source.width() < 2 || source.height() < 2)
         return shrunk(source, 2, [](const uchar* line, int x) { return int(line[x]); });
-    QImage out(w, h, QImage::Format_Grayscale8);
+    QImage out = NewGreyPicture(w, h);
+    if (out.isNull())
+        return out;
     for (int y = 0; y < h; ++y) {
         const uchar* a = source.constScanLine(2 * y);
         const uchar* b = source.constScanLine(2 * y + 1);
@@ -154,6 +159,8 @@ std::optional<FoundCode> readLargest(QImage grey) {
                            .setTryHarder(true)
                            .setTryRotate(true);
     std::optional<FoundCode> best;
+    if (grey.isNull())
+        return best;
     double bestLength = -1;
     for (int i = 0; i < MaxCodes; ++i) {
         const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
