@@ -1,10 +1,7 @@
 #include "barcodes/GreyJpeg.h"
 
-#include "barcodes/GreyPicture.h"
-
 #include <QByteArray>
-#include <QImageIOHandler>
-#include <QTransform>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -75,38 +72,40 @@ int exifOrientation(const uchar* data, size_t size) {
     return 1;
 }
 
-QImageIOHandler::Transformations transformationOf(int orientation) {
-    using T = QImageIOHandler;
-    switch (orientation) {
-    case 2:
-        return T::TransformationMirror;
-    case 3:
-        return T::TransformationRotate180;
-    case 4:
-        return T::TransformationFlip;
-    case 5:
-        return T::TransformationFlipAndRotate90;
-    case 6:
-        return T::TransformationRotate90;
-    case 7:
-        return T::TransformationMirrorAndRotate90;
-    case 8:
-        return T::TransformationRotate270;
-    default:
-        return T::TransformationNone;
+// The picture as the orientation mark asks: mirrored left to right and/or flipped top to
+// bottom, then turned a quarter clockwise, as Qt's automatic transformation makes it
+// (a quarter to the left is half a turn and a quarter to the right).
+GreyImage oriented(GreyImage picture, int orientation) {
+    // By the mark, 1 to 8.
+    static constexpr bool Mirror[] = {false, false, true, true, false, false, false, true, true};
+    static constexpr bool Flip[] = {false, false, false, true, true, true, false, false, true};
+    static constexpr bool Turn[] = {false, false, false, false, false, true, true, true, true};
+    if (orientation < 2 || orientation > 8)
+        return picture;
+    const bool mirror = Mirror[orientation], flip = Flip[orientation], turn = Turn[orientation];
+    const int w = picture.width(), h = picture.height();
+    GreyImage out = turn ? GreyImage(h, w) : GreyImage(w, h);
+    if (out.isNull())
+        return out;
+    // In square tiles, so that a turn reads the source's lines a piece at a time.
+    constexpr int Tile = 64;
+    for (int top = 0; top < out.height(); top += Tile) {
+        for (int left = 0; left < out.width(); left += Tile) {
+            for (int y = top; y < std::min(top + Tile, out.height()); ++y) {
+                uchar* line = out.scanLine(y);
+                for (int x = left; x < std::min(left + Tile, out.width()); ++x) {
+                    // Where the pixel was before the turn, then before the mirroring.
+                    int sx = turn ? y : x, sy = turn ? h - 1 - x : y;
+                    if (mirror)
+                        sx = w - 1 - sx;
+                    if (flip)
+                        sy = h - 1 - sy;
+                    line[x] = picture.constScanLine(sy)[sx];
+                }
+            }
+        }
     }
-}
-
-// The turns and mirrors of the photo's orientation mark, as Qt's automatic transformation
-// makes them.
-QImage oriented(QImage picture, QImageIOHandler::Transformations how) {
-    if (how == QImageIOHandler::TransformationRotate270)
-        return picture.transformed(QTransform().rotate(270));
-    picture = std::move(picture).mirrored(how & QImageIOHandler::TransformationMirror,
-                                          how & QImageIOHandler::TransformationFlip);
-    if (how & QImageIOHandler::TransformationRotate90)
-        picture = picture.transformed(QTransform().rotate(90));
-    return picture;
+    return out;
 }
 
 // What decode() found besides the pixels.
@@ -118,7 +117,7 @@ struct Found {
 // Decodes into `picture`; false on any error or warning. Kept apart from GreyJpeg, so that
 // nothing with a destructor lives where the jump lands.
 bool decode(jpeg_decompress_struct& info, const QByteArray& bytes, qint64 maxPixels,
-            qint64 largestPixels, QImage& picture, Found& found) {
+            qint64 largestPixels, GreyImage& picture, Found& found) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
@@ -142,7 +141,7 @@ bool decode(jpeg_decompress_struct& info, const QByteArray& bytes, qint64 maxPix
     info.scale_num = static_cast<unsigned>(JpegReadingEighths(size, maxPixels));
     info.scale_denom = 8;
     jpeg_start_decompress(&info);
-    picture = NewGreyPicture(int(info.output_width), int(info.output_height));
+    picture = GreyImage(int(info.output_width), int(info.output_height));
     if (picture.isNull())
         return false;
     while (info.output_scanline < info.output_height) {
@@ -170,13 +169,14 @@ int JpegReadingEighths(QSize size, qint64 maxPixels) {
     return eighths;
 }
 
-QImage GreyJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 largestPixels, bool* tooLarge) {
+GreyImage GreyJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 largestPixels,
+                   bool* tooLarge) {
     jpeg_decompress_struct info{};
     ErrorJump error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = onError;
     error.manager.emit_message = onMessage;
-    QImage picture;
+    GreyImage picture;
     Found found;
     volatile bool ok = false;
     if (setjmp(error.jump) == 0) {
@@ -186,7 +186,7 @@ QImage GreyJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 largestPixels,
     jpeg_destroy_decompress(&info);
     if (tooLarge)
         *tooLarge = found.tooLarge;
-    return ok ? oriented(std::move(picture), transformationOf(found.orientation)) : QImage();
+    return ok ? oriented(std::move(picture), found.orientation) : GreyImage();
 }
 
 } // namespace barcodes

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "barcodes/GreyImage.h"
+
+#include <QSize>
 
 class QByteArray;
 
@@ -19,7 +21,7 @@ int JpegReadingEighths(QSize size, qint64 maxPixels);
 // bytes a pixel; turned upright by its EXIF orientation, as Qt turns it. A photo whose header
 // names more than `largestPixels` is not decoded (*tooLarge). Only for colour (YCbCr) and grey
 // JPEGs that decode without a single warning; anything else, cut-off and damaged files
-// included, gives a null image, and the caller decodes it the general way.
-QImage GreyJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 largestPixels, bool* tooLarge);
+// included, gives a null picture, and the caller decodes it the general way.
+GreyImage GreyJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 largestPixels, bool* tooLarge);
 
 } // namespace barcodes

@@ -52,13 +52,23 @@ QImage readPicture(QImageReader& reader, const QString& what, qint64 maxPixels,
     return picture;
 }
 
+// The grey picture as a QImage that keeps its memory, without copying it.
+QImage asQImage(GreyImage grey) {
+    const int width = grey.width(), height = grey.height();
+    const qsizetype perLine = grey.bytesPerLine();
+    uchar* pixels = grey.release();
+    return QImage(
+        pixels, width, height, perLine, QImage::Format_Grayscale8,
+        [](void* memory) { std::free(memory); }, pixels);
+}
+
 QImage loadBytes(const QByteArray& bytes, const QString& what, qint64 maxPixels,
                  PictureProblem* problem) {
     if (IsJpeg(bytes)) {
         // Reading needs the brightness alone: a photo decodes to grey in a fraction of the
         // time and memory, without Qt's image plugins.
         bool tooLarge = false;
-        const QImage grey = GreyJpeg(bytes, maxPixels, MaxPicturePixels, &tooLarge);
+        GreyImage grey = GreyJpeg(bytes, maxPixels, MaxPicturePixels, &tooLarge);
         if (tooLarge) {
             qCWarning(lcPicture) << what << "is too large";
             return refuse(problem, PictureProblem::TooLarge);
@@ -66,7 +76,7 @@ QImage loadBytes(const QByteArray& bytes, const QString& what, qint64 maxPixels,
         if (!grey.isNull()) {
             if (problem)
                 *problem = PictureProblem::None;
-            return grey;
+            return asQImage(std::move(grey));
         }
     }
     QByteArray essential = EssentialPngChunks(bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcodes/PictureLimits.h"
+
 #include <QImage>
 
 class QByteArray;
@@ -12,16 +14,6 @@ class QString;
 // folder give a null image. Pictures from outside are opened in the reader process
 // (marquetrix-reader), which limits what a decoder may take.
 namespace barcodes {
-
-// 50 megapixels: the largest photos of today's phones, 8160 x 6120; a picture is refused
-// before it is decoded when its header names more.
-inline constexpr qint64 MaxPicturePixels = 50'000'000;
-// Larger files are not read at all: a 50-megapixel photo takes a fraction of this.
-inline constexpr qint64 MaxPictureBytes = 200'000'000;
-// The finest size the barcode reader looks at a photo in. A larger JPEG photo is opened at
-// no more, at the largest of the decoder's quick scales (1/2, 1/4, 1/8) that keeps within it:
-// a 24-megapixel photo at 3000 x 2000, a 50-megapixel one at 2040 x 1530.
-inline constexpr qint64 FineReadingPixels = 12'000'000;
 
 // Why no picture came back.
 enum class PictureProblem { None, Unreadable, TooLarge, Vector };

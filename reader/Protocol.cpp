@@ -2,6 +2,8 @@
 
 #include "barcodes/CheckDigits.h"
 
+#include <cstdio>
+
 namespace reader {
 
 QByteArray CodeAnswer(const barcodes::FoundCode& code) {
@@ -14,6 +16,12 @@ QByteArray NoneAnswer(const char* reason) {
 
 QByteArray TextAnswer(const QString& text) {
     return "text\n" + text.toUtf8();
+}
+
+bool WriteAnswer(const QByteArray& answer) {
+    return std::fwrite(answer.constData(), 1, size_t(answer.size()), stdout) ==
+               size_t(answer.size()) &&
+           std::fflush(stdout) == 0;
 }
 
 qint64 MaxAnswerBytes(const char* request) {

@@ -40,6 +40,9 @@ QByteArray NoneAnswer(const char* reason);
 // The "text" line and the text after it, its line ends kept.
 QByteArray TextAnswer(const QString& text);
 
+// Writes the answer on standard output, as the reader ends; false when it could not.
+bool WriteAnswer(const QByteArray& answer);
+
 // The most a reader may write for a request: an answer line, or a page of text.
 qint64 MaxAnswerBytes(const char* request);
 

@@ -35,6 +35,7 @@ cat >"$tmp/expected" <<LIST
 bin/marquetrix
 bin/marquetrix-query
 libexec/marquetrix/marquetrix-reader
+libexec/marquetrix/marquetrix-reader-full
 share/applications/$id.desktop
 share/doc/marquetrix/changelog.gz
 share/doc/marquetrix/copyright
@@ -61,8 +62,10 @@ check_tree() {
 
     [ -x "$prefix/bin/marquetrix" ] || fail "bin/marquetrix is not executable"
     [ -x "$prefix/bin/marquetrix-query" ] || fail "bin/marquetrix-query is not executable"
-    [ -x "$prefix/libexec/marquetrix/marquetrix-reader" ] ||
-        fail "libexec/marquetrix/marquetrix-reader is not executable"
+    for reader in marquetrix-reader marquetrix-reader-full; do
+        [ -x "$prefix/libexec/marquetrix/$reader" ] ||
+            fail "libexec/marquetrix/$reader is not executable"
+    done
     # The window reads pictures only through the reader.
     check_reader "$prefix/libexec/marquetrix/marquetrix-reader" "$prefix/bin/marquetrix"
     cmp "$source/resources/shell/icon.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
@@ -148,7 +151,8 @@ check_package() {
 
     dpkg-deb -x "$deb" "$tmp/root"
     need readelf
-    for program in bin/marquetrix bin/marquetrix-query libexec/marquetrix/marquetrix-reader; do
+    for program in bin/marquetrix bin/marquetrix-query libexec/marquetrix/marquetrix-reader \
+        libexec/marquetrix/marquetrix-reader-full; do
         readelf -S --wide "$tmp/root/usr/$program" >"$tmp/sections"
         ! grep -q ' \.comment ' "$tmp/sections" || fail "$program keeps its .comment section"
         readelf -d "$tmp/root/usr/$program" | grep -q 'FLAGS.*BIND_NOW' ||
@@ -178,7 +182,8 @@ check_query() {
     [ -s "$tmp/code.bmp" ] || fail "marquetrix-query drew no picture"
 }
 
-# The installed reader answers on a drawn code; the window itself links no barcode decoder.
+# The installed reader answers on a drawn code (through the full reader, which reads BMP
+# files); the window itself links no barcode decoder.
 check_reader() {
     "$build/query/marquetrix-query" barcode 4601234567893 --bmp "$tmp/reader.bmp" >/dev/null ||
         fail "marquetrix-query drew no code for the reader"
@@ -186,6 +191,10 @@ check_reader() {
     [ "$answer" = "code EAN-13 4601234567893" ] || fail "marquetrix-reader answered: $answer"
     if ldd "$2" | grep -qi zxing; then
         fail "the window links the barcode decoder itself"
+    fi
+    # Barcodes on JPEG photos are read without QtGui and its libraries loaded.
+    if ldd "$1" | grep -q libQt6Gui; then
+        fail "the reader links QtGui"
     fi
 }
 

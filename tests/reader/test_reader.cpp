@@ -1,13 +1,16 @@
 // The picture reader process: what it answers, the pictures made to hurt it, the limits it
 // runs under, and what the program makes of a reader that crashes, hangs or talks nonsense.
 
+#include "../barcodes/HostilePictures.h"
 #include "barcodes/LoadPicture.h"
 #include "reader/Limits.h"
 #include "reader/ReaderJob.h"
-#include "../barcodes/HostilePictures.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,6 +43,18 @@ QString script(const QTemporaryDir& dir, const QString& name, const QByteArray& 
     return path;
 }
 
+QByteArray jpegWithMark(const QImage& picture, QImageIOHandler::Transformations mark) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setTransformation(mark);
+    if (!writer.write(picture))
+        qFatal("JPEG not written");
+    return bytes;
+}
+
 bool underAddressSanitizer() {
 #if defined(__SANITIZE_ADDRESS__)
     return true;
@@ -56,6 +71,8 @@ private Q_SLOTS:
     void init();
     void answers_data();
     void answers();
+    void jpegAnswersAsFullReader_data();
+    void jpegAnswersAsFullReader();
     void manyScansAreStopped();
     void limitsAreSet();
     void memoryStaysLow();
@@ -129,6 +146,45 @@ void TestReader::answers() {
               source.path.isEmpty() ? "bytes" : "file", clock.elapsed());
         QCOMPARE(line(answer), expected);
     }
+}
+
+// The reader reads barcodes on JPEG photos in files itself and hands everything else to the
+// full reader beside it: both answer alike on every kind of JPEG file.
+void TestReader::jpegAnswersAsFullReader_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QImage shelf = photo({1600, 1200});
+    placeCode(shelf, drawn("EAN-13", "4601234567893 ", 4), {900, 500}, 500, 6);
+    QTest::newRow("code on a photo") << encoded(shelf, "JPG", 90) << Code;
+    QTest::newRow("no code") << encoded(photo({1600, 1200}), "JPG", 90) << "none no-code";
+    QTest::newRow("marked as turned right")
+        << jpegWithMark(shelf, QImageIOHandler::TransformationRotate90) << Code;
+    QTest::newRow("marked as mirrored")
+        << jpegWithMark(shelf, QImageIOHandler::TransformationMirror) << Code;
+    // The small code is found first, covered over, then the larger one.
+    QImage two = shelf;
+    placeCode(two, drawn("EAN-8", "46012340", 4), {350, 900}, 220, -3);
+    QTest::newRow("two codes: the larger") << encoded(two, "JPG", 90) << Code;
+    QImage grey = shelf.convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("grey JPEG") << encoded(grey, "JPG", 90) << Code;
+    const QByteArray whole = encoded(shelf, "JPG", 90);
+    QTest::newRow("cut off") << whole.left(whole.size() / 3) << QString();
+    QTest::newRow("JPEG start only") << whole.left(3) << "none unreadable";
+}
+
+void TestReader::jpegAnswersAsFullReader() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    const QString file = writeFile(m_dir, QStringLiteral("photo.jpg"), bytes);
+    const reader::PictureSource source{file, {}};
+    const QString quick = line(reader::ReadPicture(reader::BarcodeRequest, source));
+    reader::SetReaderProgram(QFileInfo(QStringLiteral(MARQUETRIX_READER))
+                                 .dir()
+                                 .filePath(QStringLiteral("marquetrix-reader-full")));
+    const QString full = line(reader::ReadPicture(reader::BarcodeRequest, source));
+    QCOMPARE(quick, full);
+    if (!expected.isEmpty())
+        QCOMPARE(quick, expected);
 }
 
 void TestReader::manyScansAreStopped() {

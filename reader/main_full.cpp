@@ -1,0 +1,31 @@
+#include "reader/BarcodeRequest.h"
+#include "reader/Limits.h"
+#include "reader/Protocol.h"
+#include "reader/TextRequest.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <cstdio>
+#include <cstring>
+
+// marquetrix-reader-full: the picture reader for every picture Qt's decoders know and for
+// texts (Tesseract); marquetrix-reader becomes it for all but barcodes on JPEG photos in files.
+int main(int argc, char* argv[]) {
+    // Before anything else, the picture above all.
+    reader::ApplyLimits();
+    const bool barcode = argc == 3 && std::strcmp(argv[1], reader::BarcodeRequest) == 0;
+    const bool text = argc == 3 && std::strcmp(argv[1], reader::TextRequest) == 0;
+    if (!barcode && !text) {
+        std::fputs("usage: marquetrix-reader barcode|text FILE|-\n", stderr);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    QImageReader::setAllocationLimit(reader::PictureAllocationLimitMb);
+
+    const QString source = QString::fromLocal8Bit(argv[2]);
+    const QByteArray answer = barcode ? reader::AnswerBarcode(source) : reader::AnswerText(source);
+    // No answer at all: the caller logs the failure (Tesseract without its language data).
+    if (answer.isEmpty())
+        return 3;
+    return reader::WriteAnswer(answer) ? 0 : 2;
+}
