@@ -9,21 +9,19 @@
 
 namespace reader {
 
-std::optional<QByteArray> AnswerJpegBarcode(const QString& path) {
-    // Checked as the full reader checks them: a named pipe would block the opening.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > barcodes::MaxPictureBytes)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Mapped, as the full reader maps it: decoded where the system keeps the file.
+QByteArray MappedPicture(QFile& file) {
+    const QFileInfo info(file.fileName());
+    if (!info.isFile() || info.size() > barcodes::MaxPictureBytes ||
+        !file.open(QIODevice::ReadOnly))
+        return QByteArray();
     const uchar* mapped = file.map(0, info.size());
-    if (!mapped)
-        return std::nullopt;
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(info.size()));
-    if (!barcodes::IsJpeg(bytes))
+    return mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                            qsizetype(info.size()))
+                  : QByteArray();
+}
+
+std::optional<QByteArray> AnswerJpegBarcode(const QByteArray& bytes) {
+    if (!barcodes::IsJpeg(bytes) || bytes.size() > barcodes::MaxPictureBytes)
         return std::nullopt;
     bool tooLarge = false;
     const barcodes::GreyImage grey = barcodes::GreyJpeg(bytes, barcodes::FineReadingPixels,

@@ -3,13 +3,18 @@
 #include <QByteArray>
 #include <optional>
 
-class QString;
+class QFile;
 
 namespace reader {
 
-// The answer to a barcode request on a JPEG photo in a file that decodes cleanly to grey: the
-// common case, read with QtCore alone. Nothing for anything else (another format, a damaged,
-// CMYK or too large photo, no such file): the full reader answers those, and logs why.
-std::optional<QByteArray> AnswerJpegBarcode(const QString& path);
+// The bytes of the picture file, mapped into memory while `file` stays open: decoded where the
+// system keeps them, without a copy. Empty for anything but a regular file within
+// barcodes::MaxPictureBytes (a named pipe would block the opening) or one that cannot be mapped.
+QByteArray MappedPicture(QFile& file);
+
+// The answer to a barcode request on a JPEG photo that decodes cleanly to grey: the common
+// case, read with QtCore alone. Nothing for anything else (another format, a damaged, CMYK or
+// too large photo): the full reader answers those, and logs why.
+std::optional<QByteArray> AnswerJpegBarcode(const QByteArray& bytes);
 
 } // namespace reader

@@ -2,8 +2,7 @@
 
 #include "barcodes/LoadPicture.h"
 #include "reader/Protocol.h"
-
-#include <QFile>
+#include "reader/StandardInput.h"
 
 namespace reader {
 namespace {
@@ -19,29 +18,13 @@ const char* reasonOf(barcodes::PictureProblem problem) {
     }
 }
 
-// Everything on standard input up to one byte past the limit, which tells a picture too large
-// from one just at it. A pipe gives its bytes in pieces.
-QByteArray standardInput() {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return QByteArray();
-    QByteArray bytes;
-    while (bytes.size() <= barcodes::MaxPictureBytes) {
-        const QByteArray piece = in.read(1 << 20);
-        if (piece.isEmpty())
-            break;
-        bytes += piece;
-    }
-    return bytes;
-}
-
 } // namespace
 
 QImage SourcePicture(const QString& source, const char** reason, qint64 maxPixels) {
     barcodes::PictureProblem problem = barcodes::PictureProblem::None;
     QImage picture;
     if (source == u"-") {
-        const QByteArray bytes = standardInput();
+        const QByteArray bytes = StandardInput();
         if (bytes.size() > barcodes::MaxPictureBytes) {
             *reason = TooLarge;
             return QImage();

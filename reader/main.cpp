@@ -2,12 +2,15 @@
 #include "reader/Limits.h"
 #include "reader/Logging.h"
 #include "reader/Protocol.h"
+#include "reader/StandardInput.h"
 
+#include <QFile>
 #include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -20,14 +23,52 @@ std::string fullReader() {
     return path.substr(0, path.rfind('/') + 1) + "marquetrix-reader-full";
 }
 
+// Hands the bytes already read from standard input on to the full reader, as its standard
+// input: a file in memory in place of the pipe.
+bool passOn(const QByteArray& input) {
+    const int fd = ::memfd_create("picture", 0);
+    if (fd < 0)
+        return false;
+    qsizetype written = 0;
+    while (written < input.size()) {
+        const ssize_t n = ::write(fd, input.constData() + written, size_t(input.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        written += n;
+    }
+    const bool ok = ::lseek(fd, 0, SEEK_SET) == 0 && ::dup2(fd, STDIN_FILENO) == STDIN_FILENO;
+    ::close(fd);
+    return ok;
+}
+
+// This process becomes the full reader, limits kept; returns only when it cannot.
+int becomeFullReader(char* argv[], const QByteArray* input) {
+    const std::string full = fullReader();
+    if (input && !passOn(*input)) {
+        qCWarning(lcReader) << "cannot pass the picture on:" << std::strerror(errno);
+        return 2;
+    }
+    ::execv(full.c_str(), argv);
+    qCWarning(lcReader) << "cannot start" << full.c_str() << ":" << std::strerror(errno);
+    return 2;
+}
+
+int reply(const QByteArray& answer) {
+    return reader::WriteAnswer(answer) ? 0 : 2;
+}
+
 } // namespace
 
 // marquetrix-reader: opens one picture from outside and says what is on it (Protocol.h).
 // A separate process with limits of its own, so that a hostile picture costs only this run.
-// A barcode on a JPEG photo in a file, the common case, is read here with QtCore alone; for
-// anything else this process becomes the full reader (marquetrix-reader-full), with QtGui's
-// decoders and Tesseract: loading QtGui and its fifty libraries took a sixth of the time of
-// reading a 24-megapixel photo.
+// A barcode on a JPEG photo, the common case, is read here with QtCore alone; for anything
+// else this process becomes the full reader (marquetrix-reader-full), with QtGui's decoders
+// and Tesseract: loading QtGui and its fifty libraries took a sixth of the time of reading a
+// 24-megapixel photo.
 int main(int argc, char* argv[]) {
     // Before anything else, the picture above all; they stay when the full reader takes over.
     reader::ApplyLimits();
@@ -37,13 +78,17 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: marquetrix-reader barcode|text FILE|-\n", stderr);
         return 2;
     }
-    if (barcode && std::strcmp(argv[2], "-") != 0) {
-        if (const std::optional<QByteArray> answer =
-                reader::AnswerJpegBarcode(QString::fromLocal8Bit(argv[2])))
-            return reader::WriteAnswer(*answer) ? 0 : 2;
+    if (!barcode)
+        return becomeFullReader(argv, nullptr);
+    if (std::strcmp(argv[2], "-") == 0) {
+        const QByteArray input = reader::StandardInput();
+        if (const std::optional<QByteArray> found = reader::AnswerJpegBarcode(input))
+            return reply(*found);
+        return becomeFullReader(argv, &input);
     }
-    const std::string full = fullReader();
-    ::execv(full.c_str(), argv);
-    qCWarning(lcReader) << "cannot start" << full.c_str() << ":" << std::strerror(errno);
-    return 2;
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (const std::optional<QByteArray> found =
+            reader::AnswerJpegBarcode(reader::MappedPicture(file)))
+        return reply(*found);
+    return becomeFullReader(argv, nullptr);
 }

@@ -9,7 +9,7 @@
 #include <cstring>
 
 // marquetrix-reader-full: the picture reader for every picture Qt's decoders know and for
-// texts (Tesseract); marquetrix-reader becomes it for all but barcodes on JPEG photos in files.
+// texts (Tesseract); marquetrix-reader becomes it for all but barcodes on JPEG photos.
 int main(int argc, char* argv[]) {
     // Before anything else, the picture above all.
     reader::ApplyLimits();

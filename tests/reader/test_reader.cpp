@@ -148,8 +148,8 @@ void TestReader::answers() {
     }
 }
 
-// The reader reads barcodes on JPEG photos in files itself and hands everything else to the
-// full reader beside it: both answer alike on every kind of JPEG file.
+// The reader reads barcodes on JPEG photos itself and hands everything else to the full
+// reader beside it: both answer alike on every kind of JPEG, from a file or as bytes.
 void TestReader::jpegAnswersAsFullReader_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
@@ -176,15 +176,18 @@ void TestReader::jpegAnswersAsFullReader() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     const QString file = writeFile(m_dir, QStringLiteral("photo.jpg"), bytes);
-    const reader::PictureSource source{file, {}};
-    const QString quick = line(reader::ReadPicture(reader::BarcodeRequest, source));
-    reader::SetReaderProgram(QFileInfo(QStringLiteral(MARQUETRIX_READER))
-                                 .dir()
-                                 .filePath(QStringLiteral("marquetrix-reader-full")));
-    const QString full = line(reader::ReadPicture(reader::BarcodeRequest, source));
-    QCOMPARE(quick, full);
-    if (!expected.isEmpty())
-        QCOMPARE(quick, expected);
+    const QString full = QFileInfo(QStringLiteral(MARQUETRIX_READER))
+                             .dir()
+                             .filePath(QStringLiteral("marquetrix-reader-full"));
+    for (const reader::PictureSource& source :
+         {reader::PictureSource{file, {}}, reader::PictureSource{{}, bytes}}) {
+        reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+        const QString quick = line(reader::ReadPicture(reader::BarcodeRequest, source));
+        reader::SetReaderProgram(full);
+        QCOMPARE(quick, line(reader::ReadPicture(reader::BarcodeRequest, source)));
+        if (!expected.isEmpty())
+            QCOMPARE(quick, expected);
+    }
 }
 
 void TestReader::manyScansAreStopped() {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace reader {
+
+// Everything on standard input up to one byte past barcodes::MaxPictureBytes, which tells a
+// picture too large from one just at it.
+QByteArray StandardInput();
+
+} // namespace reader
