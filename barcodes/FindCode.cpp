@@ -39,6 +39,19 @@ const uchar* lineOf(const PixelView& picture, int y) {
     return picture.bits + y * picture.bytesPerLine;
 }
 
+// Adds each block of `width` values of the line to its sum. The common widths, 2 and 3, are
+// fixed in the code, which the compiler then widens; a loop as short as 2 or 3 it does not.
+template <int Fixed = 0> void addBlocks(const int* line, int* sums, int count, int width = Fixed) {
+    if constexpr (Fixed > 0)
+        width = Fixed;
+    for (int x = 0; x < count; ++x) {
+        int sum = 0;
+        for (int dx = 0; dx < width; ++dx)
+            sum += line[x * width + dx];
+        sums[x] += sum;
+    }
+}
+
 // Brightness of the picture shrunk by a whole factor k: each pixel of the copy is the mean of a
 // k x k block, which keeps thin bars from vanishing between samples. One pass by hand: Qt's
 // own grey conversion and smooth scaling take several times as long.
@@ -50,16 +63,26 @@ GreyImage shrunk(const PixelView& source, int k, Brightness brightness) {
     GreyImage out(w, h);
     if (out.isNull())
         return out;
-    std::vector<int> sums(size_t(w), 0);
+    // The blocks of a row of the copy cover the first w * kw pixels of each source line
+    // (kw < k only where the copy is one pixel wide).
+    const size_t used = size_t(w) * size_t(kw);
+    std::vector<int> sums(size_t(w), 0), line(used);
     for (int y = 0; y < h; ++y) {
         std::fill(sums.begin(), sums.end(), 0);
         for (int dy = 0; dy < kh; ++dy) {
-            const uchar* line = lineOf(source, y * k + dy);
-            for (int x = 0; x < w; ++x) {
-                int sum = 0;
-                for (int dx = 0; dx < kw; ++dx)
-                    sum += brightness(line, x * k + dx);
-                sums[size_t(x)] += sum;
+            // Each pixel's brightness first, in a plain loop the compiler widens; then the sums.
+            const uchar* pixels = lineOf(source, y * k + dy);
+            for (size_t i = 0; i < used; ++i)
+                line[i] = brightness(pixels, int(i));
+            switch (kw) {
+            case 2:
+                addBlocks<2>(line.data(), sums.data(), w);
+                break;
+            case 3:
+                addBlocks<3>(line.data(), sums.data(), w);
+                break;
+            default:
+                addBlocks(line.data(), sums.data(), w, kw);
             }
         }
         uchar* dst = out.scanLine(y);
@@ -98,8 +121,8 @@ GreyImage greyShrunk(const PixelView& source, int k) {
     if (!source.rgb)
         return k == 2 ? halved(source) : shrunk(source, k, greyOf);
     return shrunk(source, k, [](const uchar* line, int x) {
-        uint c;
-        std::memcpy(&c, line + 4 * x, 4);
+        // 32-bit pixels, as QImage keeps them (and as QRgb reads them).
+        const quint32 c = reinterpret_cast<const quint32*>(line)[x];
         const int r = int(c >> 16 & 0xff), g = int(c >> 8 & 0xff), b = int(c & 0xff);
         return (306 * r + 601 * g + 117 * b + 512) >> 10;
     });
