@@ -25,18 +25,6 @@ QImage qtDecoded(const QByteArray& bytes) {
     return reader.read();
 }
 
-QByteArray jpegWithMark(const QImage& picture, QImageIOHandler::Transformations mark) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setTransformation(mark);
-    if (!writer.write(picture))
-        qFatal("JPEG not written");
-    return bytes;
-}
-
 // Brightness as JPEG stores it, and as reading took it from colour pictures before.
 int lumaOf(QRgb c) {
     return (306 * qRed(c) + 601 * qGreen(c) + 117 * qBlue(c) + 512) >> 10;
@@ -89,7 +77,8 @@ void TestBarcodesGreyJpeg::greyAsQtDecodes() {
     // Not square and not alike under any turn: a wrong turn changes the size or the pixels.
     QImage picture = photo({320, 200});
     QPainter(&picture).fillRect(0, 0, 80, 40, Qt::black);
-    const QByteArray bytes = jpegWithMark(picture, QImageIOHandler::Transformations(mark));
+    const QByteArray bytes =
+        testpictures::jpegWithMark(picture, QImageIOHandler::Transformations(mark));
     const QImage expected = qtDecoded(bytes);
     const QImage grey = barcodes::LoadPicture(bytes);
     QCOMPARE(grey.format(), QImage::Format_Grayscale8);

@@ -43,18 +43,6 @@ QString script(const QTemporaryDir& dir, const QString& name, const QByteArray& 
     return path;
 }
 
-QByteArray jpegWithMark(const QImage& picture, QImageIOHandler::Transformations mark) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setTransformation(mark);
-    if (!writer.write(picture))
-        qFatal("JPEG not written");
-    return bytes;
-}
-
 bool underAddressSanitizer() {
 #if defined(__SANITIZE_ADDRESS__)
     return true;
@@ -158,9 +146,9 @@ void TestReader::jpegAnswersAsFullReader_data() {
     QTest::newRow("code on a photo") << encoded(shelf, "JPG", 90) << Code;
     QTest::newRow("no code") << encoded(photo({1600, 1200}), "JPG", 90) << "none no-code";
     QTest::newRow("marked as turned right")
-        << jpegWithMark(shelf, QImageIOHandler::TransformationRotate90) << Code;
+        << testpictures::jpegWithMark(shelf, QImageIOHandler::TransformationRotate90) << Code;
     QTest::newRow("marked as mirrored")
-        << jpegWithMark(shelf, QImageIOHandler::TransformationMirror) << Code;
+        << testpictures::jpegWithMark(shelf, QImageIOHandler::TransformationMirror) << Code;
     // The small code is found first, covered over, then the larger one.
     QImage two = shelf;
     placeCode(two, drawn("EAN-8", "46012340", 4), {350, 900}, 220, -3);

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -33,6 +34,19 @@ inline QImage withNoise(const QImage& picture, int amplitude, quint32 seed = 7) 
         }
     }
     return img;
+}
+
+// The picture as a JPEG file whose EXIF orientation mark asks viewers to turn it by `mark`.
+inline QByteArray jpegWithMark(const QImage& picture, QImageIOHandler::Transformations mark) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setTransformation(mark);
+    if (!writer.write(picture))
+        qFatal("JPEG not written");
+    return bytes;
 }
 
 } // namespace testpictures
