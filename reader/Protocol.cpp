@@ -3,6 +3,7 @@
 #include "barcodes/CheckDigits.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace reader {
 
@@ -22,6 +23,15 @@ bool WriteAnswer(const QByteArray& answer) {
     return std::fwrite(answer.constData(), 1, size_t(answer.size()), stdout) ==
                size_t(answer.size()) &&
            std::fflush(stdout) == 0;
+}
+
+const char* RequestFromArguments(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], BarcodeRequest) == 0)
+        return BarcodeRequest;
+    if (argc == 3 && std::strcmp(argv[1], TextRequest) == 0)
+        return TextRequest;
+    std::fputs("usage: marquetrix-reader barcode|text FILE|-\n", stderr);
+    return nullptr;
 }
 
 qint64 MaxAnswerBytes(const char* request) {

@@ -43,6 +43,10 @@ QByteArray TextAnswer(const QString& text);
 // Writes the answer on standard output, as the reader ends; false when it could not.
 bool WriteAnswer(const QByteArray& answer);
 
+// The request a reader's command line ("barcode|text FILE|-") asks for: BarcodeRequest,
+// TextRequest, or nullptr after the usage on standard error.
+const char* RequestFromArguments(int argc, char* argv[]);
+
 // The most a reader may write for a request: an answer line, or a page of text.
 qint64 MaxAnswerBytes(const char* request);
 

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QString>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/mman.h>
@@ -72,13 +71,10 @@ int reply(const QByteArray& answer) {
 int main(int argc, char* argv[]) {
     // Before anything else, the picture above all; they stay when the full reader takes over.
     reader::ApplyLimits();
-    const bool barcode = argc == 3 && std::strcmp(argv[1], reader::BarcodeRequest) == 0;
-    const bool text = argc == 3 && std::strcmp(argv[1], reader::TextRequest) == 0;
-    if (!barcode && !text) {
-        std::fputs("usage: marquetrix-reader barcode|text FILE|-\n", stderr);
+    const char* request = reader::RequestFromArguments(argc, argv);
+    if (!request)
         return 2;
-    }
-    if (!barcode)
+    if (request != reader::BarcodeRequest)
         return becomeFullReader(argv, nullptr);
     if (std::strcmp(argv[2], "-") == 0) {
         const QByteArray input = reader::StandardInput();

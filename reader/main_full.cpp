@@ -5,20 +5,16 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
-#include <cstdio>
-#include <cstring>
 
 // marquetrix-reader-full: the picture reader for every picture Qt's decoders know and for
 // texts (Tesseract); marquetrix-reader becomes it for all but barcodes on JPEG photos.
 int main(int argc, char* argv[]) {
     // Before anything else, the picture above all.
     reader::ApplyLimits();
-    const bool barcode = argc == 3 && std::strcmp(argv[1], reader::BarcodeRequest) == 0;
-    const bool text = argc == 3 && std::strcmp(argv[1], reader::TextRequest) == 0;
-    if (!barcode && !text) {
-        std::fputs("usage: marquetrix-reader barcode|text FILE|-\n", stderr);
+    const char* request = reader::RequestFromArguments(argc, argv);
+    if (!request)
         return 2;
-    }
+    const bool barcode = request == reader::BarcodeRequest;
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(reader::PictureAllocationLimitMb);
 
