@@ -2,7 +2,7 @@
 #include "core/LargePages.h"
 #include "shell/AppFonts.h"
 #include "shell/Artwork.h"
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "shell/QtTranslations.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(artwork::windowIcon());
     setUpFonts();
     loadQtTranslations();
-    Form1 window;
+    MainWindow window;
     window.show();
     // Logged from the running event loop, so a start check knows the window is up.
     QMetaObject::invokeMethod(

@@ -1,6 +1,6 @@
 // Reading an ingredient list: analysing a 10,000-character text and a megabyte of it, one
 // keystroke in the window's field with the list updated, and a megabyte pasted into it.
-#include "additives/FormE.h"
+#include "additives/AdditivesWindow.h"
 #include "additives/Ingredients.h"
 #include "controls/XPButton.h"
 
@@ -44,7 +44,7 @@ BENCHMARK(BM_Analyse)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond
 
 // The window's ingredient page, shown, with its field holding the text.
 struct IngredientsPage {
-    FormE form;
+    AdditivesWindow form;
     QPlainTextEdit* field = nullptr;
 
     IngredientsPage() {

@@ -1,9 +1,9 @@
 // Decoding and composing codes, and drawing their barcodes; the budget is under 1 ms.
 #include "barcodes/BarcodeType.h"
+#include "barcodes/BarcodesWindow.h"
 #include "barcodes/Compose.h"
 #include "barcodes/Decode.h"
 #include "barcodes/DrawBarCode.h"
-#include "barcodes/FormEAN.h"
 #include "barcodes/PrefixTable.h"
 #include "controls/XPButton.h"
 
@@ -91,7 +91,7 @@ BENCHMARK(BM_ComposeAndDraw)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 // The same through the window: the decode button's handler fills the four result labels and
 // redraws the picture. Controls are found by name, as a user-level test finds them.
 void BM_WindowDecode(benchmark::State& state) {
-    FormEAN form;
+    BarcodesWindow form;
     form.load();
     form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("4601234567893"));
     auto* button = form.findChild<XPButton*>(QStringLiteral("Command1"));

@@ -1,8 +1,8 @@
 // Opening the telephone section and one quick-search keystroke over the full city list.
 #include "controls/WindowFont.h"
 #include "phonecodes/CodeTable.h"
-#include "phonecodes/FormTEL.h"
 #include "phonecodes/OtherNames.h"
+#include "phonecodes/PhoneCodesWindow.h"
 #include "phonecodes/QuickSearch.h"
 #include "phonecodes/Tables.h"
 
@@ -36,7 +36,7 @@ TelState telState;
 // the font by then (see warmUpLikeTheMainWindow).
 void BM_OpenSectionFirstTime(benchmark::State& state) {
     for (auto _ : state) {
-        FormTEL form(telState);
+        PhoneCodesWindow form(telState);
         form.load();
         benchmark::DoNotOptimize(child<QTreeView>(form, "ListView1")->model()->rowCount());
     }
@@ -47,7 +47,7 @@ BENCHMARK(BM_OpenSectionFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond)
 // city table from memory, build the list, sort it).
 void BM_OpenSection(benchmark::State& state) {
     for (auto _ : state) {
-        FormTEL form(telState);
+        PhoneCodesWindow form(telState);
         form.load();
         benchmark::DoNotOptimize(child<QTreeView>(form, "ListView1")->model()->rowCount());
     }
@@ -57,7 +57,7 @@ BENCHMARK(BM_OpenSection)->Unit(benchmark::kMillisecond);
 // The same up to the first painted frame.
 void BM_OpenSectionAndPaint(benchmark::State& state) {
     for (auto _ : state) {
-        FormTEL form(telState);
+        PhoneCodesWindow form(telState);
         form.load();
         benchmark::DoNotOptimize(form.grab());
     }
@@ -87,7 +87,7 @@ BENCHMARK(BM_SortCityTable)->Unit(benchmark::kMillisecond);
 void BM_OpenCountries(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto form = std::make_unique<FormTEL>(telState);
+        auto form = std::make_unique<PhoneCodesWindow>(telState);
         form->load();
         state.ResumeTiming();
         form->loadCountries();
@@ -101,7 +101,7 @@ BENCHMARK(BM_OpenCountries)->Unit(benchmark::kMillisecond);
 
 // Re-sorting the city list by code ("По коду города").
 void BM_SortCitiesByCode(benchmark::State& state) {
-    FormTEL form(telState);
+    PhoneCodesWindow form(telState);
     form.load();
     int k = 0;
     for (auto _ : state) {
@@ -114,7 +114,7 @@ BENCHMARK(BM_SortCitiesByCode)->Unit(benchmark::kMillisecond);
 // Worst keystrokes: nothing matches, so every row of the city list is compared. Through the
 // window: the box's text changes, the search runs, nothing is selected.
 void BM_KeystrokeNoMatchWindow(benchmark::State& state) {
-    FormTEL form(telState);
+    PhoneCodesWindow form(telState);
     form.load();
     const QString texts[] = {QStringLiteral("ъъъ"), QStringLiteral("ъъъъ")};
     int i = 0;

@@ -1,6 +1,6 @@
 // Start of the main window: built, remembered section opened, shown and painted once.
 #include "shell/AppFonts.h"
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
@@ -23,14 +23,14 @@ protected:
     }
 };
 
-// From constructing Form1 (its load opens the stored section) to its first paint; the
+// From constructing MainWindow (its load opens the stored section) to its first paint; the
 // argument is the stored section number.
 void BM_StartToFirstPaint(benchmark::State& state) {
     settings::SaveSetting(QStringLiteral("Orvel_Programming"), QStringLiteral("Marquetrix"),
                           QStringLiteral("LastMod"), QString::number(state.range(0)));
     for (auto _ : state) {
         PaintWatch watch;
-        Form1 form;
+        MainWindow form;
         form.installEventFilter(&watch);
         form.show();
         QElapsedTimer guard;
@@ -47,7 +47,7 @@ BENCHMARK(BM_StartToFirstPaint)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)
 void BM_SwitchSection(benchmark::State& state) {
     settings::SaveSetting(QStringLiteral("Orvel_Programming"), QStringLiteral("Marquetrix"),
                           QStringLiteral("LastMod"), QStringLiteral("2"));
-    Form1 form;
+    MainWindow form;
     form.show();
     QCoreApplication::processEvents();
     short next = 3;

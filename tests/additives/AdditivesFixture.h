@@ -1,6 +1,6 @@
 #pragma once
 
-#include "additives/FormE.h"
+#include "additives/AdditivesWindow.h"
 #include "controls/XPButton.h"
 #include "support/GuiTest.h"
 
@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-// FormE opened for a test, with the ways a user asks it for a code or a category.
+// AdditivesWindow opened for a test, with the ways a user asks it for a code or a category.
 struct AdditivesFixture : GuiTest {
-    FormE& form = open<FormE>();
+    AdditivesWindow& form = open<AdditivesWindow>();
 
     QComboBox* combo() const { return child<QComboBox>("Combo1"); }
     QListWidget* list() const { return child<QListWidget>("List1"); }

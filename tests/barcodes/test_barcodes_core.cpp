@@ -40,9 +40,9 @@ private Q_SLOTS:
     void moduleStrings_data();
     void moduleStrings();
     void upcDiffersOnlyInOuterModules();
-    void getZnak_data();
-    void getZnak();
-    void getNabor();
+    void digitModules_data();
+    void digitModules();
+    void parityPattern();
 };
 
 void TestBarcodesCore::controlSum13_data() {
@@ -423,7 +423,7 @@ void TestBarcodesCore::upcDiffersOnlyInOuterModules() {
     QCOMPARE(RaisedToGuards("0110210"), QStringLiteral("0220220"));
 }
 
-void TestBarcodesCore::getZnak_data() {
+void TestBarcodesCore::digitModules_data() {
     QTest::addColumn<int>("digit");
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("pattern");
@@ -461,14 +461,14 @@ void TestBarcodesCore::getZnak_data() {
                                << "";
 }
 
-void TestBarcodesCore::getZnak() {
+void TestBarcodesCore::digitModules() {
     QFETCH(int, digit);
     QFETCH(QString, set);
     QFETCH(QString, pattern);
     QCOMPARE(DigitModules(digit, set), pattern);
 }
 
-void TestBarcodesCore::getNabor() {
+void TestBarcodesCore::parityPattern() {
     const char* expected[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
                                 "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
     for (int d = 0; d < 10; ++d)

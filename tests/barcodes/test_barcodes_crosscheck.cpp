@@ -1,7 +1,7 @@
 // Checks our encodings and saved pictures against independent programs: zint encodes the
 // same codes; zbarimg and the ZXing-C++ library read our exported bitmaps back.
 
-#include "BarcodeForm.h"
+#include "BarcodesFixture.h"
 #include "barcodes/BarPattern.h"
 #include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
@@ -98,7 +98,7 @@ void TestBarcodesCrosscheck::exportReadsBack() {
     QFETCH(QString, code);
 
     QTemporaryDir dir;
-    BarcodeForm f;
+    BarcodesFixture f;
     const bool mark = code.endsWith(u'3'); // some with the ">" mark beside the symbol
     f.decode(type, code, mark);
     f.dialogAnswer = dir.filePath("code.bmp");
@@ -146,7 +146,7 @@ void TestBarcodesCrosscheck::generatedCodeReadsBack() {
     QFETCH(QString, expected);
 
     QTemporaryDir dir;
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::choose(f.combo("Combo1"), type);
     f.generate(range, prefix, maker, product);
     f.dialogAnswer = dir.filePath("generated.bmp");

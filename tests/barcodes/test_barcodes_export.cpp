@@ -1,4 +1,4 @@
-#include "BarcodeForm.h"
+#include "BarcodesFixture.h"
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BmpExport.h"
 #include "barcodes/DrawBarCode.h"
@@ -37,7 +37,7 @@ void TestBarcodesExport::dialogRequest_data() {
 void TestBarcodesExport::dialogRequest() {
     QFETCH(bool, generationPage);
     QFETCH(QString, proposed);
-    BarcodeForm f;
+    BarcodesFixture f;
     if (generationPage) {
         f.generate("*Kод для внутреннего пользования", "20", "12345", "67890");
         gui::click(f.button("XPButton1"));
@@ -58,7 +58,7 @@ void TestBarcodesExport::cancelWritesNothing() {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path())); // a relative save would land here
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     f.dialogAnswer.clear();
     gui::click(f.button("XPButton2"));
@@ -85,7 +85,7 @@ void TestBarcodesExport::savedFileIsBmpOfThePicture() {
     QFETCH(QString, code);
     QFETCH(bool, mark);
     QTemporaryDir dir;
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode(type, code, mark);
     f.dialogAnswer = dir.filePath(code + ".bmp");
     gui::click(f.button("XPButton2"));
@@ -111,7 +111,7 @@ void TestBarcodesExport::savedFileIsBmpOfThePicture() {
 
 void TestBarcodesExport::saveStartsOnMouseDown() {
     QTemporaryDir dir;
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     f.dialogAnswer = dir.filePath("down.bmp");
     QTest::mousePress(f.button("XPButton2"), Qt::LeftButton, {}, QPoint(5, 5));
@@ -129,7 +129,7 @@ void TestBarcodesExport::replacesExistingFile() {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(200000, 'x'));
     }
-    BarcodeForm f;
+    BarcodesFixture f;
     f.generate("Россия", "46", "12345", "67890");
     f.dialogAnswer = path;
     gui::click(f.button("XPButton1"));
@@ -158,7 +158,7 @@ void TestBarcodesExport::unwritablePathShowsError() {
     QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner);
     if (error == EACCES && ::geteuid() == 0)
         QSKIP("root writes into read-only folders");
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     const QImage before = f.child<BarcodePicture>("Picture2")->image();
     f.dialogAnswer = dir.filePath(relative);

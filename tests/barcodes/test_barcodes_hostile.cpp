@@ -2,7 +2,7 @@
 // keeps answering while the reader works, and shows the code or says that there is none.
 // Escape and closing the window stop the reader.
 
-#include "BarcodeForm.h"
+#include "BarcodesFixture.h"
 #include "HostilePictures.h"
 #include "support/PictureInput.h"
 
@@ -117,7 +117,7 @@ void TestBarcodesHostile::survives() {
     QFETCH(QString, code);
     // The slow picture is stopped early here; the reader's own limits are tested with it.
     reader::SetTimeLimit(name == "scans.jpg" || how == "paste jpeg" ? 3000 : 0);
-    BarcodeForm f;
+    BarcodesFixture f;
     const QString file = name.isEmpty() ? QString() : writeFile(m_dir, name, bytes);
 
     Heartbeat heartbeat;
@@ -172,7 +172,7 @@ void TestBarcodesHostile::vectorRefusedAtTheCursor_data() {
 
 void TestBarcodesHostile::vectorRefusedAtTheCursor() {
     QFETCH(QString, what);
-    BarcodeForm f;
+    BarcodesFixture f;
     const QByteArray svg = hostile::svgNaming("self.svg");
     QMimeData data;
     if (what == "svg file")
@@ -190,7 +190,7 @@ void TestBarcodesHostile::vectorRefusedAtTheCursor() {
 }
 
 void TestBarcodesHostile::openDialogOffersRasterOnly() {
-    BarcodeForm f;
+    BarcodesFixture f;
     QList<filedialog::OpenRequest> requests;
     openFromMenu(f.edit("Text1"), QString(), &requests);
     QCOMPARE(requests.size(), 1);
@@ -200,7 +200,7 @@ void TestBarcodesHostile::openDialogOffersRasterOnly() {
 }
 
 void TestBarcodesHostile::escapeStopsTheReader() {
-    BarcodeForm f;
+    BarcodesFixture f;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(writeFile(m_dir, "scans.jpg", hostile::manyScansJpeg()))});
     QVERIFY(dragAndDrop(f.child("Picture2"), &data));
@@ -218,7 +218,7 @@ void TestBarcodesHostile::escapeStopsTheReader() {
 }
 
 void TestBarcodesHostile::closingStopsTheReader() {
-    BarcodeForm f;
+    BarcodesFixture f;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(writeFile(m_dir, "scans.jpg", hostile::manyScansJpeg()))});
     QVERIFY(dragAndDrop(f.child("Picture2"), &data));

@@ -2,7 +2,7 @@
 // The decoding page reads codes from pictures: dropped, pasted, or opened from the code
 // field's context menu; a picture without a code leaves the page as it was.
 
-#include "BarcodeForm.h"
+#include "BarcodesFixture.h"
 #include "CodePictures.h"
 #include "barcodes/BarcodePicture.h"
 #include "support/PictureInput.h"
@@ -27,7 +27,7 @@ namespace {
 
 const QString NoCode = QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
 
-QStringList results(const BarcodeForm& f) {
+QStringList results(const BarcodesFixture& f) {
     QStringList texts;
     for (int k = 0; k < 4; ++k)
         texts << f.text(QStringLiteral("Label3(%1)").arg(k));
@@ -104,7 +104,7 @@ void TestBarcodesPicture::dropFillsTheResults() {
     // From a file manager onto the barcode picture, from a browser onto the code field,
     // from a viewer onto the window.
     for (const QString how : {"file link", "picture bytes", "picture"}) {
-        BarcodeForm f;
+        BarcodesFixture f;
         auto* combo = f.child<QComboBox>("Combo1");
         QMimeData data;
         QWidget* over = f.child("Picture2");
@@ -144,7 +144,7 @@ void TestBarcodesPicture::pasteFillsTheResults() {
     QFETCH(QStringList, expected);
     // Ctrl+V in the code field, in the type and mark lists and on the decode button.
     for (const char* where : {"Text1", "Combo1", "Combo2", "Command1"}) {
-        BarcodeForm f;
+        BarcodesFixture f;
         QGuiApplication::clipboard()->setImage(photoOf(type, code));
         QWidget* focus = f.child(where);
         focus->setFocus();
@@ -158,7 +158,7 @@ void TestBarcodesPicture::pasteFillsTheResults() {
 }
 
 void TestBarcodesPicture::textPastesAsText() {
-    BarcodeForm f;
+    BarcodesFixture f;
     QGuiApplication::clipboard()->setText("4601234567893");
     auto* text1 = f.child<QLineEdit>("Text1");
     text1->setFocus();
@@ -169,7 +169,7 @@ void TestBarcodesPicture::textPastesAsText() {
 }
 
 void TestBarcodesPicture::contextMenuOpensPicture() {
-    BarcodeForm f;
+    BarcodesFixture f;
     const QString file = writeFile(m_dir, "menu.png", encoded(photoOf("EAN-8", "46012340"), "PNG"));
     // The menu is the field's own with one entry more.
     QList<filedialog::OpenRequest> requests;
@@ -197,7 +197,7 @@ void TestBarcodesPicture::contextMenuOpensPicture() {
 }
 
 void TestBarcodesPicture::cancelledOpenChangesNothing() {
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     const QStringList before = results(f);
     openFromMenu(f.edit("Text1"), QString());
@@ -223,7 +223,7 @@ void TestBarcodesPicture::noCodeKeepsThePage_data() {
 void TestBarcodesPicture::noCodeKeepsThePage() {
     QFETCH(QString, how);
     QFETCH(QByteArray, bytes);
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode("EAN-8", "46012340", true);
     const QStringList before = results(f);
     const QImage picture = f.child<BarcodePicture>("Picture2")->image();
@@ -274,7 +274,7 @@ void TestBarcodesPicture::unreadableDragIsRefused_data() {
 
 void TestBarcodesPicture::unreadableDragIsRefused() {
     QFETCH(QString, what);
-    BarcodeForm f;
+    BarcodesFixture f;
     QMimeData data;
     if (what == "text") {
         data.setText("4601234567893");
@@ -298,7 +298,7 @@ void TestBarcodesPicture::unreadableDragIsRefused() {
 // While the decoding picture is empty it says how a picture gets in, in the page's grey; the
 // hint is gone once a code is drawn, and never part of the saved picture.
 void TestBarcodesPicture::emptyPictureShowsTheHint() {
-    BarcodeForm f;
+    BarcodesFixture f;
     const QString hint = QStringLiteral("Перетащите сюда фото штрих-кода или нажмите Ctrl+V");
     auto* picture = f.child<BarcodePicture>("Picture2");
     QCOMPARE(picture->emptyHint(), hint);
@@ -340,7 +340,7 @@ void TestBarcodesPicture::pictureMenuPastesOrOpens_data() {
 
 void TestBarcodesPicture::pictureMenuPastesOrOpens() {
     QFETCH(QString, entry);
-    BarcodeForm f;
+    BarcodesFixture f;
     const QImage photo = photoOf("EAN-8", "46012340");
     const QString file = writeFile(m_dir, "picturemenu.png", encoded(photo, "PNG"));
     QApplication::clipboard()->setImage(photo);
@@ -363,7 +363,7 @@ void TestBarcodesPicture::pageShowsItTakesADraggedPicture_data() {
 
 void TestBarcodesPicture::pageShowsItTakesADraggedPicture() {
     QFETCH(bool, picture);
-    BarcodeForm f;
+    BarcodesFixture f;
     auto* box = f.child<BarcodePicture>("Picture2");
     const QImage before = box->grab().toImage();
     QMimeData data;

@@ -1,4 +1,4 @@
-#include "BarcodeForm.h"
+#include "BarcodesFixture.h"
 #include "Drawing.h"
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BarcodePrintout.h"
@@ -17,7 +17,7 @@ struct Printed {
     std::vector<PrintOp> pictures;
 };
 
-void printForm(FormEAN& f, Printed& out) {
+void printForm(BarcodesWindow& f, Printed& out) {
     out.surface.setCurrentY(1000); // where the page header left off
     f.ToPrinter(out.surface);
     out.texts = out.surface.texts();
@@ -66,7 +66,7 @@ void TestBarcodesPrint::decodingPage() {
     QFETCH(QString, code);
     QFETCH(QStringList, results);
     QFETCH(int, verdictColor);
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode(type, code);
     Printed p;
     printForm(f.form, p);
@@ -111,7 +111,7 @@ void TestBarcodesPrint::decodingPage() {
 }
 
 void TestBarcodesPrint::generationPagePrintsTypeAndPicture() {
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::choose(f.combo("Combo1"), "EAN-8");
     f.generate("Россия", "46", "123", "56");
     Printed p;
@@ -126,7 +126,7 @@ void TestBarcodesPrint::generationPagePrintsTypeAndPicture() {
 }
 
 void TestBarcodesPrint::emptyGenerationPageAfterDecode() {
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     gui::click(f.button("TabButton(1)"));
     Printed p;
@@ -144,7 +144,7 @@ void TestBarcodesPrint::decodingPrintedFromTheResultAlone_data() {
 void TestBarcodesPrint::decodingPrintedFromTheResultAlone() {
     QFETCH(QString, type);
     QFETCH(QString, code);
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode(type, code);
     Printed window;
     printForm(f.form, window);

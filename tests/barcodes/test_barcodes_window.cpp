@@ -1,4 +1,4 @@
-#include "BarcodeForm.h"
+#include "BarcodesFixture.h"
 #include "Drawing.h"
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/CheckDigits.h"
@@ -59,7 +59,7 @@ private Q_SLOTS:
 };
 
 void TestBarcodesWindow::stateAfterLoad() {
-    BarcodeForm f;
+    BarcodesFixture f;
     QCOMPARE(f.form.objectName(), QStringLiteral("FormEAN"));
     QCOMPARE(f.form.font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(items(f.combo("Combo1")), QStringList({"EAN-13", "EAN-8", "UPC-12"}));
@@ -133,7 +133,7 @@ void TestBarcodesWindow::controlPlaces() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, twipsRect);
-    BarcodeForm f;
+    BarcodesFixture f;
     QWidget* w = f.child(name);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(),
@@ -141,7 +141,7 @@ void TestBarcodesWindow::controlPlaces() {
 }
 
 void TestBarcodesWindow::rangeListOrder() {
-    BarcodeForm f;
+    BarcodesFixture f;
     const QStringList names = items(f.combo("Combo3"));
     QCOMPARE(names.size(), 97);
     QCOMPARE(names.mid(0, 5),
@@ -162,7 +162,7 @@ void TestBarcodesWindow::rangeListOrder() {
 }
 
 void TestBarcodesWindow::twelveDigitsUnderEan13KeepResults() {
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     const QImage before = f.child<BarcodePicture>("Picture2")->image();
     f.decode("EAN-13", "460123456789");
@@ -177,7 +177,7 @@ void TestBarcodesWindow::twelveDigitsUnderEan13KeepResults() {
 }
 
 void TestBarcodesWindow::upcHidesGenerationTab() {
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::click(f.button("TabButton(1)"));
     QVERIFY(f.child("Picture1(1)")->isVisible());
     QVERIFY(!f.child("Picture1(0)")->isVisible());
@@ -204,7 +204,7 @@ void TestBarcodesWindow::upcHidesGenerationTab() {
 }
 
 void TestBarcodesWindow::longFieldUnderEan8() {
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::typeInto(f.edit("Text1"), "4601234567893");
     gui::choose(f.combo("Combo1"), "EAN-8");
     QCOMPARE(f.edit("Text1")->text(), QStringLiteral("4601234567893"));
@@ -283,7 +283,7 @@ void TestBarcodesWindow::decode() {
     QFETCH(QString, product);
     QFETCH(QString, verdict);
 
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode(type, code, mark);
     QVERIFY(f.messages.empty());
     QCOMPARE(f.label("Label3(0)")->text(), country);
@@ -308,7 +308,7 @@ void TestBarcodesWindow::decode() {
 }
 
 void TestBarcodesWindow::spacesAroundCodeAreIgnored() {
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::typeInto(f.edit("Text1"), " 012345678905");
     gui::choose(f.combo("Combo1"), "UPC-12");
     gui::click(f.button("Command1"));
@@ -327,7 +327,7 @@ void TestBarcodesWindow::enterDecodes_data() {
 
 void TestBarcodesWindow::enterDecodes() {
     QFETCH(bool, inMarkList);
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::typeInto(f.edit("Text1"), "4601234567893");
     gui::choose(f.combo("Combo2"), ">");
     QWidget* target = inMarkList ? static_cast<QWidget*>(f.combo("Combo2")) : f.edit("Text1");
@@ -341,7 +341,7 @@ void TestBarcodesWindow::enterDecodes() {
 }
 
 void TestBarcodesWindow::buttonsStayEnabledAfterFailedDecode() {
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     f.decode("EAN-13", "46012345678a3");
     QCOMPARE(f.messages.size(), size_t(1));
@@ -407,7 +407,7 @@ void TestBarcodesWindow::generate() {
     QFETCH(QString, product);
     QFETCH(QString, code);
 
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::choose(f.combo("Combo1"), type);
     f.generate(range, prefix, maker, product);
     QVERIFY(f.messages.empty());
@@ -420,7 +420,7 @@ void TestBarcodesWindow::generate() {
 }
 
 void TestBarcodesWindow::threeDigitPrefixCutsMaker() {
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::click(f.button("TabButton(1)"));
     gui::typeInto(f.edit("Text4"), "12345");
     gui::choose(f.combo("Combo3"), "Болгария");
@@ -436,7 +436,7 @@ void TestBarcodesWindow::threeDigitPrefixCutsMaker() {
 }
 
 void TestBarcodesWindow::productCutUnderEan8NotRestored() {
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::click(f.button("TabButton(1)"));
     gui::typeInto(f.edit("Text5"), "67890");
     gui::choose(f.combo("Combo1"), "EAN-8");
@@ -453,7 +453,7 @@ void TestBarcodesWindow::productCutUnderEan8NotRestored() {
 }
 
 void TestBarcodesWindow::typeChangeKeepsRange() {
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::click(f.button("TabButton(1)"));
     gui::choose(f.combo("Combo3"), "США, Канада");
     gui::choose(f.combo("Combo4"), "07");
@@ -493,7 +493,7 @@ void TestBarcodesWindow::generationMessages() {
     QFETCH(QString, maker);
     QFETCH(QString, product);
     QFETCH(QString, message);
-    BarcodeForm f;
+    BarcodesFixture f;
     f.generate("*Kод для внутреннего пользования", "20", maker, product);
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].text, message);

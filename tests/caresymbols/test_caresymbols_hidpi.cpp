@@ -1,7 +1,7 @@
 // The care-symbol window on a screen of twice the ordinary density: the symbols are drawn with
 // twice the pixels on the buttons and in the detail panel, not enlarged.
 #include "caresymbols/CareCatalogue.h"
-#include "caresymbols/FormStir.h"
+#include "caresymbols/CareSymbolsWindow.h"
 #include "controls/XPButton.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ class TestCaresymbolsHiDpi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void picturesHaveScreenDensity() {
-        FormStir form;
+        CareSymbolsWindow form;
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

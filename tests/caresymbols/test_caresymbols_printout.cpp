@@ -2,7 +2,7 @@
 // entries from the 26th on a second page; on the recorder and in a real PDF file.
 #include "caresymbols/CareCatalogue.h"
 #include "caresymbols/CarePrintout.h"
-#include "caresymbols/FormStir.h"
+#include "caresymbols/CareSymbolsWindow.h"
 #include "controls/FileDialog.h"
 #include "controls/MessageBox.h"
 #include "printing/PrintInfo.h"
@@ -80,7 +80,7 @@ class TestCaresymbolsPrintout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void windowPrintsWholeCatalogue() {
-        FormStir form;
+        CareSymbolsWindow form;
         form.load();
         RecordingSurface surface;
         surface.setCurrentY(HeaderEnd);
@@ -99,7 +99,7 @@ private Q_SLOTS:
     // the user is told; the document is not reported as printed.
     void refusedSecondPageAbortsJob() {
         GuiTest desktop;
-        FormStir& form = desktop.build<FormStir>();
+        CareSymbolsWindow& form = desktop.build<CareSymbolsWindow>();
         form.load();
         RecordingSurface surface;
         surface.refusedPage = 2;
@@ -248,7 +248,7 @@ private Q_SLOTS:
         const QString pdf = dir.filePath(QStringLiteral("care.pdf"));
         GuiTest desktop; // no printer installed: the PDF file
         desktop.dialogAnswer = pdf;
-        FormStir& form = desktop.build<FormStir>();
+        CareSymbolsWindow& form = desktop.build<CareSymbolsWindow>();
         form.load();
         QImage logo(260, 36, QImage::Format_RGB32);
         logo.fill(Qt::darkGreen);

@@ -1,10 +1,10 @@
 // The care-symbol section driven as a user would: the grid of symbol buttons, choosing one,
 // and the section opened again from the main window.
 #include "caresymbols/CareCatalogue.h"
-#include "caresymbols/FormStir.h"
+#include "caresymbols/CareSymbolsWindow.h"
 #include "controls/Twips.h"
 #include "controls/XPButton.h"
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "support/GuiTest.h"
 
 #include <QFrame>
@@ -37,9 +37,9 @@ QString shownMeaning(const QWidget* window) {
     return window->findChild<QLabel*>(QStringLiteral("Label1"))->text();
 }
 
-// FormStir loaded and shown; its controls found by name.
+// CareSymbolsWindow loaded and shown; its controls found by name.
 struct CareForm : GuiTest {
-    FormStir& form = open<FormStir>();
+    CareSymbolsWindow& form = open<CareSymbolsWindow>();
 
     XPButton* symbol(int index) const { return button(QStringLiteral("XPButton1(%1)").arg(index)); }
     QList<int> pressed() const { return pressedButtons(&form); }
@@ -54,7 +54,7 @@ class TestCaresymbolsWindow : public QObject {
 private Q_SLOTS:
     void designState() {
         CareForm f;
-        const FormStir* form = &f.form;
+        const CareSymbolsWindow* form = &f.form;
         QCOMPARE(form->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(f.child<QFrame>("Text1")->geometry(), twips::rect(105, 90, 6900, 3225));
         QCOMPARE(f.child<QFrame>("Text2")->geometry(), twips::rect(105, 3420, 1335, 1185));
@@ -200,7 +200,7 @@ private Q_SLOTS:
     // from the first symbol.
     void reopenedSectionStartsAtFirstEntry() {
         GuiTest test;
-        Form1& main = test.open<Form1>();
+        MainWindow& main = test.open<MainWindow>();
         // The menu buttons stand on the main window's own pane.
         const auto menuButton = [&](int index) {
             return test.child("Picture1")

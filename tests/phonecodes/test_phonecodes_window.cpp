@@ -1,5 +1,5 @@
 #include "controls/XPButton.h"
-#include "phonecodes/FormTEL.h"
+#include "phonecodes/PhoneCodesWindow.h"
 #include "support/GuiTest.h"
 
 #include <QAccessible>
@@ -77,7 +77,7 @@ QStringList columnTexts(QTreeView* list, int column) {
 // The telephone section of one test, with what the shell keeps between its openings.
 struct Telephone : GuiTest {
     TelState state;
-    FormTEL& open() { return GuiTest::open<FormTEL>(state); }
+    PhoneCodesWindow& open() { return GuiTest::open<PhoneCodesWindow>(state); }
 };
 
 } // namespace
@@ -131,7 +131,7 @@ void TestWindow::cleanup() {
 
 void TestWindow::designState() {
     Telephone tel;
-    QCOMPARE(tel.build<FormTEL>(tel.state).objectName(), QStringLiteral("FormTEL"));
+    QCOMPARE(tel.build<PhoneCodesWindow>(tel.state).objectName(), QStringLiteral("FormTEL"));
     QCOMPARE(tel.child<XPButton>("TabButton(0)")->Caption(), QStringLiteral("Коды городов мира"));
     QCOMPARE(tel.child<XPButton>("TabButton(1)")->Caption(), QStringLiteral("Коды стран мира"));
     QVERIFY(tel.child<XPButton>("TabButton(0)")->IsPressed());
@@ -594,7 +594,7 @@ void TestWindow::writesNoFile() {
 
 void TestWindow::emptyListsIgnoreSearchAndSort() {
     Telephone tel;
-    tel.build<FormTEL>(tel.state); // not loaded
+    tel.build<PhoneCodesWindow>(tel.state); // not loaded
     tel.show();
     auto* cities = tel.child<QTreeView>("ListView1");
     typeText(tel.child<QLineEdit>("Text1"), QStringLiteral("мос"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/SvgPicture.h"
-#include "pictograms/FormPIC.h"
+#include "pictograms/PictogramsWindow.h"
 #include "pictograms/Pictures.h"
 #include "support/GuiTest.h"
 
@@ -10,9 +10,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-// A loaded, shown FormPIC driven as a user would.
+// A loaded, shown PictogramsWindow driven as a user would.
 struct PictogramsFixture : GuiTest {
-    FormPIC& form = open<FormPIC>();
+    PictogramsWindow& form = open<PictogramsWindow>();
 
     QListWidget* strip() const { return child<QListWidget>("ListView1"); }
     QPlainTextEdit* description() const { return child<QPlainTextEdit>("Text1"); }

@@ -4,7 +4,7 @@
 #include "controls/XPButton.h"
 #include "pictograms/Catalogue.h"
 #include "shell/AppFonts.h"
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 
 #include <QFrame>
 #include <QHash>
@@ -160,7 +160,7 @@ private Q_SLOTS:
 
     // Opened from the main window, the section is printable at once.
     void printButtonEnabledOnOpening() {
-        Form1 main;
+        MainWindow main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto* print = main.findChild<XPButton*>(QStringLiteral("XPButton3"));

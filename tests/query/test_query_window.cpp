@@ -2,10 +2,10 @@
 // picture the window's export saves. The windows run offscreen here; the program runs as a
 // process without any display.
 
+#include "../additives/AdditivesFixture.h"
+#include "../barcodes/BarcodesFixture.h"
 #include "QueryProcess.h"
 #include "barcodes/BarcodePicture.h"
-#include "../additives/AdditivesFixture.h"
-#include "../barcodes/BarcodeForm.h"
 
 #include <QFile>
 #include <QImage>
@@ -109,7 +109,7 @@ void TestQueryWindow::barcodeAsTheWindow() {
     QFETCH(QString, type);
     QFETCH(QString, code);
     QFETCH(bool, licence);
-    BarcodeForm f;
+    BarcodesFixture f;
     f.decode(type, code, licence);
 
     QTemporaryDir dir;
@@ -164,7 +164,7 @@ void TestQueryWindow::composedAsTheWindow() {
     QFETCH(QString, prefix);
     QFETCH(QString, maker);
     QFETCH(QString, product);
-    BarcodeForm f;
+    BarcodesFixture f;
     gui::choose(f.combo("Combo1"), type);
     f.generate(range, prefix, maker, product);
     QVERIFY(f.messages.empty());

@@ -5,7 +5,7 @@
 #include "controls/XPButton.h"
 #include "core/BuildInfo.h"
 #include "core/Version.h"
-#include "shell/FormAbout.h"
+#include "shell/AboutDialog.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -16,19 +16,19 @@ namespace {
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
-std::unique_ptr<FormAbout> openAbout() {
-    auto about = std::make_unique<FormAbout>();
+std::unique_ptr<AboutDialog> openAbout() {
+    auto about = std::make_unique<AboutDialog>();
     about->show();
     if (!QTest::qWaitForWindowExposed(about.get()))
         qWarning("About window not exposed");
     return about;
 }
 
-LinkLabel* mailLink(FormAbout& about, int index) {
+LinkLabel* mailLink(AboutDialog& about, int index) {
     return about.findChild<LinkLabel*>(QStringLiteral("Mail(%1)").arg(index));
 }
 
-QString labelText(FormAbout& about, const char* name) {
+QString labelText(AboutDialog& about, const char* name) {
     return about.findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 

@@ -2,16 +2,16 @@
 // screen reader reads over AT-SPI): names, roles, the current section and page, the press
 // action; and the keyboard alone: Tab order, arrow keys, Enter.
 #include "caresymbols/CareCatalogue.h"
-#include "caresymbols/FormStir.h"
+#include "caresymbols/CareSymbolsWindow.h"
 #include "controls/LinkLabel.h"
 #include "controls/XPButton.h"
 #include "core/BuildInfo.h"
 #include "core/Version.h"
 #include "pictograms/Catalogue.h"
-#include "pictograms/FormPIC.h"
+#include "pictograms/PictogramsWindow.h"
 #include "printing/PrintDialog.h"
-#include "shell/Form1.h"
-#include "shell/FormAbout.h"
+#include "shell/AboutDialog.h"
+#include "shell/MainWindow.h"
 #include "support/GuiTest.h"
 
 #include <QAccessible>
@@ -133,7 +133,7 @@ void checkReadingOrder(QAccessibleInterface* a, QStringList& faults) {
 
 // The main window showing a section on the given page.
 struct Shell : GuiTest {
-    Form1& form = open<Form1>();
+    MainWindow& form = open<MainWindow>();
     void showSection(int section, int page = 0) {
         form.showSection(short(section));
         if (page > 0)
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void dialogsAreNamed() {
         {
             GuiTest t;
-            auto& about = t.open<FormAbout>();
+            auto& about = t.open<AboutDialog>();
             QCOMPARE(accessible(&about)->role(), QAccessible::Dialog);
             QCOMPARE(accessible(&about)->text(QAccessible::Name), QStringLiteral("О программе"));
             QStringList faults;
@@ -267,7 +267,7 @@ private Q_SLOTS:
 
     void pictogramItemsAreNamedByTitle() {
         GuiTest t;
-        auto& form = t.open<FormPIC>();
+        auto& form = t.open<PictogramsWindow>();
         auto* strip = t.child<QListWidget>("ListView1");
         QAccessibleInterface* list = accessible(strip);
         const QList<pictograms::Pictogram> titles = pictograms::catalogue();
@@ -283,7 +283,7 @@ private Q_SLOTS:
 
     void allCareSymbolsAreNamedByMeaning() {
         GuiTest t;
-        t.open<FormStir>();
+        t.open<CareSymbolsWindow>();
         for (int i = 1; i <= 39; ++i) {
             QAccessibleInterface* a =
                 accessible(t.child<XPButton>(QStringLiteral("XPButton1(%1)").arg(i)));
@@ -402,7 +402,7 @@ private Q_SLOTS:
 
     void linksArePressedThroughAssistiveTools() {
         GuiTest t;
-        t.open<FormAbout>();
+        t.open<AboutDialog>();
         auto* site = t.child<LinkLabel>("Mail(1)");
         QAccessibleInterface* a = accessible(site);
         QCOMPARE(a->role(), QAccessible::Link);
@@ -436,7 +436,7 @@ private Q_SLOTS:
 
     void arrowKeysMoveInTheCareSymbols() {
         GuiTest t;
-        auto& form = t.open<FormStir>();
+        auto& form = t.open<CareSymbolsWindow>();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto* first = t.child<XPButton>("XPButton1(1)");
@@ -479,7 +479,7 @@ private Q_SLOTS:
 
     void arrowKeysMoveInThePictogramStrip() {
         GuiTest t;
-        auto& form = t.open<FormPIC>();
+        auto& form = t.open<PictogramsWindow>();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto* strip = t.child<QListWidget>("ListView1");
@@ -514,7 +514,7 @@ private Q_SLOTS:
         QFETCH(QStringList, opened);
         QFETCH(bool, closed);
         GuiTest t;
-        auto& about = t.open<FormAbout>();
+        auto& about = t.open<AboutDialog>();
         QApplication::setActiveWindow(&about);
         QVERIFY(QTest::qWaitForWindowActive(&about));
         if (!focus.isEmpty())
@@ -528,7 +528,7 @@ private Q_SLOTS:
 
     void tabInTheAboutWindow() {
         GuiTest t;
-        auto& about = t.open<FormAbout>();
+        auto& about = t.open<AboutDialog>();
         QApplication::setActiveWindow(&about);
         QVERIFY(QTest::qWaitForWindowActive(&about));
         QStringList visited;

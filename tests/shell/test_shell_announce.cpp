@@ -2,7 +2,7 @@
 // display with the accessibility bus up (tests/support/with-accessibility-bus): without a
 // listening bridge Qt sends no accessibility event at all.
 #include "controls/XPButton.h"
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "support/GuiTest.h"
 
 #include <QAccessible>
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, after);
         GuiTest test;
-        Form1& form = test.open<Form1>();
+        MainWindow& form = test.open<MainWindow>();
         form.showSection(short(section));
         Announcements listening;
         gui::click(gui::child<XPButton>(&form, after));

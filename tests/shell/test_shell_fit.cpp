@@ -6,7 +6,7 @@
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 #include "shell/AppFonts.h"
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "shell/QtTranslations.h"
 
 #include <QAbstractButton>
@@ -331,7 +331,7 @@ private Q_SLOTS:
     void everyWindowShowsItsTexts() {
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        Form1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Checker checker;

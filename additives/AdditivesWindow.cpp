@@ -1,4 +1,4 @@
-#include "additives/FormE.h"
+#include "additives/AdditivesWindow.h"
 
 #include "additives/AdditivePrintout.h"
 #include "additives/Categories.h"
@@ -43,7 +43,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 
 } // namespace
 
-FormE::FormE(QWidget* parent) : SectionWindow(parent) {
+AdditivesWindow::AdditivesWindow(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormE"));
     resize(twips::size(9420, 7140));
 
@@ -69,14 +69,14 @@ FormE::FormE(QWidget* parent) : SectionWindow(parent) {
         makeLabel(this, name, QString(), left, top, width, height)->hide();
 }
 
-FormE::~FormE() {
+AdditivesWindow::~AdditivesWindow() {
     // The controls outlive this destructor (QWidget deletes them later) and the code field
     // reports the end of its editing as it goes: nothing of theirs may reach this window then.
     for (QObject* control : findChildren<QObject*>())
         disconnect(control, nullptr, this, nullptr);
 }
 
-void FormE::buildFirstTab(QWidget* page) {
+void AdditivesWindow::buildFirstTab(QWidget* page) {
     m_codeCaption = makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Введите код E*:"), 0,
                               60, 1485, 255);
 
@@ -98,7 +98,7 @@ void FormE::buildFirstTab(QWidget* page) {
     m_codeCombo->setModel(m_codeList);
     m_codeCombo->setInsertPolicy(QComboBox::NoInsert);
     m_codeCombo->setCompleter(nullptr);
-    connect(edit, &QLineEdit::returnPressed, this, &FormE::decode);
+    connect(edit, &QLineEdit::returnPressed, this, &AdditivesWindow::decode);
     connect(m_codeCombo, &QComboBox::activated, this, [this](int index) {
         if (!m_editingFinishing)
             showLookup(m_codeCombo->itemText(index));
@@ -107,7 +107,7 @@ void FormE::buildFirstTab(QWidget* page) {
     m_decodeButton = placeControl<XPButton>(page, QStringLiteral("Command1"), 3210, 0, 1695, 345);
     m_decodeButton->setCaption(QStringLiteral("Расшифровать"));
     m_decodeButton->setDrawNoHoverThinLine(true);
-    connect(m_decodeButton, &XPButton::Click, this, &FormE::decode);
+    connect(m_decodeButton, &XPButton::Click, this, &AdditivesWindow::decode);
 
     const std::array<int, 6> tops{720, 1170, 1665, 2160, 2670, 3195};
     const std::array<int, 6> widths{1185, 4830, 4830, 4830, 4830, 4830};
@@ -126,7 +126,7 @@ void FormE::buildFirstTab(QWidget* page) {
     m_restrictedWarning->hide();
 
     m_noteIcon = placeSvgImage(page, QStringLiteral("Image1"),
-                               QStringLiteral(":/additives/Image1.svg"), -75, 4470, 480, 480);
+                               QStringLiteral(":/additives/note_bulb.svg"), -75, 4470, 480, 480);
     markDecorative(m_noteIcon);
 
     // 1155 twips wide, not 1110: bold Tahoma's "Примечание:" is 77 pixels here, and the note's
@@ -144,7 +144,7 @@ void FormE::buildFirstTab(QWidget* page) {
         450, 4410, 6255, 645);
 }
 
-void FormE::buildSecondTab(QWidget* page) {
+void AdditivesWindow::buildSecondTab(QWidget* page) {
     m_categoryCaption = makeLabel(page, QStringLiteral("Label6"),
                                   QStringLiteral("Выберите тип добавки:"), 75, 0, 1860, 315);
 
@@ -154,7 +154,8 @@ void FormE::buildSecondTab(QWidget* page) {
     // Long names are cut at the edge, as ever: no sideways scrolling, no ellipsis.
     m_categoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_categoryList->setTextElideMode(Qt::ElideNone);
-    connect(m_categoryList, &QListWidget::itemSelectionChanged, this, &FormE::showCategory);
+    connect(m_categoryList, &QListWidget::itemSelectionChanged, this,
+            &AdditivesWindow::showCategory);
 
     m_categoryText =
         placeControl<QPlainTextEdit>(page, QStringLiteral("Text1"), 3855, 300, 2970, 4740);
@@ -164,7 +165,7 @@ void FormE::buildSecondTab(QWidget* page) {
     setFieldColor(m_categoryText, syscolor::ButtonFace);
 }
 
-void FormE::loadContent() {
+void AdditivesWindow::loadContent() {
     m_codeList->setStringList(CodeList());
     // The first code current, as a filled combo has it, under an empty field.
     m_codeCombo->setCurrentIndex(0);
@@ -173,7 +174,7 @@ void FormE::loadContent() {
         fillCategoryList();
 }
 
-void FormE::fillCategoryList() {
+void AdditivesWindow::fillCategoryList() {
     m_categoryList->clear();
     for (const Category& category : CategoriesByName()) {
         auto* item = new QListWidgetItem(categoryName(category), m_categoryList);
@@ -181,11 +182,11 @@ void FormE::fillCategoryList() {
     }
 }
 
-void FormE::decode() {
+void AdditivesWindow::decode() {
     showLookup(m_codeCombo->currentText());
 }
 
-void FormE::showLookup(const QString& typed) {
+void AdditivesWindow::showLookup(const QString& typed) {
     // A failed decoding leaves no part of the previous result behind.
     for (QLabel* label : m_resultValues)
         label->clear();
@@ -206,7 +207,7 @@ void FormE::showLookup(const QString& typed) {
     enablePrint();
 }
 
-void FormE::showCategory() {
+void AdditivesWindow::showCategory() {
     const QList<QListWidgetItem*> chosen = m_categoryList->selectedItems();
     if (chosen.isEmpty())
         return;
@@ -217,7 +218,7 @@ void FormE::showCategory() {
     m_categoryText->setPlainText(text);
 }
 
-void FormE::ToPrinter(printing::PrintSurface& printer) {
+void AdditivesWindow::ToPrinter(printing::PrintSurface& printer) {
     // The page's own visibility, not the window's: the window may stand outside a screen.
     if (!m_tabs->page(0)->isHidden())
         PrintLookup(printer, m_lookup);

@@ -12,10 +12,10 @@ class XPButton;
 
 // The care-symbol section: every symbol of the catalogue as a picture button; the chosen one's
 // picture and meaning below. Rebuilt each time the section opens.
-class FormStir : public SectionWindow, public printing::Printout {
+class CareSymbolsWindow : public SectionWindow, public printing::Printout {
     Q_OBJECT
 public:
-    explicit FormStir(QWidget* parent = nullptr);
+    explicit CareSymbolsWindow(QWidget* parent = nullptr);
 
     printing::Printout* printout() override { return this; }
     // The whole catalogue, whichever symbol is chosen.

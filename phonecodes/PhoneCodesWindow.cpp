@@ -1,4 +1,4 @@
-#include "phonecodes/FormTEL.h"
+#include "phonecodes/PhoneCodesWindow.h"
 
 #include "controls/Colors.h"
 #include "controls/Decoration.h"
@@ -143,7 +143,7 @@ QLineEdit* placeTextBox(QWidget* parent, const QString& name, int left, int top,
 
 } // namespace
 
-FormTEL::FormTEL(phonecodes::TelState& state, QWidget* parent)
+PhoneCodesWindow::PhoneCodesWindow(phonecodes::TelState& state, QWidget* parent)
     : SectionWindow(parent), m_state(state) {
     setObjectName(QStringLiteral("FormTEL"));
     resize(twips::size(7125, 5865));
@@ -155,12 +155,12 @@ FormTEL::FormTEL(phonecodes::TelState& state, QWidget* parent)
         m_tabs->page(i)->setAutoFillBackground(true);
         buildPage(i, Pages[size_t(i)]);
     }
-    connect(m_tabs, &TabStrip::switched, this, &FormTEL::onTabSwitched);
+    connect(m_tabs, &TabStrip::switched, this, &PhoneCodesWindow::onTabSwitched);
 }
 
-FormTEL::~FormTEL() = default;
+PhoneCodesWindow::~PhoneCodesWindow() = default;
 
-void FormTEL::buildPage(int index, const CodePage& layout) {
+void PhoneCodesWindow::buildPage(int index, const CodePage& layout) {
     Page& page = m_pages[size_t(index)];
     QWidget* area = m_tabs->page(index);
     const auto name = [](const char* n) { return QString::fromLatin1(n); };
@@ -213,20 +213,20 @@ void FormTEL::buildPage(int index, const CodePage& layout) {
     page.list = list;
 }
 
-void FormTEL::loadContent() {
+void PhoneCodesWindow::loadContent() {
     m_state.countriesLoaded = false;
     fillList(0);
     m_state.citySearchColumn = 1;
 }
 
-void FormTEL::loadCountries() {
+void PhoneCodesWindow::loadCountries() {
     fillList(1);
     m_state.countrySearchColumn = 1;
     m_state.countriesLoaded = true;
 }
 
 // Straight from the table embedded in the program.
-void FormTEL::fillList(int index) {
+void PhoneCodesWindow::fillList(int index) {
     const Page& page = m_pages[size_t(index)];
     const CodePage& layout = Pages[size_t(index)];
     FlattenHeader(page.list);
@@ -236,28 +236,28 @@ void FormTEL::fillList(int index) {
                                     : phonecodes::CountryTable(std::move(records)));
 }
 
-int& FormTEL::searchColumn(int index) {
+int& PhoneCodesWindow::searchColumn(int index) {
     return index == 0 ? m_state.citySearchColumn : m_state.countrySearchColumn;
 }
 
 // After the strip's switch: the countries page, shown the first time, loads its table.
-void FormTEL::onTabSwitched(int index) {
+void PhoneCodesWindow::onTabSwitched(int index) {
     if (index == 1 && !m_state.countriesLoaded)
         loadCountries();
 }
 
-void FormTEL::onSearchOptionChosen(int index, int option) {
+void PhoneCodesWindow::onSearchOptionChosen(int index, int option) {
     sortByColumn(index, option + 1);
     searchColumn(index) = option + 1;
 }
 
-void FormTEL::onSearchTextChanged(int index) {
+void PhoneCodesWindow::onSearchTextChanged(int index) {
     const Page& page = m_pages[size_t(index)];
     const QString typed = page.searchBox->text();
     const bool found = QuickSearch(page.list, typed, searchColumn(index));
     ShowFound(page.searchBox, found || typed.isEmpty());
 }
 
-void FormTEL::sortByColumn(int index, int column) {
+void PhoneCodesWindow::sortByColumn(int index, int column) {
     SortByColumn(m_pages[size_t(index)].list, column);
 }

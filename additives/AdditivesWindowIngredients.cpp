@@ -2,7 +2,7 @@
 // the label (dropped, pasted with Ctrl+V or opened from the field's context menu). The photo is
 // read in the reader process (marquetrix-reader); the window stays usable meanwhile and Escape
 // stops the reading.
-#include "additives/FormE.h"
+#include "additives/AdditivesWindow.h"
 #include "additives/Logging.h"
 #include "barcodes/DroppedPicture.h"
 #include "barcodes/PictureFromUser.h"
@@ -48,13 +48,14 @@ bool pastesPicture(const QMimeData* data) {
 
 } // namespace
 
-void FormE::buildThirdTab(QWidget* page) {
+void AdditivesWindow::buildThirdTab(QWidget* page) {
     m_ingredientsEdit =
         placeControl<QPlainTextEdit>(page, QStringLiteral("TextSostav"), 0, 0, 6825, 1785);
     m_ingredientsEdit->setPlaceholderText(Hint);
     m_ingredientsEdit->setAccessibleName(QStringLiteral("Состав продукта"));
     m_ingredientsEdit->setTabChangesFocus(true);
-    connect(m_ingredientsEdit, &QPlainTextEdit::textChanged, this, &FormE::analyseIngredients);
+    connect(m_ingredientsEdit, &QPlainTextEdit::textChanged, this,
+            &AdditivesWindow::analyseIngredients);
     // Drops, Ctrl+V and the context menu reach the field's viewport first.
     m_ingredientsEdit->installEventFilter(this);
     m_ingredientsEdit->viewport()->installEventFilter(this);
@@ -72,10 +73,10 @@ void FormE::buildThirdTab(QWidget* page) {
     m_ingredientsList->setColumnWidth(CodeColumn, twips::size(900, 0).width());
     m_ingredientsList->setColumnWidth(NameColumn, twips::size(2100, 0).width());
     m_ingredientsList->setColumnWidth(GroupColumn, twips::size(1900, 0).width());
-    connect(m_ingredientsList, &QTreeWidget::itemActivated, this, &FormE::decodeFromList);
+    connect(m_ingredientsList, &QTreeWidget::itemActivated, this, &AdditivesWindow::decodeFromList);
 
     m_reading = new barcodes::PictureFromUser(reader::TextRequest, lcAdditives(), this);
-    connect(m_reading, &barcodes::PictureFromUser::finished, this, &FormE::onPictureRead);
+    connect(m_reading, &barcodes::PictureFromUser::finished, this, &AdditivesWindow::onPictureRead);
     connect(m_reading, &barcodes::PictureFromUser::runningChanged, this, [this](bool running) {
         // The field waits for the text: no typing that the answer would overwrite.
         m_ingredientsEdit->setReadOnly(running);
@@ -83,11 +84,11 @@ void FormE::buildThirdTab(QWidget* page) {
     });
 }
 
-bool FormE::ingredientsPageShown() const {
+bool AdditivesWindow::ingredientsPageShown() const {
     return m_tabs->current() == 2;
 }
 
-void FormE::analyseIngredients() {
+void AdditivesWindow::analyseIngredients() {
     m_ingredients = AnalyseIngredients(m_ingredientsEdit->toPlainText());
     m_ingredientsSummary->setText(IngredientsSummary(m_ingredients));
 
@@ -119,7 +120,7 @@ void FormE::analyseIngredients() {
     enablePrint();
 }
 
-void FormE::decodeFromList(QTreeWidgetItem* item) {
+void AdditivesWindow::decodeFromList(QTreeWidgetItem* item) {
     if (!item)
         return;
     const QString code = item->data(CodeColumn, Qt::UserRole).toString();
@@ -128,11 +129,11 @@ void FormE::decodeFromList(QTreeWidgetItem* item) {
     showLookup(code);
 }
 
-bool FormE::isReadingPicture() const {
+bool AdditivesWindow::isReadingPicture() const {
     return m_reading && m_reading->isRunning();
 }
 
-void FormE::keyPressEvent(QKeyEvent* event) {
+void AdditivesWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && isReadingPicture()) {
         m_reading->cancel();
         return;
@@ -145,7 +146,7 @@ void FormE::keyPressEvent(QKeyEvent* event) {
     SectionWindow::keyPressEvent(event);
 }
 
-void FormE::dragEnterEvent(QDragEnterEvent* event) {
+void AdditivesWindow::dragEnterEvent(QDragEnterEvent* event) {
     // Refused at the cursor when there is nothing to read.
     if (ingredientsPageShown() && carriesPicture(event->mimeData()))
         event->acceptProposedAction();
@@ -153,14 +154,14 @@ void FormE::dragEnterEvent(QDragEnterEvent* event) {
         event->ignore();
 }
 
-void FormE::dragMoveEvent(QDragMoveEvent* event) {
+void AdditivesWindow::dragMoveEvent(QDragMoveEvent* event) {
     if (ingredientsPageShown() && carriesPicture(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
-void FormE::dropEvent(QDropEvent* event) {
+void AdditivesWindow::dropEvent(QDropEvent* event) {
     if (!ingredientsPageShown() || !carriesPicture(event->mimeData())) {
         event->ignore();
         return;
@@ -172,7 +173,7 @@ void FormE::dropEvent(QDropEvent* event) {
         this, [this, source] { m_reading->read(source); }, Qt::QueuedConnection);
 }
 
-bool FormE::eventFilter(QObject* watched, QEvent* event) {
+bool AdditivesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!m_ingredientsEdit ||
         (watched != m_ingredientsEdit && watched != m_ingredientsEdit->viewport()))
         return SectionWindow::eventFilter(watched, event);
@@ -213,7 +214,7 @@ bool FormE::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void FormE::showIngredientsMenu(const QPoint& pos) {
+void AdditivesWindow::showIngredientsMenu(const QPoint& pos) {
     const std::unique_ptr<QMenu> menu(m_ingredientsEdit->createStandardContextMenu(pos));
     if (barcodes::PictureFromUser::chooseExtraEntry(
             *menu, QStringLiteral("Открыть фото состава…"), !isReadingPicture(),
@@ -221,11 +222,11 @@ void FormE::showIngredientsMenu(const QPoint& pos) {
         openLabelPhoto();
 }
 
-void FormE::openLabelPhoto() {
+void AdditivesWindow::openLabelPhoto() {
     m_reading->askAndRead(QStringLiteral("Открыть фото состава"), window());
 }
 
-void FormE::onPictureRead(const reader::Answer& answer) {
+void AdditivesWindow::onPictureRead(const reader::Answer& answer) {
     const std::optional<QString> text = reader::TextFrom(answer);
     if (!text || text->trimmed().isEmpty()) {
         if (answer.answered && !answer.words.isEmpty())

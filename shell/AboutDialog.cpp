@@ -1,4 +1,4 @@
-#include "shell/FormAbout.h"
+#include "shell/AboutDialog.h"
 
 #include "controls/Colors.h"
 #include "controls/DefaultButton.h"
@@ -35,7 +35,7 @@ QLabel* placeText(QWidget* parent, const QString& name, const QString& text, boo
 
 } // namespace
 
-FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -58,7 +58,7 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent) {
     showBuildInfo();
 }
 
-void FormAbout::createControls() {
+void AboutDialog::createControls() {
     placeSvgImage(this, QStringLiteral("Image1"), headerBarArtwork(), 990, -15, 5475, 345);
     placeText(this, QStringLiteral("Label1"), QStringLiteral("О программе \"Orvel Marquetrix\""),
               true, 1050, 30, 3870, 255);
@@ -103,7 +103,7 @@ void FormAbout::createControls() {
         m_links[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         connect(m_links[i], &LinkLabel::mouseDown, this, [this, i] { onLinkPressed(i); });
         connect(m_links[i], &LinkLabel::mouseMoved, this, [this, i] { onLinkHovered(i); });
-        connect(m_links[i], &LinkLabel::mouseUp, this, &FormAbout::resetLinks);
+        connect(m_links[i], &LinkLabel::mouseUp, this, &AboutDialog::resetLinks);
     }
 
     m_okButton = placeControl<XPButton>(this, QStringLiteral("Command2"), 4695, 3630, 1470, 390);
@@ -121,23 +121,23 @@ void FormAbout::createControls() {
         w->installEventFilter(this);
 }
 
-void FormAbout::showBuildInfo() {
+void AboutDialog::showBuildInfo() {
     m_version->setText(core::version());
     m_version->setAccessibleName(m_version->text().trimmed());
     m_author->setText(QString::fromUtf8(buildinfo::AuthorLine));
 }
 
-void FormAbout::resetLinks() {
+void AboutDialog::resetLinks() {
     for (LinkLabel* link : m_links)
         link->setLook(LinkBlue, false);
 }
 
-void FormAbout::onLinkPressed(int index) {
+void AboutDialog::onLinkPressed(int index) {
     m_links[index]->setLook(toQColor(syscolor::Highlight), m_links[index]->underlined());
     shellopen::open(m_links[index]->toolTip());
 }
 
-void FormAbout::onLinkHovered(int index) {
+void AboutDialog::onLinkHovered(int index) {
     for (int i = 0; i < int(m_links.size()); ++i) {
         if (i != index)
             m_links[i]->setLook(LinkBlue, false);
@@ -145,7 +145,7 @@ void FormAbout::onLinkHovered(int index) {
     m_links[index]->setLook(LinkRed, true);
 }
 
-bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         close();
@@ -154,17 +154,17 @@ bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FormAbout::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
     if (!pressDefaultOnEnter(event, m_okButton))
         QDialog::keyPressEvent(event);
 }
 
-void FormAbout::mouseMoveEvent(QMouseEvent* event) {
+void AboutDialog::mouseMoveEvent(QMouseEvent* event) {
     resetLinks();
     QDialog::mouseMoveEvent(event);
 }
 
-void FormAbout::paintEvent(QPaintEvent*) {
+void AboutDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawPixmap(rect(), m_background);

@@ -10,11 +10,11 @@ class XPButton;
 
 // The About window: version, author line, a notice on the materials and two live links (the
 // web site and the support e-mail), each opening the target held in its tool tip.
-class FormAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     // Builds the window and shows the version and the author line.
-    explicit FormAbout(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     // Every link blue and not underlined.
     void resetLinks();

@@ -29,13 +29,13 @@ struct Answer;
 // The food-additive section: decoding one E-code on the first tab, the category lists on
 // the second, the additives of an ingredient list on the third. Nothing of it outlives the
 // window. The second and third pages' controls are made when the page is first shown.
-class FormE : public SectionWindow, public printing::Printout {
+class AdditivesWindow : public SectionWindow, public printing::Printout {
     Q_OBJECT
     // True while a photo of a label is being read (in the reader process); Escape stops it.
     Q_PROPERTY(bool readingPicture READ isReadingPicture NOTIFY readingPictureChanged)
 public:
-    explicit FormE(QWidget* parent = nullptr);
-    ~FormE() override;
+    explicit AdditivesWindow(QWidget* parent = nullptr);
+    ~AdditivesWindow() override;
 
     printing::Printout* printout() override { return this; }
     void loadContent() override;
@@ -65,7 +65,7 @@ private:
     void showLookup(const QString& typed);
     void showCategory();
 
-    // Third tab (FormEIngredients.cpp).
+    // Third tab (AdditivesWindowIngredients.cpp).
     void buildThirdTab(QWidget* page);
     bool ingredientsPageShown() const;
     void analyseIngredients();

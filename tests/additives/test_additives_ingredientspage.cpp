@@ -22,8 +22,8 @@ namespace {
 const QColor DarkRed(192, 0, 0);
 const QColor DarkBlue(0, 0, 192);
 
-struct SostavFixture : AdditivesFixture {
-    SostavFixture() { gui::click(child<XPButton>("TabButton(2)")); }
+struct IngredientsPageFixture : AdditivesFixture {
+    IngredientsPageFixture() { gui::click(child<XPButton>("TabButton(2)")); }
 
     QPlainTextEdit* field() const { return child<QPlainTextEdit>("TextSostav"); }
     QTreeWidget* table() const { return child<QTreeWidget>("ListSostav"); }
@@ -65,7 +65,7 @@ const QStringList LabelCodes{"E330", "E211", "E202", "E120", "E951", "E440"};
 
 using namespace pictureinput;
 
-class TestAdditivesSostav : public QObject {
+class TestAdditivesIngredientsPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void cleanupTestCase() { reader::SetReaderProgram(QString()); }
 
     void designState() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QCOMPARE(f.child<XPButton>("TabButton(2)")->Caption(), QStringLiteral("Разбор состава"));
         QCOMPARE(f.child<XPButton>("TabButton(2)")->size(),
                  f.child<XPButton>("TabButton(1)")->size());
@@ -93,7 +93,7 @@ private Q_SLOTS:
     }
 
     void typingUpdatesTheList() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("Состав: вода, лимонная кислота"));
         QCOMPARE(f.rows(), QStringList{"E330|лимонная кислота|Антиоксиданты|Безопасен"});
         QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 1"));
@@ -108,7 +108,7 @@ private Q_SLOTS:
     }
 
     void rowsColouredAsWarnings() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("E330, E211, E121"));
         const QTreeWidget* table = f.table();
         QCOMPARE(table->topLevelItem(0)->foreground(3).color(), DarkBlue);
@@ -121,7 +121,7 @@ private Q_SLOTS:
     }
 
     void pastingText() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QGuiApplication::clipboard()->setText(
             QStringLiteral("Состав: сахар, глутамат натрия,\nаскорбиновая кислота"));
         f.field()->setFocus();
@@ -132,7 +132,7 @@ private Q_SLOTS:
     }
 
     void pastingAMegabyte() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QString text;
         while (text.size() < 1'000'000)
             text += QStringLiteral("сахар, лимонная кислота, E211, вода,\n");
@@ -144,7 +144,7 @@ private Q_SLOTS:
     }
 
     void binaryGarbage() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QByteArray bytes(4096, '\0');
         for (int i = 0; i < bytes.size(); ++i)
             bytes[i] = char((i * 7919) % 256);
@@ -162,7 +162,7 @@ private Q_SLOTS:
     }
     void rowDecodesOnTheFirstPage() {
         QFETCH(bool, byEnter);
-        SostavFixture f;
+        IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("лимонная кислота, бензоат натрия"));
         QTreeWidget* table = f.table();
         const QRect second = table->visualItemRect(table->topLevelItem(1));
@@ -182,7 +182,7 @@ private Q_SLOTS:
     }
 
     void printout() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("Состав: вода, E330, E121"));
         printing::RecordingSurface surface;
         f.form.ToPrinter(surface);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         // A pasted list of 90 lines naming 90 codes, on pages of 6,000 twips: the text and then
         // the table go on page after page, the table under its header again, nothing below a
         // page's printable area and nothing lost.
-        SostavFixture f;
+        IngredientsPageFixture f;
         QStringList lines;
         QStringList codes;
         for (int number = 100; number < 190; ++number) {
@@ -274,11 +274,11 @@ private Q_SLOTS:
     }
 
     void droppedPhotoIsRead() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(
             writeFile(m_dir, "label.png", labels::encoded(labels::draw({}), "PNG")))});
-        QSignalSpy changes(&f.form, &FormE::readingPictureChanged);
+        QSignalSpy changes(&f.form, &AdditivesWindow::readingPictureChanged);
         QVERIFY(dragAndDrop(f.field()->viewport(), &data));
         QVERIFY(f.form.isReadingPicture());
         QVERIFY(f.field()->isReadOnly());
@@ -292,7 +292,7 @@ private Q_SLOTS:
     }
 
     void pastedPhotoIsRead() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QGuiApplication::clipboard()->setImage(labels::draw({}));
         f.field()->setFocus();
         QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
@@ -301,7 +301,7 @@ private Q_SLOTS:
     }
 
     void photoFromTheContextMenu() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         const QString photo =
             writeFile(m_dir, "menu.jpg", labels::encoded(labels::draw({}), "JPEG", 90));
         QList<filedialog::OpenRequest> dialogs;
@@ -315,7 +315,7 @@ private Q_SLOTS:
     }
 
     void pictureWithoutText() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("E330"));
         QImage blank(800, 600, QImage::Format_RGB32);
         blank.fill(Qt::white);
@@ -333,7 +333,7 @@ private Q_SLOTS:
     }
 
     void corruptPicture() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(
             writeFile(m_dir, "cut.png", labels::encoded(labels::draw({}), "PNG").left(2000)))});
@@ -345,7 +345,7 @@ private Q_SLOTS:
     }
 
     void escapeStopsTheReading() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QGuiApplication::clipboard()->setImage(labels::draw({}));
         f.field()->setFocus();
         QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
@@ -361,7 +361,7 @@ private Q_SLOTS:
     }
 
     void closingStopsTheReading() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         QGuiApplication::clipboard()->setImage(labels::draw({}));
         f.field()->setFocus();
         QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
@@ -371,7 +371,7 @@ private Q_SLOTS:
     }
 
     void otherPagesTakeNoPhoto() {
-        SostavFixture f;
+        IngredientsPageFixture f;
         f.pressTab(0);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(
@@ -384,5 +384,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_MAIN(TestAdditivesSostav)
-#include "test_additives_sostav.moc"
+QTEST_MAIN(TestAdditivesIngredientsPage)
+#include "test_additives_ingredientspage.moc"

@@ -1,4 +1,4 @@
-#include "caresymbols/FormStir.h"
+#include "caresymbols/CareSymbolsWindow.h"
 
 #include "caresymbols/CareCatalogue.h"
 #include "caresymbols/CarePrintout.h"
@@ -25,7 +25,7 @@ constexpr int Gap = 15;
 
 } // namespace
 
-FormStir::FormStir(QWidget* parent) : SectionWindow(parent) {
+CareSymbolsWindow::CareSymbolsWindow(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormStir"));
     resize(twips::size(7020, 5625));
 
@@ -50,7 +50,7 @@ FormStir::FormStir(QWidget* parent) : SectionWindow(parent) {
 }
 
 // Makes the symbol buttons, then shows the first symbol.
-void FormStir::loadContent() {
+void CareSymbolsWindow::loadContent() {
     makeSymbolButtons();
     showSymbol(1);
     enablePrint();
@@ -58,7 +58,7 @@ void FormStir::loadContent() {
 
 // Lays the symbols out left to right in rows that fit the panel, each picture centred on its
 // button: copies of the hidden template.
-void FormStir::makeSymbolButtons() {
+void CareSymbolsWindow::makeSymbolButtons() {
     const XPButton* model = m_symbolButtons.front();
     int left = ModelLeft;
     int top = ModelTop;
@@ -86,7 +86,7 @@ void FormStir::makeSymbolButtons() {
         QList<QWidget*>(m_symbolButtons.begin() + 1, m_symbolButtons.end()), this);
 }
 
-void FormStir::showSymbol(int index) {
+void CareSymbolsWindow::showSymbol(int index) {
     m_chosen = index;
     for (qsizetype i = 1; i < m_symbolButtons.size(); ++i)
         m_symbolButtons[i]->setIsPressed(false);
@@ -99,6 +99,6 @@ void FormStir::showSymbol(int index) {
         m_keyboard->setStop(m_symbolButtons[index]);
 }
 
-void FormStir::ToPrinter(printing::PrintSurface& printer) {
+void CareSymbolsWindow::ToPrinter(printing::PrintSurface& printer) {
     PrintCatalogue(printer, Catalogue);
 }

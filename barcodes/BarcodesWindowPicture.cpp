@@ -4,8 +4,8 @@
 // decoded and read in the reader process (marquetrix-reader); the window stays usable
 // meanwhile and Escape stops the reading.
 #include "barcodes/BarcodePicture.h"
+#include "barcodes/BarcodesWindow.h"
 #include "barcodes/DroppedPicture.h"
-#include "barcodes/FormEAN.h"
 #include "barcodes/Logging.h"
 #include "barcodes/PictureFromUser.h"
 #include "controls/MessageBox.h"
@@ -39,13 +39,14 @@ bool carriesPicture(const QMimeData* data) {
 
 } // namespace
 
-FormEAN::~FormEAN() = default;
+BarcodesWindow::~BarcodesWindow() = default;
 
-void FormEAN::setupPictureInput() {
+void BarcodesWindow::setupPictureInput() {
     setAcceptDrops(true);
     m_reading = new PictureFromUser(reader::BarcodeRequest, lcBarcodes(), this);
-    connect(m_reading, &PictureFromUser::finished, this, &FormEAN::onPictureRead);
-    connect(m_reading, &PictureFromUser::runningChanged, this, &FormEAN::readingPictureChanged);
+    connect(m_reading, &PictureFromUser::finished, this, &BarcodesWindow::onPictureRead);
+    connect(m_reading, &PictureFromUser::runningChanged, this,
+            &BarcodesWindow::readingPictureChanged);
     // The field's own menu, with one entry more.
     m_codeEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_codeEdit, &QWidget::customContextMenuRequested, this,
@@ -62,13 +63,13 @@ void FormEAN::setupPictureInput() {
         control->installEventFilter(this);
 }
 
-bool FormEAN::isReadingPicture() const {
+bool BarcodesWindow::isReadingPicture() const {
     return m_reading && m_reading->isRunning();
 }
 
 // Ctrl+V that no control took for itself. A shortcut would also take the key hint off every
 // text field's context menu. Escape stops a reading.
-void FormEAN::keyPressEvent(QKeyEvent* event) {
+void BarcodesWindow::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && decodingPageShown()) {
         pastePicture();
         return;
@@ -80,17 +81,17 @@ void FormEAN::keyPressEvent(QKeyEvent* event) {
     SectionWindow::keyPressEvent(event);
 }
 
-bool FormEAN::decodingPageShown() const {
+bool BarcodesWindow::decodingPageShown() const {
     return m_tabs->current() == 0;
 }
 
-void FormEAN::dragEnterEvent(QDragEnterEvent* event) {
+void BarcodesWindow::dragEnterEvent(QDragEnterEvent* event) {
     dragMoveEvent(event);
 }
 
 // Refused at the cursor when there is nothing to read; a picture that will be taken lights up
 // the picture box.
-void FormEAN::dragMoveEvent(QDragMoveEvent* event) {
+void BarcodesWindow::dragMoveEvent(QDragMoveEvent* event) {
     const bool taken = decodingPageShown() && carriesPicture(event->mimeData());
     if (taken)
         event->acceptProposedAction();
@@ -99,12 +100,12 @@ void FormEAN::dragMoveEvent(QDragMoveEvent* event) {
     m_decodedPicture->setDropHighlighted(taken);
 }
 
-void FormEAN::dragLeaveEvent(QDragLeaveEvent* event) {
+void BarcodesWindow::dragLeaveEvent(QDragLeaveEvent* event) {
     m_decodedPicture->setDropHighlighted(false);
     SectionWindow::dragLeaveEvent(event);
 }
 
-void FormEAN::dropEvent(QDropEvent* event) {
+void BarcodesWindow::dropEvent(QDropEvent* event) {
     m_decodedPicture->setDropHighlighted(false);
     if (!decodingPageShown() || !carriesPicture(event->mimeData())) {
         event->ignore();
@@ -118,7 +119,7 @@ void FormEAN::dropEvent(QDropEvent* event) {
         this, [this, source] { m_reading->read(source); }, Qt::QueuedConnection);
 }
 
-bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
+bool BarcodesWindow::pictureEvent(QObject* watched, QEvent* event) {
     if (!decodingPageShown())
         return false;
     switch (event->type()) {
@@ -152,14 +153,14 @@ bool FormEAN::pictureEvent(QObject* watched, QEvent* event) {
     }
 }
 
-void FormEAN::showCodeContextMenu(const QPoint& pos) {
+void BarcodesWindow::showCodeContextMenu(const QPoint& pos) {
     const std::unique_ptr<QMenu> menu(m_codeEdit->createStandardContextMenu());
     if (PictureFromUser::chooseExtraEntry(*menu, QStringLiteral("Открыть картинку…"), true,
                                           m_codeEdit->mapToGlobal(pos)))
         openPicture();
 }
 
-void FormEAN::showPictureContextMenu(const QPoint& pos) {
+void BarcodesWindow::showPictureContextMenu(const QPoint& pos) {
     QMenu menu;
     QAction* paste = menu.addAction(QStringLiteral("Вставить картинку"));
     QAction* open = menu.addAction(QStringLiteral("Открыть картинку…"));
@@ -170,16 +171,16 @@ void FormEAN::showPictureContextMenu(const QPoint& pos) {
         openPicture();
 }
 
-void FormEAN::openPicture() {
+void BarcodesWindow::openPicture() {
     m_reading->askAndRead(QStringLiteral("Открыть картинку"), window());
 }
 
-void FormEAN::pastePicture() {
+void BarcodesWindow::pastePicture() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     m_reading->read(data && HasPicture(*data) ? PictureFrom(*data) : reader::PictureSource());
 }
 
-void FormEAN::onPictureRead(const reader::Answer& answer) {
+void BarcodesWindow::onPictureRead(const reader::Answer& answer) {
     const std::optional<FoundCode> found = reader::CodeFrom(answer);
     if (!found) {
         if (answer.answered && !answer.words.isEmpty())

@@ -17,12 +17,12 @@ class XPButton;
 
 // The main window: a menu pane with one button per section, a content pane holding the one
 // active section window, the print and About buttons and the error-report link.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // Builds the window and runs its load: the remembered section is opened at once.
-    explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The section switch, also the click handler of the menu buttons. A number that names no
     // section of the table empties the content pane.

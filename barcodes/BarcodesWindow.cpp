@@ -1,4 +1,4 @@
-#include "barcodes/FormEAN.h"
+#include "barcodes/BarcodesWindow.h"
 
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BarcodePrintout.h"
@@ -50,7 +50,7 @@ XPButton* saveButton(QWidget* parent, const QString& name, int l, int t) {
 
 } // namespace
 
-FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
+BarcodesWindow::BarcodesWindow(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormEAN"));
     resize(twips::size(7125, 5865));
     createFrame();
@@ -59,7 +59,7 @@ FormEAN::FormEAN(QWidget* parent) : SectionWindow(parent) {
     setupPictureInput();
 }
 
-void FormEAN::createFrame() {
+void BarcodesWindow::createFrame() {
     m_tabs = new TabStrip(this, 0, 7830);
     m_tabs->addTab(QStringLiteral("Расшифровка кода"), {60, 60, 1950, 375}, {120, 600, 6870, 5175});
     m_tabs->addTab(QStringLiteral("Генерирование кода"), {1995, 60, 1980, 375},
@@ -77,7 +77,7 @@ void FormEAN::createFrame() {
     placeControl<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255)->hide();
 }
 
-void FormEAN::createDecodingPage() {
+void BarcodesWindow::createDecodingPage() {
     QWidget* page = m_tabs->page(0);
     m_codeCaption = placeLabel(page, QStringLiteral("Label1"),
                                QStringLiteral("Введите 13 цифр кода EAN-13:"), 90, 120, 2550, 240);
@@ -132,7 +132,7 @@ void FormEAN::createDecodingPage() {
                                  4620, 1155, 210);
 }
 
-void FormEAN::createGenerationPage() {
+void BarcodesWindow::createGenerationPage() {
     QWidget* page = m_tabs->page(1);
     m_rangeCaption =
         placeLabel(page, QStringLiteral("Label9"), QStringLiteral("Диапазон:"), 75, 165, 1005, 255);
@@ -201,7 +201,7 @@ void FormEAN::createGenerationPage() {
     setTextColor(m_warningTitle, colors::DarkRed);
 }
 
-void FormEAN::loadContent() {
+void BarcodesWindow::loadContent() {
     for (BarcodeType type : AllTypes)
         m_typeCombo->addItem(TypeName(type), QVariant::fromValue(type));
     m_typeCombo->setCurrentIndex(0);
@@ -211,22 +211,22 @@ void FormEAN::loadContent() {
     fillRangeCombo();
 }
 
-BarcodeType FormEAN::selectedType() const {
+BarcodeType BarcodesWindow::selectedType() const {
     return m_typeCombo->currentData().value<BarcodeType>();
 }
 
-bool FormEAN::licenceChosen() const {
+bool BarcodesWindow::licenceChosen() const {
     return m_licenceCombo->currentIndex() == 1;
 }
 
-void FormEAN::limitCodeLength(int count) {
+void BarcodesWindow::limitCodeLength(int count) {
     m_codeDigits = count;
     // Like the classic MaxLength: typing stops at the limit, text already there stays.
     const int limit = count > 0 ? count : 32767;
     m_codeEdit->setMaxLength(std::max(limit, int(m_codeEdit->text().size())));
 }
 
-void FormEAN::onTypeChosen() {
+void BarcodesWindow::onTypeChosen() {
     const BarcodeType type = selectedType();
     m_table = &PrefixTable(type);
     limitCodeLength(DigitCount(type));
@@ -251,7 +251,7 @@ void FormEAN::onTypeChosen() {
     onPrefixChosen();
 }
 
-void FormEAN::decode() {
+void BarcodesWindow::decode() {
     const BarcodeType type = selectedType();
     limitCodeLength(DigitCount(type));
     const DecodeResult result = Decode(type, m_codeEdit->text(), licenceChosen(), *m_table);
@@ -266,7 +266,7 @@ void FormEAN::decode() {
     m_saveDecodedButton->setEnabled(true);
 }
 
-void FormEAN::showDecoded(const DecodeResult& result) {
+void BarcodesWindow::showDecoded(const DecodeResult& result) {
     m_decodedPicture->draw(DrawingOf(result));
     const OleColor grey = fromQColor(palette().color(QPalette::Disabled, QPalette::WindowText));
     const std::array<QString, 3> texts{result.country, result.maker, result.product};
@@ -278,7 +278,7 @@ void FormEAN::showDecoded(const DecodeResult& result) {
     setTextColor(m_resultValues[3], result.genuine ? colors::DarkBlue : colors::DarkRed);
 }
 
-void FormEAN::fillRangeCombo() {
+void BarcodesWindow::fillRangeCombo() {
     m_rangeCombo->clear();
     // The name is shown; the row number rides along as item data.
     for (int row : RangeOrder(*m_table))
@@ -287,7 +287,7 @@ void FormEAN::fillRangeCombo() {
     onRangeChosen();
 }
 
-void FormEAN::onRangeChosen() {
+void BarcodesWindow::onRangeChosen() {
     // Before the list is filled there is no row, and the prefix list stays empty.
     const int row =
         m_rangeCombo->currentData().isValid() ? m_rangeCombo->currentData().toInt() : -1;
@@ -295,21 +295,21 @@ void FormEAN::onRangeChosen() {
     m_tabs->page(1)->update();
 }
 
-void FormEAN::fillPrefixCombo(int row) {
+void BarcodesWindow::fillPrefixCombo(int row) {
     m_prefixCombo->clear();
     m_prefixCombo->addItems(RangePrefixes(*m_table, row));
     m_prefixCombo->setCurrentIndex(0);
     onPrefixChosen();
 }
 
-void FormEAN::onPrefixChosen() {
+void BarcodesWindow::onPrefixChosen() {
     const int makerLength = MakerLength(selectedType(), m_prefixCombo->currentText());
     m_makerEdit->setMaxLength(makerLength); // also cuts the text to that length
     m_makerDigitsLabel->setText(QStringLiteral("( ") + QString::number(makerLength) +
                                 QStringLiteral(" цифр )"));
 }
 
-void FormEAN::generate() {
+void BarcodesWindow::generate() {
     const BarcodeType type = selectedType();
     const ComposeResult result =
         Compose(type, m_prefixCombo->currentText(), m_makerEdit->text(), m_productEdit->text());
@@ -326,15 +326,15 @@ void FormEAN::generate() {
     m_saveComposedButton->setEnabled(true);
 }
 
-void FormEAN::saveComposedPicture() {
+void BarcodesWindow::saveComposedPicture() {
     SavePicture(window(), m_composed ? m_composed->digits : QString(), m_composedPicture->image());
 }
 
-void FormEAN::saveDecodedPicture() {
+void BarcodesWindow::saveDecodedPicture() {
     SavePicture(window(), m_codeEdit->text(), m_decodedPicture->image());
 }
 
-bool FormEAN::eventFilter(QObject* watched, QEvent* event) {
+bool BarcodesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (pictureEvent(watched, event))
         return true;
     if ((watched == m_codeEdit || watched == m_licenceCombo) && event->type() == QEvent::KeyPress) {
@@ -347,7 +347,7 @@ bool FormEAN::eventFilter(QObject* watched, QEvent* event) {
     return SectionWindow::eventFilter(watched, event);
 }
 
-void FormEAN::ToPrinter(printing::PrintSurface& printer) {
+void BarcodesWindow::ToPrinter(printing::PrintSurface& printer) {
     // The page's own visibility, not the window's: the window may stand outside a screen.
     if (!m_tabs->page(0)->isHidden())
         PrintDecoding(printer, selectedType(), m_decoded);

@@ -11,10 +11,10 @@ class QPlainTextEdit;
 
 // The pictogram section: a strip of the 44 pictures; the chosen one is shown enlarged with its
 // title, group and description, and is what the section prints.
-class FormPIC : public SectionWindow, public printing::Printout {
+class PictogramsWindow : public SectionWindow, public printing::Printout {
     Q_OBJECT
 public:
-    explicit FormPIC(QWidget* parent = nullptr);
+    explicit PictogramsWindow(QWidget* parent = nullptr);
 
     printing::Printout* printout() override { return this; }
     // The pictogram shown, from the catalogue, not from the controls.

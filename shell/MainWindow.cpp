@@ -1,4 +1,4 @@
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
@@ -13,9 +13,9 @@
 #include "printing/PrintDialog.h"
 #include "printing/PrintInfo.h"
 #include "printing/Printout.h"
+#include "shell/AboutDialog.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorReport.h"
-#include "shell/FormAbout.h"
 #include "shell/Settings.h"
 
 #include <QAccessibleWidget>
@@ -50,7 +50,7 @@ QLabel* placeTitle(QWidget* parent, const QString& name, const QString& text, in
 // The main window is a window to assistive tools (a plain widget would be a filler), named by
 // its title.
 QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object) {
-    if (className == QLatin1String("Form1") && object && object->isWidgetType())
+    if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
@@ -66,7 +66,7 @@ XPButton* placeButton(QWidget* parent, const QString& name, const QString& capti
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     static const bool accessible = (QAccessible::installFactory(accessibleMainWindow), true);
     Q_UNUSED(accessible);
     // Initialize: the common controls need no registration with Qt.
@@ -90,9 +90,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     openLastSection();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::createControls() {
+void MainWindow::createControls() {
     // Pictures at the screen's pixel density, so nothing is enlarged on a dense screen.
     const qreal ratio = devicePixelRatioF();
 
@@ -116,7 +116,7 @@ void Form1::createControls() {
     // Disabled from the start: a stored -1 equals the initial section number, so that switch
     // stops before it disables the button, and there is nothing to print.
     m_printButton->setEnabled(false);
-    connect(m_printButton, &XPButton::Click, this, &Form1::openPrintDialog);
+    connect(m_printButton, &XPButton::Click, this, &MainWindow::openPrintDialog);
 
     m_aboutButton = placeButton(this, QStringLiteral("XPButton2"),
                                 QStringLiteral("    О программе"), 8445, 75, 1530, 375);
@@ -158,7 +158,7 @@ void Form1::createControls() {
         placeControl<LinkLabel>(m_menuPane, QStringLiteral("Mail(0)"), 105, 5880, 2400, 270);
     m_reportLink->setText(QStringLiteral("Сообщить об ошибке"));
     m_reportLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    connect(m_reportLink, &LinkLabel::clicked, this, &Form1::reportError);
+    connect(m_reportLink, &LinkLabel::clicked, this, &MainWindow::reportError);
 
     m_contentPane = placeControl<QWidget>(this, QStringLiteral("Picture2"), 2850, 960, 7125, 5865);
     setBackColor(m_contentPane, colors::White);
@@ -171,7 +171,7 @@ void Form1::createControls() {
     m_printButton->lower();
 }
 
-void Form1::openLastSection() {
+void MainWindow::openLastSection() {
     m_appName = QStringLiteral("Orvel_Programming");
     m_sectionName = QStringLiteral("Marquetrix");
     setWindowTitle(DesignCaption + QLatin1Char(' ') + core::version());
@@ -182,30 +182,30 @@ void Form1::openLastSection() {
     showSection(toSectionNumber(stored));
 }
 
-void Form1::closeWindow() {
+void MainWindow::closeWindow() {
     settings::SaveSetting(m_appName, m_sectionName, QStringLiteral("LastMod"),
                           QString::number(m_lastShownSection));
     if (m_activeSection && m_activeSection->isVisible())
         unloadActiveSection();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     closeWindow();
     event->accept();
 }
 
-void Form1::enableAllSections() {
+void MainWindow::enableAllSections() {
     for (XPButton* b : m_sectionButtons)
         b->setEnabled(true);
     m_sectionTitle->setText(QString());
 }
 
-void Form1::unloadActiveSection() {
+void MainWindow::unloadActiveSection() {
     delete m_activeSection.data();
     m_activeSection = nullptr;
 }
 
-void Form1::showSection(short index) {
+void MainWindow::showSection(short index) {
     if (index == m_currentSection)
         return;
     m_printButton->setEnabled(false);
@@ -255,7 +255,7 @@ void Form1::showSection(short index) {
     m_lastShownSection = index;
 }
 
-void Form1::focusActiveSection(Qt::FocusReason reason) {
+void MainWindow::focusActiveSection(Qt::FocusReason reason) {
     if (!m_activeSection)
         return;
     QWidget* target = m_activeSection->focusWidget();
@@ -281,37 +281,37 @@ void Form1::focusActiveSection(Qt::FocusReason reason) {
     (target ? target : m_activeSection.data())->setFocus(reason);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         (watched == m_contentHeader || watched == m_sectionTitle))
         focusActiveSection(Qt::MouseFocusReason);
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     m_background->render(&p, QRectF(rect()));
 }
 
-void Form1::showAbout() {
-    FormAbout about(this);
+void MainWindow::showAbout() {
+    AboutDialog about(this);
     about.exec();
 }
 
-void Form1::openPrintDialog() {
+void MainWindow::openPrintDialog() {
     PrintDialog dialog([this] { printActiveSection(); }, this);
     dialog.exec();
 }
 
-QImage Form1::printLogo() const {
+QImage MainWindow::printLogo() const {
     // At its 260 x 36 pixels; never shown.
     return artwork::render(QStringLiteral("logo.svg"), 260, 36).toImage();
 }
 
-void Form1::printActiveSection() {
+void MainWindow::printActiveSection() {
     printing::PrintInfo(printLogo(), m_activeSection ? m_activeSection->printout() : nullptr, this);
 }
 
-void Form1::reportError() {
+void MainWindow::reportError() {
     ErrorReport(this);
 }

@@ -21,11 +21,11 @@ struct CodePage;
 // The telephone section: city codes and country codes on two pages, each sorted by the
 // chosen column, with a quick search that selects the first row beginning with the typed
 // text. The tables are read where they lie in the program; nothing is written. Prints nothing.
-class FormTEL : public SectionWindow {
+class PhoneCodesWindow : public SectionWindow {
     Q_OBJECT
 public:
-    FormTEL(phonecodes::TelState& state, QWidget* parent = nullptr);
-    ~FormTEL() override;
+    PhoneCodesWindow(phonecodes::TelState& state, QWidget* parent = nullptr);
+    ~PhoneCodesWindow() override;
 
     // Fills the countries page; done the first time that page is shown.
     void loadCountries();

@@ -34,13 +34,13 @@ struct Answer;
 
 // The barcode section: a decoding page that judges a typed EAN-13, EAN-8 or UPC-12 code and
 // a generation page that composes a new EAN code; both draw the code and save the drawing.
-class FormEAN : public SectionWindow, public printing::Printout {
+class BarcodesWindow : public SectionWindow, public printing::Printout {
     Q_OBJECT
     // True while a picture is being read (in the reader process); Escape stops it.
     Q_PROPERTY(bool readingPicture READ isReadingPicture NOTIFY readingPictureChanged)
 public:
-    explicit FormEAN(QWidget* parent = nullptr);
-    ~FormEAN() override;
+    explicit BarcodesWindow(QWidget* parent = nullptr);
+    ~BarcodesWindow() override;
 
     bool isReadingPicture() const;
 
@@ -85,7 +85,7 @@ private:
     void limitCodeLength(int count);
 
     // The code read from a picture on the decoding page: dropped, pasted or opened from the
-    // code field's context menu (FormEANPicture.cpp).
+    // code field's context menu (BarcodesWindowPicture.cpp).
     void setupPictureInput();
     bool decodingPageShown() const;
     // Drops of pictures onto the code field and Ctrl+V on the page's controls, before the

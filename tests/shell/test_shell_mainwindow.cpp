@@ -9,7 +9,7 @@
 #include "controls/XPButton.h"
 #include "core/BuildInfo.h"
 #include "core/Version.h"
-#include "shell/Form1.h"
+#include "shell/MainWindow.h"
 #include "shell/Settings.h"
 #include "support/GuiTest.h"
 
@@ -27,26 +27,26 @@ namespace {
 const QString App = QStringLiteral("Orvel_Programming");
 const QString Section = QStringLiteral("Marquetrix");
 
-XPButton* button(Form1& form, const QString& name) {
+XPButton* button(MainWindow& form, const QString& name) {
     auto* b = form.findChild<XPButton*>(name);
     if (!b)
         qWarning("no button %s", qPrintable(name));
     return b;
 }
 
-XPButton* menuButton(Form1& form, int index) {
+XPButton* menuButton(MainWindow& form, int index) {
     return button(form, QStringLiteral("XPButton1(%1)").arg(index));
 }
 
-QString caption(Form1& form) {
+QString caption(MainWindow& form) {
     return form.findChild<QLabel*>(QStringLiteral("Label2"))->text();
 }
 
-QString activeName(const Form1& form) {
+QString activeName(const MainWindow& form) {
     return form.activeSection() ? form.activeSection()->objectName() : QString();
 }
 
-QWidget* contentPane(Form1& form) {
+QWidget* contentPane(MainWindow& form) {
     return form.findChild<QWidget*>(QStringLiteral("Picture2"));
 }
 
@@ -75,12 +75,12 @@ struct Shell : GuiTest {
             qWarning("unexpected open: %s", qPrintable(target));
     }
     // A new main window, shown; the one before is destroyed.
-    Form1* start() { return &open<Form1>(); }
+    MainWindow* start() { return &open<MainWindow>(); }
 };
 
 } // namespace
 
-class TestShellForm1 : public QObject {
+class TestShellMainWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -560,5 +560,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestShellForm1)
-#include "test_shell_form1.moc"
+QTEST_MAIN(TestShellMainWindow)
+#include "test_shell_mainwindow.moc"

@@ -1,4 +1,4 @@
-#include "pictograms/FormPIC.h"
+#include "pictograms/PictogramsWindow.h"
 
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
@@ -62,7 +62,7 @@ QString indexed(const char* name, int index) {
 
 } // namespace
 
-FormPIC::FormPIC(QWidget* parent) : SectionWindow(parent) {
+PictogramsWindow::PictogramsWindow(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormPIC"));
     resize(twips::size(8115, 6285));
 
@@ -106,7 +106,7 @@ FormPIC::FormPIC(QWidget* parent) : SectionWindow(parent) {
     m_description->setAccessibleName(QStringLiteral("Описание"));
 }
 
-void FormPIC::loadContent() {
+void PictogramsWindow::loadContent() {
     m_strip->clear();
     m_catalogue = catalogue();
     for (int a = 1; a <= RowCount; ++a) {
@@ -128,7 +128,7 @@ void FormPIC::loadContent() {
     m_strip->setCurrentRow(0);
 }
 
-void FormPIC::showRow(int row) {
+void PictogramsWindow::showRow(int row) {
     m_shown = row;
     const Pictogram& pictogram = m_catalogue.at(row - 1);
     showPicture();
@@ -140,7 +140,7 @@ void FormPIC::showRow(int row) {
     enablePrint();
 }
 
-void FormPIC::showPicture() {
+void PictogramsWindow::showPicture() {
     if (m_shown == 0)
         return;
     const qreal ratio = m_picture->devicePixelRatioF();
@@ -150,13 +150,13 @@ void FormPIC::showPicture() {
     m_picture->setAccessibleName(m_catalogue.at(m_shown - 1).title);
 }
 
-void FormPIC::showEvent(QShowEvent* event) {
+void PictogramsWindow::showEvent(QShowEvent* event) {
     SectionWindow::showEvent(event);
     // Embedded now: the picture follows the pixel ratio of the screen it stands on.
     showPicture();
 }
 
-void FormPIC::ToPrinter(printing::PrintSurface& printer) {
+void PictogramsWindow::ToPrinter(printing::PrintSurface& printer) {
     if (m_shown > 0)
         PrintPictogram(printer, m_shown, m_catalogue.at(m_shown - 1));
 }

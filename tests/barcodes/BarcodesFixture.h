@@ -1,17 +1,17 @@
 #pragma once
 
-#include "barcodes/FormEAN.h"
+#include "barcodes/BarcodesWindow.h"
 #include "reader/ReaderJob.h"
 #include "support/GuiTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-// FormEAN opened for a test, with the two ways a user fills it; pictures are read by the
+// BarcodesWindow opened for a test, with the two ways a user fills it; pictures are read by the
 // reader this build made.
-struct BarcodeForm : GuiTest {
-    BarcodeForm() { reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER)); }
-    FormEAN& form = open<FormEAN>();
+struct BarcodesFixture : GuiTest {
+    BarcodesFixture() { reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER)); }
+    BarcodesWindow& form = open<BarcodesWindow>();
 
     // Waits while the window reads a picture; false when it still reads after a minute.
     [[nodiscard]] bool waitForPicture() {
