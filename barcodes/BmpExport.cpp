@@ -2,8 +2,8 @@
 
 #include "barcodes/Logging.h"
 #include "controls/FileDialog.h"
-#include "controls/FileErrors.h"
 #include "controls/MessageBox.h"
+#include "core/FileErrors.h"
 
 namespace barcodes {
 
@@ -24,7 +24,7 @@ void SavePicture(QWidget* owner, const QString& code, const QImage& picture) {
     qCWarning(lcBarcodes, "Picture not saved to %s: %s", qUtf8Printable(path),
               qUtf8Printable(qt_error_string(result.error)));
     msgbox::show(QStringLiteral("Ошибка ") + QString::number(result.error) +
-                     QStringLiteral(":\r\n") + fileio::WriteFailureText(path, result.error),
+                     QStringLiteral(":\r\n") + fileio::writeFailureText(path, result.error),
                  msgbox::Buttons::Ok, msgbox::Icon::Critical, msgbox::AppTitle, owner);
 }
 

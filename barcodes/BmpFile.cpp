@@ -1,7 +1,7 @@
 #include "barcodes/BmpFile.h"
 
-#include "controls/ChosenFile.h"
-#include "controls/FileErrors.h"
+#include "core/ChosenFile.h"
+#include "core/FileErrors.h"
 
 #include <QBuffer>
 #include <cerrno>
@@ -10,7 +10,7 @@ namespace barcodes {
 namespace {
 
 WriteResult failure(int error) {
-    return {error, fileio::ReasonText(error)};
+    return {error, fileio::reasonText(error, fileio::Access::Write)};
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "printing/PrintInfo.h"
 
-#include "controls/ChosenFile.h"
 #include "controls/FileDialog.h"
-#include "controls/FileErrors.h"
 #include "controls/MessageBox.h"
+#include "core/ChosenFile.h"
+#include "core/FileErrors.h"
 #include "printing/Logging.h"
 #include "printing/PainterSurface.h"
 #include "printing/PrintSurface.h"
@@ -86,7 +86,7 @@ bool printPdf(const QPrinter& settings, const QString& path, const QImage& logo,
     if (error == 0)
         return true;
     qCWarning(lcPrinting) << "PDF not written to" << path << ":" << qt_error_string(error);
-    msgbox::show(fileio::WriteFailureText(path, error), msgbox::Buttons::Ok,
+    msgbox::show(fileio::writeFailureText(path, error), msgbox::Buttons::Ok,
                  msgbox::Icon::Exclamation, QString(), parent);
     return false;
 }

@@ -5,9 +5,8 @@
 #include "barcodes/PrefixTable.h"
 #include "query/CopiedCode.h"
 #include "query/DigitLines.h"
+#include "query/Input.h"
 #include "query/LineReader.h"
-#include "query/ReadFailure.h"
-#include "query/Streams.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -174,25 +173,13 @@ Status CheckLines(QIODevice& input, std::optional<BarcodeType> type, bool licenc
 Status CheckCodes(const QString& path, std::optional<BarcodeType> type, bool licence, Output& out,
                   CheckStyle style) {
     QFile file;
-    const bool standardInput = path == u"-";
-    if (standardInput && StandardInputClosed()) {
-        Complain(QStringLiteral("не удаётся прочитать стандартный ввод: он закрыт"));
+    if (!OpenInput(file, path, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Usage;
-    }
-    const bool opened = standardInput ? file.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)
-                                      : (file.setFileName(path),
-                                         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    const QString name = standardInput ? QStringLiteral("стандартный ввод") : u'«' + path + u'»';
-    if (!opened) {
-        const QString reason = standardInput ? file.errorString() : ReadFailureReason(path);
-        Complain(QStringLiteral("не удаётся открыть %1: %2").arg(name, reason));
-        return Usage;
-    }
     QString readError;
     const Status status = CheckLines(file, type, licence, out, &readError, style);
     if (!readError.isEmpty()) {
         out.flush();
-        Complain(QStringLiteral("ошибка чтения %1: %2").arg(name, readError));
+        Complain(QStringLiteral("ошибка чтения %1: %2").arg(InputName(path), readError));
     }
     return status;
 }

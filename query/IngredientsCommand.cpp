@@ -1,7 +1,6 @@
 #include "additives/Ingredients.h"
 #include "query/Commands.h"
-#include "query/ReadFailure.h"
-#include "query/Streams.h"
+#include "query/Input.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -27,23 +26,15 @@ QString decodedText(const QByteArray& bytes) {
 // The file's bytes, or for "-" standard input's; nothing, with the reason told, when they
 // cannot be read.
 std::optional<QByteArray> readInput(const QString& path) {
-    const bool standardInput = path == u"-";
-    if (standardInput && StandardInputClosed()) {
-        Complain(QStringLiteral("не удаётся прочитать стандартный ввод: он закрыт"));
-        return std::nullopt;
-    }
     QFile file;
-    const bool opened = standardInput ? file.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)
-                                      : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    const QString name = standardInput ? QStringLiteral("стандартный ввод") : u'«' + path + u'»';
-    if (!opened) {
-        const QString reason = standardInput ? file.errorString() : ReadFailureReason(path);
-        Complain(QStringLiteral("не удаётся открыть %1: %2").arg(name, reason));
+    const bool standardInput = path == u"-";
+    if (!OpenInput(file, path,
+                   standardInput ? QIODevice::ReadOnly | QIODevice::Unbuffered
+                                 : QIODevice::ReadOnly))
         return std::nullopt;
-    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        Complain(QStringLiteral("ошибка чтения %1: %2").arg(name, file.errorString()));
+        Complain(QStringLiteral("ошибка чтения %1: %2").arg(InputName(path), file.errorString()));
         return std::nullopt;
     }
     return bytes;

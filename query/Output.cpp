@@ -1,6 +1,6 @@
 #include "query/Output.h"
 
-#include "controls/FileErrors.h"
+#include "core/FileErrors.h"
 #include "query/Status.h"
 #include "query/Streams.h"
 
@@ -163,7 +163,8 @@ void Complain(const QString& message) {
 int Finish(Output& out, int status) {
     if (out.flush())
         return status;
-    Complain(QStringLiteral("результаты не записаны: %1").arg(fileio::ReasonText(out.error())));
+    Complain(QStringLiteral("результаты не записаны: %1")
+                 .arg(fileio::reasonText(out.error(), fileio::Access::Write)));
     return Usage;
 }
 

@@ -2,8 +2,9 @@
 
 #include "barcodes/BmpFile.h"
 #include "barcodes/DrawBarCode.h"
+#include "core/FileErrors.h"
+#include "core/FileRead.h"
 #include "query/Output.h"
-#include "query/ReadFailure.h"
 #include "query/Status.h"
 #include "reader/ReaderJob.h"
 
@@ -60,9 +61,9 @@ namespace {
 // told apart from a picture that holds nothing: failure says why, and no answer comes.
 std::optional<reader::Answer> readPictureFile(const char* request, const QString& path,
                                               QString* failure) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *failure = ReadFailureReason(path);
+    QFile file;
+    if (const int error = fileio::openForReading(file, path)) {
+        *failure = fileio::reasonText(error, fileio::Access::Read);
         return std::nullopt;
     }
     file.close();

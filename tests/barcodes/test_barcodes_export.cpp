@@ -2,7 +2,7 @@
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BmpExport.h"
 #include "barcodes/DrawBarCode.h"
-#include "controls/FileErrors.h"
+#include "core/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,7 +171,7 @@ void TestBarcodesExport::unwritablePathShowsError() {
     const msgbox::Request& m = f.messages[0];
     // The reason in Russian, with the file's name.
     QCOMPARE(m.text, QStringLiteral("Ошибка %1:\r\n").arg(error) +
-                         fileio::WriteFailureText(f.dialogAnswer, error));
+                         fileio::writeFailureText(f.dialogAnswer, error));
     QVERIFY(m.text.contains(u'«' + f.dialogAnswer + u'»'));
     QCOMPARE(m.title, QStringLiteral("Orvel Marquetrix"));
     QCOMPARE(m.icon, msgbox::Icon::Critical);

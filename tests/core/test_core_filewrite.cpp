@@ -29,7 +29,7 @@ QByteArray pattern(qsizetype size) {
 
 } // namespace
 
-class TestControlsFileWrite : public QObject {
+class TestCoreFileWrite : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // A pipe takes a few kilobytes at a time: every short write is resumed.
@@ -149,5 +149,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControlsFileWrite)
+QTEST_GUILESS_MAIN(TestCoreFileWrite)
 #include "test_core_filewrite.moc"

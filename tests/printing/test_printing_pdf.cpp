@@ -1,6 +1,6 @@
 #include "controls/FileDialog.h"
-#include "controls/FileErrors.h"
 #include "controls/MessageBox.h"
+#include "core/FileErrors.h"
 #include "printing/PainterSurface.h"
 #include "printing/PrintInfo.h"
 #include "printing/PrintSurface.h"
@@ -327,7 +327,7 @@ void TestPdfPrintout::failedWriteKeepsOldFile() {
     FakeSection section;
     QVERIFY(!printing::PrintInfo(logo(), &section, nullptr));
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].text, fileio::WriteFailureText(m_answerPath, error));
+    QCOMPARE(m_messages[0].text, fileio::writeFailureText(m_answerPath, error));
     QCOMPARE(m_messages[0].icon, msgbox::Icon::Exclamation);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     QCOMPARE(QDir(m_dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden),
@@ -366,7 +366,7 @@ void TestPdfPrintout::fullDiskKeepsOldFile() {
     FakeSection section;
     QVERIFY(!printing::PrintInfo(logo(), &section, nullptr));
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].text, fileio::WriteFailureText(report, ENOSPC));
+    QCOMPARE(m_messages[0].text, fileio::writeFailureText(report, ENOSPC));
     QVERIFY(m_messages[0].text.contains(QStringLiteral("нет места на диске")));
     QCOMPARE(readAll(report), OldReport);
     QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden), before);

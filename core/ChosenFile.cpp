@@ -1,4 +1,4 @@
-#include "controls/ChosenFile.h"
+#include "core/ChosenFile.h"
 
 #include "core/FileWrite.h"
 
@@ -25,6 +25,16 @@ QString linkEnd(const QString& path) {
     return QString();
 }
 
+// Why something already standing at the target must not be written at all: 0 when it may.
+int refusal(const QByteArray& targetName, const struct stat& existing) {
+    if (S_ISDIR(existing.st_mode))
+        return EISDIR;
+    // Replacing a file is no way round its write protection.
+    if (::access(targetName.constData(), W_OK) != 0)
+        return errno;
+    return 0;
+}
+
 // A device or a pipe chosen as the target is written into; it cannot be replaced.
 int writeInto(const QString& path, QByteArrayView bytes) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
@@ -45,11 +55,8 @@ int writeChosenFile(const QString& path, QByteArrayView bytes) {
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing;
     if (::stat(targetName.constData(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode))
-            return EISDIR;
-        // Replacing a file is no way round its write protection.
-        if (::access(targetName.constData(), W_OK) != 0)
-            return errno;
+        if (const int error = refusal(targetName, existing))
+            return error;
         if (!S_ISREG(existing.st_mode))
             return writeInto(target, bytes);
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Failures of file operations told to the user in Russian, whatever the system's language.
+// The window and the command-line tool say the same words for the same failure.
+namespace fileio {
+
+enum class Access { Read, Write };
+
+// The reason for a system error number, e.g. "нет места на диске" for ENOSPC; a few read
+// differently for reading and writing ("файл не найден", "такой папки нет"). The system's own
+// text for a number without a Russian one.
+QString reasonText(int error, Access access);
+
+// "Не удалось записать файл «path»: нет места на диске."
+QString writeFailureText(const QString& path, int error);
+
+} // namespace fileio
