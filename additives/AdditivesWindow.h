@@ -19,12 +19,10 @@ class QTreeWidgetItem;
 class TabStrip;
 class XPButton;
 
-namespace barcodes {
-class PictureFromUser;
-} // namespace barcodes
-namespace reader {
+namespace pictures {
 struct Answer;
-} // namespace reader
+class PictureFromUser;
+} // namespace pictures
 
 // The food-additive section: decoding one E-code on the first tab, the category lists on
 // the second, the additives of an ingredient list on the third. Nothing of it outlives the
@@ -72,7 +70,7 @@ private:
     void decodeFromList(QTreeWidgetItem* item);
     void showIngredientsMenu(const QPoint& pos);
     void openLabelPhoto();
-    void onPictureRead(const reader::Answer& answer);
+    void onPictureRead(const pictures::Answer& answer);
 
     TabStrip* m_tabs = nullptr;
 
@@ -97,7 +95,7 @@ private:
     QPlainTextEdit* m_ingredientsEdit = nullptr;
     QLabel* m_ingredientsSummary = nullptr;
     QTreeWidget* m_ingredientsList = nullptr;
-    barcodes::PictureFromUser* m_reading = nullptr;
+    pictures::PictureFromUser* m_reading = nullptr;
 
     additives::LookupResult m_lookup;
     std::vector<additives::FoundAdditive> m_ingredients;

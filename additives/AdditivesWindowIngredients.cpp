@@ -4,13 +4,13 @@
 // stops the reading.
 #include "additives/AdditivesWindow.h"
 #include "additives/Logging.h"
-#include "barcodes/DroppedPicture.h"
-#include "barcodes/PictureFromUser.h"
 #include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/MessageBox.h"
 #include "controls/TabStrip.h"
-#include "reader/ReaderJob.h"
+#include "pictures/DroppedPicture.h"
+#include "pictures/PictureFromUser.h"
+#include "pictures/ReaderJob.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -37,7 +37,7 @@ const QString Hint = QStringLiteral("Вставьте или введите со
 enum Column { CodeColumn, NameColumn, GroupColumn, DangerColumn };
 
 bool carriesPicture(const QMimeData* data) {
-    return data && barcodes::HasPicture(*data);
+    return data && pictures::HasPicture(*data);
 }
 
 // Text on the clipboard or in a drop goes into the field as text; a picture alone (or a
@@ -75,9 +75,9 @@ void AdditivesWindow::buildThirdTab(QWidget* page) {
     m_ingredientsList->setColumnWidth(GroupColumn, twips::size(1900, 0).width());
     connect(m_ingredientsList, &QTreeWidget::itemActivated, this, &AdditivesWindow::decodeFromList);
 
-    m_reading = new barcodes::PictureFromUser(reader::TextRequest, lcAdditives(), this);
-    connect(m_reading, &barcodes::PictureFromUser::finished, this, &AdditivesWindow::onPictureRead);
-    connect(m_reading, &barcodes::PictureFromUser::runningChanged, this, [this](bool running) {
+    m_reading = new pictures::PictureFromUser(pictures::TextRequest, lcAdditives(), this);
+    connect(m_reading, &pictures::PictureFromUser::finished, this, &AdditivesWindow::onPictureRead);
+    connect(m_reading, &pictures::PictureFromUser::runningChanged, this, [this](bool running) {
         // The field waits for the text: no typing that the answer would overwrite.
         m_ingredientsEdit->setReadOnly(running);
         Q_EMIT readingPictureChanged(running);
@@ -140,7 +140,7 @@ void AdditivesWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Paste) && ingredientsPageShown() &&
         pastesPicture(QGuiApplication::clipboard()->mimeData())) {
-        m_reading->read(barcodes::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
+        m_reading->read(pictures::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
         return;
     }
     SectionWindow::keyPressEvent(event);
@@ -168,7 +168,7 @@ void AdditivesWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     // Only the file's name or the bytes are taken while the drop lives.
-    const reader::PictureSource source = barcodes::PictureFrom(*event->mimeData());
+    const pictures::PictureSource source = pictures::PictureFrom(*event->mimeData());
     QMetaObject::invokeMethod(
         this, [this, source] { m_reading->read(source); }, Qt::QueuedConnection);
 }
@@ -199,7 +199,7 @@ bool AdditivesWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         if (key->matches(QKeySequence::Paste) &&
             pastesPicture(QGuiApplication::clipboard()->mimeData())) {
-            m_reading->read(barcodes::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
+            m_reading->read(pictures::PictureFrom(*QGuiApplication::clipboard()->mimeData()));
             return true;
         }
         return false;
@@ -216,7 +216,7 @@ bool AdditivesWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void AdditivesWindow::showIngredientsMenu(const QPoint& pos) {
     const std::unique_ptr<QMenu> menu(m_ingredientsEdit->createStandardContextMenu(pos));
-    if (barcodes::PictureFromUser::chooseExtraEntry(
+    if (pictures::PictureFromUser::chooseExtraEntry(
             *menu, QStringLiteral("Открыть фото состава…"), !isReadingPicture(),
             m_ingredientsEdit->viewport()->mapToGlobal(pos)))
         openLabelPhoto();
@@ -226,8 +226,8 @@ void AdditivesWindow::openLabelPhoto() {
     m_reading->askAndRead(QStringLiteral("Открыть фото состава"), window());
 }
 
-void AdditivesWindow::onPictureRead(const reader::Answer& answer) {
-    const std::optional<QString> text = reader::TextFrom(answer);
+void AdditivesWindow::onPictureRead(const pictures::Answer& answer) {
+    const std::optional<QString> text = pictures::TextFrom(answer);
     if (!text || text->trimmed().isEmpty()) {
         if (answer.answered && !answer.words.isEmpty())
             qCInfo(lcAdditives) << "no text on the picture:" << answer.words.join(u' ');

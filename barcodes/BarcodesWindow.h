@@ -12,7 +12,6 @@
 
 class BarcodePicture;
 namespace barcodes {
-class PictureFromUser;
 class PrefixIndex;
 } // namespace barcodes
 class QComboBox;
@@ -28,9 +27,10 @@ class QLineEdit;
 class TabStrip;
 class XPButton;
 
-namespace reader {
+namespace pictures {
 struct Answer;
-} // namespace reader
+class PictureFromUser;
+} // namespace pictures
 
 // The barcode section: a decoding page that judges a typed EAN-13, EAN-8 or UPC-12 code and
 // a generation page that composes a new EAN code; both draw the code and save the drawing.
@@ -97,7 +97,7 @@ private:
     void pastePicture();
     // The code read from the picture in the reader process: decoded as the decode button does,
     // or the user is told that the picture holds none.
-    void onPictureRead(const reader::Answer& answer);
+    void onPictureRead(const pictures::Answer& answer);
 
     // Window-level controls; the tab strip holds TabButton(0..1), Picture1(0..1) and Line1.
     TabStrip* m_tabs = nullptr;
@@ -141,7 +141,7 @@ private:
     QLabel* m_internalUseNote = nullptr;
     QLabel* m_examplesOnlyNote = nullptr;
 
-    barcodes::PictureFromUser* m_reading = nullptr;
+    pictures::PictureFromUser* m_reading = nullptr;
 
     // The prefix table of the chosen type.
     const barcodes::PrefixIndex* m_table = nullptr;

@@ -5,13 +5,14 @@
 // meanwhile and Escape stops the reading.
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BarcodesWindow.h"
-#include "barcodes/DroppedPicture.h"
 #include "barcodes/Logging.h"
-#include "barcodes/PictureFromUser.h"
+#include "barcodes/ReaderCodes.h"
 #include "controls/MessageBox.h"
 #include "controls/TabStrip.h"
 #include "controls/XPButton.h"
-#include "reader/ReaderJob.h"
+#include "pictures/DroppedPicture.h"
+#include "pictures/PictureFromUser.h"
+#include "pictures/ReaderJob.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace barcodes;
+using namespace pictures;
 
 namespace {
 
@@ -43,7 +45,7 @@ BarcodesWindow::~BarcodesWindow() = default;
 
 void BarcodesWindow::setupPictureInput() {
     setAcceptDrops(true);
-    m_reading = new PictureFromUser(reader::BarcodeRequest, lcBarcodes(), this);
+    m_reading = new PictureFromUser(pictures::BarcodeRequest, lcBarcodes(), this);
     connect(m_reading, &PictureFromUser::finished, this, &BarcodesWindow::onPictureRead);
     connect(m_reading, &PictureFromUser::runningChanged, this,
             &BarcodesWindow::readingPictureChanged);
@@ -114,7 +116,7 @@ void BarcodesWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Only the file's name or the bytes are taken while the drop lives; the reading runs in
     // the reader, so the program the picture came from is not kept waiting.
-    const reader::PictureSource source = PictureFrom(*event->mimeData());
+    const pictures::PictureSource source = PictureFrom(*event->mimeData());
     QMetaObject::invokeMethod(
         this, [this, source] { m_reading->read(source); }, Qt::QueuedConnection);
 }
@@ -177,11 +179,11 @@ void BarcodesWindow::openPicture() {
 
 void BarcodesWindow::pastePicture() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    m_reading->read(data && HasPicture(*data) ? PictureFrom(*data) : reader::PictureSource());
+    m_reading->read(data && HasPicture(*data) ? PictureFrom(*data) : pictures::PictureSource());
 }
 
-void BarcodesWindow::onPictureRead(const reader::Answer& answer) {
-    const std::optional<FoundCode> found = reader::CodeFrom(answer);
+void BarcodesWindow::onPictureRead(const pictures::Answer& answer) {
+    const std::optional<FoundCode> found = CodeFrom(answer);
     if (!found) {
         if (answer.answered && !answer.words.isEmpty())
             qCInfo(lcBarcodes) << "no code on the picture:" << answer.words.join(u' ');

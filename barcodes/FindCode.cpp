@@ -1,7 +1,7 @@
 #include "barcodes/FindCode.h"
 
 #include "barcodes/CheckDigits.h"
-#include "barcodes/GreyImage.h"
+#include "pictures/GreyImage.h"
 
 #include <QPointF>
 #include <ZXing/ReadBarcode.h>
@@ -13,6 +13,8 @@
 
 namespace barcodes {
 namespace {
+
+using pictures::GreyImage;
 
 // Codes looked for on one picture before the largest is taken.
 constexpr int MaxCodes = 4;
@@ -258,10 +260,10 @@ std::optional<FoundCode> FindCode(const PixelView& picture) {
     if (!picture.bits || picture.width <= 0 || picture.height <= 0)
         return std::nullopt;
     const qint64 pixels = qint64(picture.width) * picture.height;
-    const int k = shrinkFactor(pixels, ReadingPixels);
+    const int k = shrinkFactor(pixels, pictures::ReadingPixels);
     std::optional<FoundCode> found = readShrunk(picture, k);
     // A code small on a large photo may have melted away in the quick look: once more, finer.
-    const int fine = shrinkFactor(pixels, FineReadingPixels);
+    const int fine = shrinkFactor(pixels, pictures::FineReadingPixels);
     if (!found && fine < k)
         found = readShrunk(picture, fine);
     return found;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "barcodes/FoundCode.h"
-#include "barcodes/PictureLimits.h"
+#include "pictures/PictureLimits.h"
 
 #include <optional>
 
@@ -20,8 +20,8 @@ struct PixelView {
 // Finds an EAN-13, EAN-8 or UPC-A barcode on the picture, upright, turned or tilted; of several
 // the largest. Nothing when there is none or its check digit is wrong. An EAN-13 symbol that
 // begins with 0 is the UPC-A symbol of the other 12 digits and comes back as UPC-12.
-// A picture larger than ReadingPixels is read shrunk, then, when that finds nothing, once more
-// at up to FineReadingPixels.
+// A picture larger than pictures::ReadingPixels is read shrunk, then, when that finds nothing, once
+// more at up to FineReadingPixels.
 std::optional<FoundCode> FindCode(const PixelView& picture);
 
 } // namespace barcodes

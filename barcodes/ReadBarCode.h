@@ -2,7 +2,7 @@
 
 #include "barcodes/FindCode.h"
 #include "barcodes/FoundCode.h"
-#include "barcodes/LoadPicture.h"
+#include "pictures/LoadPicture.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 marquetrix_program(bench_additives ${CMAKE_CURRENT_LIST_DIR}/bench_additives.cpp)
 target_link_libraries(bench_additives PRIVATE additives controls benchmark::benchmark)
 marquetrix_program(bench_ocr ${CMAKE_CURRENT_LIST_DIR}/bench_ocr.cpp)
-target_link_libraries(bench_ocr PRIVATE reader_text reader_client Qt6::Gui benchmark::benchmark)
+target_link_libraries(bench_ocr PRIVATE reader_text pictures_reader Qt6::Gui benchmark::benchmark)
 # The reader process as the window starts it.
 target_compile_definitions(bench_ocr PRIVATE MARQUETRIX_READER="$<TARGET_FILE:marquetrix-reader>")
 add_dependencies(bench_ocr marquetrix-reader)

@@ -2,7 +2,7 @@
 // the picture and recognising it with Tesseract, in processor time on one core; and the whole
 // reader process on the photo as a JPEG file, as a dropped photo is read.
 #include "ChildCpu.h"
-#include "reader/ReaderJob.h"
+#include "pictures/ReaderJob.h"
 #include "reader/TextRequest.h"
 
 #include <QFile>
@@ -61,7 +61,7 @@ BENCHMARK(BM_RecognizeLabelPhoto)
 // starting Tesseract and recognising. cpu_ms is the reader's own processor time per run; the
 // goal is under 2 s.
 void BM_ReaderLabelPhoto(benchmark::State& state) {
-    reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.jpg"));
     QFile file(path);
@@ -73,7 +73,7 @@ void BM_ReaderLabelPhoto(benchmark::State& state) {
     const double before = childCpuSeconds();
     for (auto _ : state) {
         const std::optional<QString> text =
-            reader::TextFrom(reader::ReadPicture(reader::TextRequest, {path, {}}));
+            pictures::TextFrom(pictures::ReadPicture(pictures::TextRequest, {path, {}}));
         if (!text || !text->contains(QStringLiteral("сорбат калия")))
             state.SkipWithError("the label was not read");
     }

@@ -4,9 +4,10 @@
 #include "../tests/barcodes/CodePictures.h"
 #include "../tests/barcodes/HostilePictures.h"
 #include "ChildCpu.h"
-#include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
-#include "reader/ReaderJob.h"
+#include "barcodes/ReaderCodes.h"
+#include "pictures/LoadPicture.h"
+#include "pictures/ReaderJob.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -64,27 +65,27 @@ BENCHMARK(BM_ReadCrop)->Unit(benchmark::kMillisecond);
 // A JPEG photo as bytes: decoded, shrunk and read, as a dropped file is.
 void BM_LoadAndReadJpeg(benchmark::State& state) {
     const QByteArray jpeg = encoded(shelfPhoto(photoSize(int(state.range(0)))), "JPG", 90);
-    expectCode(state, barcodes::LoadPicture(jpeg));
+    expectCode(state, pictures::LoadPicture(jpeg));
     for (auto _ : state)
-        benchmark::DoNotOptimize(barcodes::ReadBarCode(barcodes::LoadPicture(jpeg)));
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(pictures::LoadPicture(jpeg)));
 }
 BENCHMARK(BM_LoadAndReadJpeg)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
 
 // A phone's largest photo, 8160 x 6120 (50 megapixels), as a JPEG: decoded at a reduced scale.
 void BM_LoadAndReadLargestPhoto(benchmark::State& state) {
     const QByteArray jpeg = hostile::largePhotoJpeg("EAN-13", "4601234567893");
-    expectCode(state, barcodes::LoadPicture(jpeg));
+    expectCode(state, pictures::LoadPicture(jpeg));
     for (auto _ : state)
-        benchmark::DoNotOptimize(barcodes::ReadBarCode(barcodes::LoadPicture(jpeg)));
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(pictures::LoadPicture(jpeg)));
 }
 BENCHMARK(BM_LoadAndReadLargestPhoto)->Unit(benchmark::kMillisecond);
 
 // What the reader process adds: starting it and reading a small drawn code through it.
 void BM_ReaderSmallPicture(benchmark::State& state) {
-    reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
-    const reader::PictureSource source{{}, encoded(drawn("EAN-13", "4601234567893 "), "PNG")};
+    pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    const pictures::PictureSource source{{}, encoded(drawn("EAN-13", "4601234567893 "), "PNG")};
     for (auto _ : state)
-        if (!reader::CodeFrom(reader::ReadPicture(reader::BarcodeRequest, source)))
+        if (!barcodes::CodeFrom(pictures::ReadPicture(pictures::BarcodeRequest, source)))
             state.SkipWithError("the code was not read");
 }
 BENCHMARK(BM_ReaderSmallPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,16 +94,16 @@ BENCHMARK(BM_ReaderSmallPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_InProcessSmallPicture(benchmark::State& state) {
     const QByteArray png = encoded(drawn("EAN-13", "4601234567893 "), "PNG");
     for (auto _ : state)
-        benchmark::DoNotOptimize(barcodes::ReadBarCode(barcodes::LoadPicture(png)));
+        benchmark::DoNotOptimize(barcodes::ReadBarCode(pictures::LoadPicture(png)));
 }
 BENCHMARK(BM_InProcessSmallPicture)->Unit(benchmark::kMillisecond);
 
 // The largest photo through the reader, as the window reads a dropped file.
 void BM_ReaderLargestPhoto(benchmark::State& state) {
-    reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
-    const reader::PictureSource source{{}, hostile::largePhotoJpeg("EAN-13", "4601234567893")};
+    pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    const pictures::PictureSource source{{}, hostile::largePhotoJpeg("EAN-13", "4601234567893")};
     for (auto _ : state)
-        if (!reader::CodeFrom(reader::ReadPicture(reader::BarcodeRequest, source)))
+        if (!barcodes::CodeFrom(pictures::ReadPicture(pictures::BarcodeRequest, source)))
             state.SkipWithError("the code was not read");
 }
 BENCHMARK(BM_ReaderLargestPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -111,7 +112,7 @@ BENCHMARK(BM_ReaderLargestPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 // the longest wait before "not found". cpu_ms is the reader's own processor time per run,
 // start to answer; the goal is under 120 ms.
 void BM_ReaderPhotoWithoutCode(benchmark::State& state) {
-    reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
     QFile file(path);
@@ -121,10 +122,10 @@ void BM_ReaderPhotoWithoutCode(benchmark::State& state) {
         return;
     }
     file.close();
-    const reader::PictureSource source{path, {}};
+    const pictures::PictureSource source{path, {}};
     const double before = childCpuSeconds();
     for (auto _ : state)
-        if (reader::CodeFrom(reader::ReadPicture(reader::BarcodeRequest, source)))
+        if (barcodes::CodeFrom(pictures::ReadPicture(pictures::BarcodeRequest, source)))
             state.SkipWithError("a code was read from a photo without one");
     state.counters["cpu_ms"] = (childCpuSeconds() - before) * 1000 /
                                double(std::max<benchmark::IterationCount>(1, state.iterations()));

@@ -2,11 +2,12 @@
 
 #include "barcodes/BmpFile.h"
 #include "barcodes/DrawBarCode.h"
+#include "barcodes/ReaderCodes.h"
 #include "core/FileErrors.h"
 #include "core/FileRead.h"
+#include "pictures/ReaderJob.h"
 #include "query/Output.h"
 #include "query/Status.h"
-#include "reader/ReaderJob.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -59,8 +60,8 @@ namespace {
 // The window's reader on a picture file, in its process with its limits; its log, in English
 // and for the window's developers, stays out of the results. A file that cannot be opened is
 // told apart from a picture that holds nothing: failure says why, and no answer comes.
-std::optional<reader::Answer> readPictureFile(const char* request, const QString& path,
-                                              QString* failure) {
+std::optional<pictures::Answer> readPictureFile(const char* request, const QString& path,
+                                                QString* failure) {
     QFile file;
     if (const int error = fileio::openForReading(file, path)) {
         *failure = fileio::reasonText(error, fileio::Access::Read);
@@ -68,7 +69,7 @@ std::optional<reader::Answer> readPictureFile(const char* request, const QString
     }
     file.close();
     qputenv("QT_LOGGING_RULES", "marquetrix.*.warning=false");
-    reader::Answer answer = reader::ReadPicture(request, reader::PictureSource{path, {}});
+    pictures::Answer answer = pictures::ReadPicture(request, pictures::PictureSource{path, {}});
     if (!answer.answered) {
         *failure = QStringLiteral("программа чтения картинок не ответила");
         return std::nullopt;
@@ -80,11 +81,11 @@ std::optional<reader::Answer> readPictureFile(const char* request, const QString
 
 PictureReading ReadBarcodePicture(const QString& path) {
     PictureReading reading;
-    const std::optional<reader::Answer> answer =
-        readPictureFile(reader::BarcodeRequest, path, &reading.failure);
+    const std::optional<pictures::Answer> answer =
+        readPictureFile(pictures::BarcodeRequest, path, &reading.failure);
     if (!answer)
         return reading;
-    if (const std::optional<barcodes::FoundCode> found = reader::CodeFrom(*answer)) {
+    if (const std::optional<barcodes::FoundCode> found = barcodes::CodeFrom(*answer)) {
         reading.type = found->type;
         reading.digits = found->digits;
     }
@@ -93,9 +94,9 @@ PictureReading ReadBarcodePicture(const QString& path) {
 
 TextReading ReadPictureText(const QString& path) {
     TextReading reading;
-    if (const std::optional<reader::Answer> answer =
-            readPictureFile(reader::TextRequest, path, &reading.failure))
-        reading.text = reader::TextFrom(*answer).value_or(QString());
+    if (const std::optional<pictures::Answer> answer =
+            readPictureFile(pictures::TextRequest, path, &reading.failure))
+        reading.text = pictures::TextFrom(*answer).value_or(QString());
     return reading;
 }
 

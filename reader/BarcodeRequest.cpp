@@ -1,18 +1,19 @@
 #include "reader/BarcodeRequest.h"
 
 #include "barcodes/ReadBarCode.h"
-#include "reader/Protocol.h"
+#include "barcodes/ReaderCodes.h"
+#include "pictures/Protocol.h"
 #include "reader/SourcePicture.h"
 
 namespace reader {
 
 QByteArray AnswerBarcode(const QString& source) {
-    const char* reason = Unreadable;
-    const QImage picture = SourcePicture(source, &reason, barcodes::FineReadingPixels);
+    const char* reason = pictures::Unreadable;
+    const QImage picture = SourcePicture(source, &reason, pictures::FineReadingPixels);
     if (picture.isNull())
-        return NoneAnswer(reason);
+        return pictures::NoneAnswer(reason);
     const std::optional<barcodes::FoundCode> code = barcodes::ReadBarCode(picture);
-    return code ? CodeAnswer(*code) : NoneAnswer(NoCode);
+    return code ? barcodes::CodeAnswer(*code) : pictures::NoneAnswer(pictures::NoCode);
 }
 
 } // namespace reader

@@ -1,8 +1,9 @@
 #include "reader/JpegBarcode.h"
 
 #include "barcodes/FindCode.h"
-#include "barcodes/GreyJpeg.h"
-#include "reader/Protocol.h"
+#include "barcodes/ReaderCodes.h"
+#include "pictures/GreyJpeg.h"
+#include "pictures/Protocol.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace reader {
 
 QByteArray MappedPicture(QFile& file) {
     const QFileInfo info(file.fileName());
-    if (!info.isFile() || info.size() > barcodes::MaxPictureBytes ||
+    if (!info.isFile() || info.size() > pictures::MaxPictureBytes ||
         !file.open(QIODevice::ReadOnly))
         return QByteArray();
     const uchar* mapped = file.map(0, info.size());
@@ -21,16 +22,16 @@ QByteArray MappedPicture(QFile& file) {
 }
 
 std::optional<QByteArray> AnswerJpegBarcode(const QByteArray& bytes) {
-    if (!barcodes::IsJpeg(bytes) || bytes.size() > barcodes::MaxPictureBytes)
+    if (!pictures::IsJpeg(bytes) || bytes.size() > pictures::MaxPictureBytes)
         return std::nullopt;
     bool tooLarge = false;
-    const barcodes::GreyImage grey = barcodes::GreyJpeg(bytes, barcodes::FineReadingPixels,
-                                                        barcodes::MaxPicturePixels, &tooLarge);
+    const pictures::GreyImage grey = pictures::GreyJpeg(bytes, pictures::FineReadingPixels,
+                                                        pictures::MaxPicturePixels, &tooLarge);
     if (grey.isNull())
         return std::nullopt;
     const std::optional<barcodes::FoundCode> code = barcodes::FindCode(
         {grey.constScanLine(0), grey.width(), grey.height(), grey.bytesPerLine(), false});
-    return code ? CodeAnswer(*code) : NoneAnswer(NoCode);
+    return code ? barcodes::CodeAnswer(*code) : pictures::NoneAnswer(pictures::NoCode);
 }
 
 } // namespace reader

@@ -9,7 +9,7 @@ namespace reader {
 
 // The bytes of the picture file, mapped into memory while `file` stays open: decoded where the
 // system keeps them, without a copy. Empty for anything but a regular file within
-// barcodes::MaxPictureBytes (a named pipe would block the opening) or one that cannot be mapped.
+// pictures::MaxPictureBytes (a named pipe would block the opening) or one that cannot be mapped.
 QByteArray MappedPicture(QFile& file);
 
 // The answer to a barcode request on a JPEG photo that decodes cleanly to grey: the common

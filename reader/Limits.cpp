@@ -1,6 +1,6 @@
 #include "reader/Limits.h"
 
-#include "reader/Logging.h"
+#include "pictures/Logging.h"
 
 #include <cerrno>
 #include <cstring>

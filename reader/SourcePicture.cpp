@@ -1,37 +1,37 @@
 #include "reader/SourcePicture.h"
 
-#include "barcodes/LoadPicture.h"
-#include "reader/Protocol.h"
+#include "pictures/LoadPicture.h"
+#include "pictures/Protocol.h"
 #include "reader/StandardInput.h"
 
 namespace reader {
 namespace {
 
-const char* reasonOf(barcodes::PictureProblem problem) {
+const char* reasonOf(pictures::PictureProblem problem) {
     switch (problem) {
-    case barcodes::PictureProblem::TooLarge:
-        return TooLarge;
-    case barcodes::PictureProblem::Vector:
-        return Vector;
+    case pictures::PictureProblem::TooLarge:
+        return pictures::TooLarge;
+    case pictures::PictureProblem::Vector:
+        return pictures::Vector;
     default:
-        return Unreadable;
+        return pictures::Unreadable;
     }
 }
 
 } // namespace
 
 QImage SourcePicture(const QString& source, const char** reason, qint64 maxPixels) {
-    barcodes::PictureProblem problem = barcodes::PictureProblem::None;
+    pictures::PictureProblem problem = pictures::PictureProblem::None;
     QImage picture;
     if (source == u"-") {
         const QByteArray bytes = StandardInput();
-        if (bytes.size() > barcodes::MaxPictureBytes) {
-            *reason = TooLarge;
+        if (bytes.size() > pictures::MaxPictureBytes) {
+            *reason = pictures::TooLarge;
             return QImage();
         }
-        picture = barcodes::LoadPicture(bytes, &problem, maxPixels);
+        picture = pictures::LoadPicture(bytes, &problem, maxPixels);
     } else {
-        picture = barcodes::LoadPicture(source, &problem, maxPixels);
+        picture = pictures::LoadPicture(source, &problem, maxPixels);
     }
     if (picture.isNull())
         *reason = reasonOf(problem);

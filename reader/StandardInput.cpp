@@ -1,6 +1,6 @@
 #include "reader/StandardInput.h"
 
-#include "barcodes/PictureLimits.h"
+#include "pictures/PictureLimits.h"
 
 #include <QFile>
 
@@ -12,7 +12,7 @@ QByteArray StandardInput() {
         return QByteArray();
     // A pipe gives its bytes in pieces.
     QByteArray bytes;
-    while (bytes.size() <= barcodes::MaxPictureBytes) {
+    while (bytes.size() <= pictures::MaxPictureBytes) {
         const QByteArray piece = in.read(1 << 20);
         if (piece.isEmpty())
             break;

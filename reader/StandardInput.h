@@ -4,7 +4,7 @@
 
 namespace reader {
 
-// Everything on standard input up to one byte past barcodes::MaxPictureBytes, which tells a
+// Everything on standard input up to one byte past pictures::MaxPictureBytes, which tells a
 // picture too large from one just at it.
 QByteArray StandardInput();
 

@@ -1,7 +1,7 @@
 #include "reader/TextRequest.h"
 
-#include "reader/Logging.h"
-#include "reader/Protocol.h"
+#include "pictures/Logging.h"
+#include "pictures/Protocol.h"
 #include "reader/SourcePicture.h"
 
 #include <QLibrary>
@@ -118,14 +118,15 @@ bool RecognizeText(const QImage& prepared, QString* text) {
 }
 
 QByteArray AnswerText(const QString& source) {
-    const char* reason = Unreadable;
+    const char* reason = pictures::Unreadable;
     const QImage picture = SourcePicture(source, &reason, OpeningPixels);
     if (picture.isNull())
-        return NoneAnswer(reason);
+        return pictures::NoneAnswer(reason);
     QString text;
     if (!RecognizeText(PreparedForRecognition(picture), &text))
         return QByteArray();
-    return text.trimmed().isEmpty() ? NoneAnswer(NoText) : TextAnswer(text);
+    return text.trimmed().isEmpty() ? pictures::NoneAnswer(pictures::NoText)
+                                    : pictures::TextAnswer(text);
 }
 
 } // namespace reader

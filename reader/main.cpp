@@ -1,7 +1,7 @@
+#include "pictures/Logging.h"
+#include "pictures/Protocol.h"
 #include "reader/JpegBarcode.h"
 #include "reader/Limits.h"
-#include "reader/Logging.h"
-#include "reader/Protocol.h"
 #include "reader/StandardInput.h"
 
 #include <QFile>
@@ -57,7 +57,7 @@ int becomeFullReader(char* argv[], const QByteArray* input) {
 }
 
 int reply(const QByteArray& answer) {
-    return reader::WriteAnswer(answer) ? 0 : 2;
+    return pictures::WriteAnswer(answer) ? 0 : 2;
 }
 
 } // namespace
@@ -71,10 +71,10 @@ int reply(const QByteArray& answer) {
 int main(int argc, char* argv[]) {
     // Before anything else, the picture above all; they stay when the full reader takes over.
     reader::ApplyLimits();
-    const char* request = reader::RequestFromArguments(argc, argv);
+    const char* request = pictures::RequestFromArguments(argc, argv);
     if (!request)
         return 2;
-    if (request != reader::BarcodeRequest)
+    if (request != pictures::BarcodeRequest)
         return becomeFullReader(argv, nullptr);
     if (std::strcmp(argv[2], "-") == 0) {
         const QByteArray input = reader::StandardInput();

@@ -1,6 +1,6 @@
+#include "pictures/Protocol.h"
 #include "reader/BarcodeRequest.h"
 #include "reader/Limits.h"
-#include "reader/Protocol.h"
 #include "reader/TextRequest.h"
 
 #include <QCoreApplication>
@@ -11,10 +11,10 @@
 int main(int argc, char* argv[]) {
     // Before anything else, the picture above all.
     reader::ApplyLimits();
-    const char* request = reader::RequestFromArguments(argc, argv);
+    const char* request = pictures::RequestFromArguments(argc, argv);
     if (!request)
         return 2;
-    const bool barcode = request == reader::BarcodeRequest;
+    const bool barcode = request == pictures::BarcodeRequest;
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(reader::PictureAllocationLimitMb);
 
@@ -23,5 +23,5 @@ int main(int argc, char* argv[]) {
     // No answer at all: the caller logs the failure (Tesseract without its language data).
     if (answer.isEmpty())
         return 3;
-    return reader::WriteAnswer(answer) ? 0 : 2;
+    return pictures::WriteAnswer(answer) ? 0 : 2;
 }

@@ -3,8 +3,8 @@
 #include "AdditivesFixture.h"
 #include "LabelPictures.h"
 #include "controls/TabStrip.h"
+#include "pictures/ReaderJob.h"
 #include "printing/PrintInfo.h"
-#include "reader/ReaderJob.h"
 #include "support/PictureInput.h"
 #include "support/RecordingSurface.h"
 
@@ -69,10 +69,10 @@ class TestAdditivesIngredientsPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+        pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
         QVERIFY(m_dir.isValid());
     }
-    void cleanupTestCase() { reader::SetReaderProgram(QString()); }
+    void cleanupTestCase() { pictures::SetReaderProgram(QString()); }
 
     void designState() {
         IngredientsPageFixture f;

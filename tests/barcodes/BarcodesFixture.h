@@ -1,7 +1,7 @@
 #pragma once
 
 #include "barcodes/BarcodesWindow.h"
-#include "reader/ReaderJob.h"
+#include "pictures/ReaderJob.h"
 #include "support/GuiTest.h"
 
 #include <QComboBox>
@@ -10,7 +10,7 @@
 // BarcodesWindow opened for a test, with the two ways a user fills it; pictures are read by the
 // reader this build made.
 struct BarcodesFixture : GuiTest {
-    BarcodesFixture() { reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER)); }
+    BarcodesFixture() { pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER)); }
     BarcodesWindow& form = open<BarcodesWindow>();
 
     // Waits while the window reads a picture; false when it still reads after a minute.

@@ -3,8 +3,8 @@
 
 #include "BarcodesFixture.h"
 #include "barcodes/BarPattern.h"
-#include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
+#include "pictures/LoadPicture.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -89,7 +89,7 @@ QString TestBarcodesCrosscheck::zbar(const QString& path) {
 
 // The type and digits ZXing finds on the saved file, written as zbarimg writes them.
 QString TestBarcodesCrosscheck::zxing(const QString& path) {
-    const auto code = barcodes::ReadBarCode(barcodes::LoadPicture(path));
+    const auto code = barcodes::ReadBarCode(pictures::LoadPicture(path));
     return code ? barcodes::TypeName(code->type) + u':' + code->digits : QString();
 }
 

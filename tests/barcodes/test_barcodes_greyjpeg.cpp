@@ -3,8 +3,8 @@
 // the general way for files that do not decode cleanly.
 
 #include "CodePictures.h"
-#include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
+#include "pictures/LoadPicture.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -80,7 +80,7 @@ void TestBarcodesGreyJpeg::greyAsQtDecodes() {
     const QByteArray bytes =
         testpictures::jpegWithMark(picture, QImageIOHandler::Transformations(mark));
     const QImage expected = qtDecoded(bytes);
-    const QImage grey = barcodes::LoadPicture(bytes);
+    const QImage grey = pictures::LoadPicture(bytes);
     QCOMPARE(grey.format(), QImage::Format_Grayscale8);
     QCOMPARE(grey.size(), expected.size());
     // The two decoders round their colour planes a little differently.
@@ -93,7 +93,7 @@ void TestBarcodesGreyJpeg::cutOffAsQtDecodes() {
     const QByteArray whole = encoded(photo({320, 200}), "JPG", 90);
     const QByteArray cut = whole.left(whole.size() * 2 / 3);
     const QImage expected = qtDecoded(cut);
-    const QImage loaded = barcodes::LoadPicture(cut);
+    const QImage loaded = pictures::LoadPicture(cut);
     QCOMPARE(loaded.isNull(), expected.isNull());
     QCOMPARE(loaded.format(), expected.format());
     QCOMPARE(loaded.size(), expected.size());
@@ -117,7 +117,7 @@ void TestBarcodesGreyJpeg::codeOnPhotoRead() {
     QImage picture = photo(size);
     placeCode(picture, drawn("EAN-13", "4601234567893 ", 4),
               {size.width() * 0.55, size.height() * 0.45}, codeWidth, 6);
-    const QImage loaded = barcodes::LoadPicture(encoded(picture, "JPG", 90));
+    const QImage loaded = pictures::LoadPicture(encoded(picture, "JPG", 90));
     QCOMPARE(loaded.format(), QImage::Format_Grayscale8);
     QCOMPARE(loaded.size(), opened);
     const auto code = barcodes::ReadBarCode(loaded);
@@ -129,9 +129,9 @@ void TestBarcodesGreyJpeg::codeOnPhotoRead() {
 void TestBarcodesGreyJpeg::tooLargeRefused() {
     QImage wide(8200, 6120, QImage::Format_Grayscale8);
     wide.fill(255);
-    barcodes::PictureProblem problem = barcodes::PictureProblem::None;
-    QVERIFY(barcodes::LoadPicture(encoded(wide, "JPG", 50), &problem).isNull());
-    QCOMPARE(problem, barcodes::PictureProblem::TooLarge);
+    pictures::PictureProblem problem = pictures::PictureProblem::None;
+    QVERIFY(pictures::LoadPicture(encoded(wide, "JPG", 50), &problem).isNull());
+    QCOMPARE(problem, pictures::PictureProblem::TooLarge);
 }
 
 QTEST_MAIN(TestBarcodesGreyJpeg)

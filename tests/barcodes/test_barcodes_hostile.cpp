@@ -77,7 +77,7 @@ void TestBarcodesHostile::init() {
 }
 
 void TestBarcodesHostile::cleanup() {
-    reader::SetTimeLimit(0);
+    pictures::SetTimeLimit(0);
 }
 
 void TestBarcodesHostile::survives_data() {
@@ -116,7 +116,7 @@ void TestBarcodesHostile::survives() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, code);
     // The slow picture is stopped early here; the reader's own limits are tested with it.
-    reader::SetTimeLimit(name == "scans.jpg" || how == "paste jpeg" ? 3000 : 0);
+    pictures::SetTimeLimit(name == "scans.jpg" || how == "paste jpeg" ? 3000 : 0);
     BarcodesFixture f;
     const QString file = name.isEmpty() ? QString() : writeFile(m_dir, name, bytes);
 

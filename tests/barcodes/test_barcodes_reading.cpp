@@ -2,8 +2,8 @@
 // and the pictures that must give nothing.
 
 #include "CodePictures.h"
-#include "barcodes/LoadPicture.h"
 #include "barcodes/ReadBarCode.h"
+#include "pictures/LoadPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,7 +210,7 @@ void TestBarcodesReading::loadsPictureFormats() {
     // The file's name says nothing: its content decides.
     const QString path = m_dir.filePath("picture-" + format + ".dat");
     writeFile(path, bytes);
-    for (const QImage& picture : {barcodes::LoadPicture(path), barcodes::LoadPicture(bytes)}) {
+    for (const QImage& picture : {pictures::LoadPicture(path), pictures::LoadPicture(bytes)}) {
         QCOMPARE(picture.size(), QSize(494, 248));
         QVERIFY(barcodes::ReadBarCode(picture) == found("EAN-13", "4601234567893"));
     }
@@ -247,7 +247,7 @@ void TestBarcodesReading::refusesBadFiles() {
     } else if (name != "missing.png") {
         writeFile(path, bytes);
     }
-    QVERIFY(barcodes::LoadPicture(path).isNull());
+    QVERIFY(pictures::LoadPicture(path).isNull());
 }
 
 void TestBarcodesReading::refusesBadBytes_data() {
@@ -276,7 +276,7 @@ void TestBarcodesReading::refusesBadBytes_data() {
 
 void TestBarcodesReading::refusesBadBytes() {
     QFETCH(QByteArray, bytes);
-    QVERIFY(barcodes::LoadPicture(bytes).isNull());
+    QVERIFY(pictures::LoadPicture(bytes).isNull());
 }
 
 QTEST_MAIN(TestBarcodesReading)

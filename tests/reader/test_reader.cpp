@@ -2,9 +2,10 @@
 // runs under, and what the program makes of a reader that crashes, hangs or talks nonsense.
 
 #include "../barcodes/HostilePictures.h"
-#include "barcodes/LoadPicture.h"
+#include "barcodes/ReaderCodes.h"
+#include "pictures/LoadPicture.h"
+#include "pictures/ReaderJob.h"
 #include "reader/Limits.h"
-#include "reader/ReaderJob.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -31,7 +32,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return f.fileName();
 }
 
-QString line(const reader::Answer& answer) {
+QString line(const pictures::Answer& answer) {
     return answer.answered ? (QStringList{answer.kind} + answer.words).join(u' ')
                            : QStringLiteral("failed: ") + answer.failure;
 }
@@ -77,8 +78,8 @@ private:
 };
 
 void TestReader::init() {
-    reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
-    reader::SetTimeLimit(0);
+    pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    pictures::SetTimeLimit(0);
 }
 
 void TestReader::answers_data() {
@@ -125,11 +126,11 @@ void TestReader::answers() {
     QFETCH(QString, expected);
     ::mkfifo(QFile::encodeName(m_dir.filePath("fifo")).constData(), 0600);
     const QString file = writeFile(m_dir, name, bytes);
-    for (const reader::PictureSource& source :
-         {reader::PictureSource{file, {}}, reader::PictureSource{{}, bytes}}) {
+    for (const pictures::PictureSource& source :
+         {pictures::PictureSource{file, {}}, pictures::PictureSource{{}, bytes}}) {
         QElapsedTimer clock;
         clock.start();
-        const reader::Answer answer = reader::ReadPicture(reader::BarcodeRequest, source);
+        const pictures::Answer answer = pictures::ReadPicture(pictures::BarcodeRequest, source);
         qInfo("%s from %s: %lld ms", QTest::currentDataTag(),
               source.path.isEmpty() ? "bytes" : "file", clock.elapsed());
         QCOMPARE(line(answer), expected);
@@ -167,12 +168,12 @@ void TestReader::jpegAnswersAsFullReader() {
     const QString full = QFileInfo(QStringLiteral(MARQUETRIX_READER))
                              .dir()
                              .filePath(QStringLiteral("marquetrix-reader-full"));
-    for (const reader::PictureSource& source :
-         {reader::PictureSource{file, {}}, reader::PictureSource{{}, bytes}}) {
-        reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
-        const QString quick = line(reader::ReadPicture(reader::BarcodeRequest, source));
-        reader::SetReaderProgram(full);
-        QCOMPARE(quick, line(reader::ReadPicture(reader::BarcodeRequest, source)));
+    for (const pictures::PictureSource& source :
+         {pictures::PictureSource{file, {}}, pictures::PictureSource{{}, bytes}}) {
+        pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+        const QString quick = line(pictures::ReadPicture(pictures::BarcodeRequest, source));
+        pictures::SetReaderProgram(full);
+        QCOMPARE(quick, line(pictures::ReadPicture(pictures::BarcodeRequest, source)));
         if (!expected.isEmpty())
             QCOMPARE(quick, expected);
     }
@@ -182,11 +183,11 @@ void TestReader::manyScansAreStopped() {
     // 20,000 scans in 200 KB: minutes of decoding, stopped at the time limit.
     const QByteArray jpeg = hostile::manyScansJpeg();
     QVERIFY(jpeg.size() < 300'000);
-    reader::SetTimeLimit(2000);
+    pictures::SetTimeLimit(2000);
     QElapsedTimer clock;
     clock.start();
-    const reader::Answer answer =
-        reader::ReadPicture(reader::BarcodeRequest, reader::PictureSource{{}, jpeg});
+    const pictures::Answer answer =
+        pictures::ReadPicture(pictures::BarcodeRequest, pictures::PictureSource{{}, jpeg});
     QVERIFY2(!answer.answered, qPrintable(line(answer)));
     QVERIFY2(answer.failure.contains("stopped"), qPrintable(answer.failure));
     QVERIFY2(clock.elapsed() < 10'000, qPrintable(QString::number(clock.elapsed())));
@@ -223,7 +224,7 @@ void TestReader::memoryStaysLow() {
     // Every picture above has been read by a child of this test: none took 1 GB.
     for (const QByteArray& bytes :
          {hostile::pngWithHugeText("EAN-8", "46012340"), hostile::svgNaming("/dev/stdin")})
-        reader::ReadPicture(reader::BarcodeRequest, reader::PictureSource{{}, bytes});
+        pictures::ReadPicture(pictures::BarcodeRequest, pictures::PictureSource{{}, bytes});
     rusage usage{};
     QCOMPARE(::getrusage(RUSAGE_CHILDREN, &usage), 0);
     QVERIFY2(usage.ru_maxrss < 1024 * 1024, qPrintable(QString::number(usage.ru_maxrss)));
@@ -246,42 +247,42 @@ void TestReader::failuresAreNoAnswer_data() {
 void TestReader::failuresAreNoAnswer() {
     QFETCH(QByteArray, body);
     QFETCH(QString, failure);
-    reader::SetReaderProgram(body.isEmpty() ? m_dir.filePath("missing")
-                                            : script(m_dir, QTest::currentDataTag(), body));
-    reader::SetTimeLimit(1500);
-    const reader::PictureSource source{{}, encoded(drawn("EAN-13", "4601234567893"), "PNG")};
-    const reader::Answer answer = reader::ReadPicture(reader::BarcodeRequest, source);
+    pictures::SetReaderProgram(body.isEmpty() ? m_dir.filePath("missing")
+                                              : script(m_dir, QTest::currentDataTag(), body));
+    pictures::SetTimeLimit(1500);
+    const pictures::PictureSource source{{}, encoded(drawn("EAN-13", "4601234567893"), "PNG")};
+    const pictures::Answer answer = pictures::ReadPicture(pictures::BarcodeRequest, source);
     QVERIFY(!answer.answered);
     QVERIFY2(answer.failure.contains(failure), qPrintable(answer.failure));
     // The window's job says the same, once.
-    reader::ReaderJob job;
-    QSignalSpy finished(&job, &reader::ReaderJob::finished);
-    job.start(reader::BarcodeRequest, source);
+    pictures::ReaderJob job;
+    QSignalSpy finished(&job, &pictures::ReaderJob::finished);
+    job.start(pictures::BarcodeRequest, source);
     QVERIFY(finished.wait(10'000) || finished.size() == 1);
     QCOMPARE(finished.size(), 1);
-    const auto jobAnswer = finished[0][0].value<reader::Answer>();
+    const auto jobAnswer = finished[0][0].value<pictures::Answer>();
     QVERIFY(!jobAnswer.answered);
     QVERIFY2(jobAnswer.failure.contains(failure), qPrintable(jobAnswer.failure));
     QVERIFY(!job.isRunning());
 }
 
 void TestReader::jobEndsOnce() {
-    reader::ReaderJob job;
-    QSignalSpy finished(&job, &reader::ReaderJob::finished);
+    pictures::ReaderJob job;
+    QSignalSpy finished(&job, &pictures::ReaderJob::finished);
     const QString file =
         writeFile(m_dir, "upc.png", encoded(drawn("UPC-12", "036000291452"), "PNG"));
-    job.start(reader::BarcodeRequest, reader::PictureSource{file, {}});
+    job.start(pictures::BarcodeRequest, pictures::PictureSource{file, {}});
     QVERIFY(job.isRunning());
     QVERIFY(finished.wait(20'000));
     QTest::qWait(100);
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(line(finished[0][0].value<reader::Answer>()), "code UPC-12 036000291452");
+    QCOMPARE(line(finished[0][0].value<pictures::Answer>()), "code UPC-12 036000291452");
 }
 
 void TestReader::jobCancelled() {
-    reader::ReaderJob job;
-    QSignalSpy finished(&job, &reader::ReaderJob::finished);
-    job.start(reader::BarcodeRequest, reader::PictureSource{{}, hostile::manyScansJpeg()});
+    pictures::ReaderJob job;
+    QSignalSpy finished(&job, &pictures::ReaderJob::finished);
+    job.start(pictures::BarcodeRequest, pictures::PictureSource{{}, hostile::manyScansJpeg()});
     QTest::qWait(200);
     QElapsedTimer clock;
     clock.start();
@@ -307,22 +308,22 @@ void TestReader::malformedAnswers_data() {
 void TestReader::malformedAnswers() {
     QFETCH(QByteArray, output);
     QFETCH(bool, code);
-    QCOMPARE(reader::CodeFrom(reader::ParseAnswer(output)).has_value(), code);
+    QCOMPARE(barcodes::CodeFrom(pictures::ParseAnswer(output)).has_value(), code);
 }
 
 void TestReader::essentialPngChunks() {
     const QByteArray png = encoded(drawn("EAN-8", "46012340"), "PNG");
     const QByteArray hostile = hostile::pngWithHugeText("EAN-8", "46012340");
     // The extras go, the picture stays whole; a lying chunk ends the file where it starts.
-    const QByteArray kept = barcodes::EssentialPngChunks(hostile);
+    const QByteArray kept = pictures::EssentialPngChunks(hostile);
     QVERIFY(!kept.contains("tEXt"));
     QVERIFY(kept.endsWith(QByteArray("IEND\xae\x42\x60\x82")));
     QCOMPARE(QImage::fromData(kept), QImage::fromData(png));
     QByteArray withText = png;
     withText.insert(33, QByteArray("\0\0\0\x05tEXtab\0cd\x12\x34\x56\x78", 17));
-    QCOMPARE(barcodes::EssentialPngChunks(withText), barcodes::EssentialPngChunks(png));
+    QCOMPARE(pictures::EssentialPngChunks(withText), pictures::EssentialPngChunks(png));
     const QByteArray notPng("GIF89a....");
-    QCOMPARE(barcodes::EssentialPngChunks(notPng), notPng);
+    QCOMPARE(pictures::EssentialPngChunks(notPng), notPng);
 }
 
 QTEST_MAIN(TestReader)

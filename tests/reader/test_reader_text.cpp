@@ -4,7 +4,7 @@
 
 #include "../additives/LabelPictures.h"
 #include "additives/Ingredients.h"
-#include "reader/ReaderJob.h"
+#include "pictures/ReaderJob.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,7 +27,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return f.fileName();
 }
 
-QString answerLine(const reader::Answer& answer) {
+QString answerLine(const pictures::Answer& answer) {
     return answer.answered ? (QStringList{answer.kind} + answer.words).join(u' ')
                            : QStringLiteral("failed: ") + answer.failure;
 }
@@ -58,7 +58,7 @@ class TestReaderText : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        reader::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+        pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
         QVERIFY(m_dir.isValid());
     }
 
@@ -79,18 +79,18 @@ private Q_SLOTS:
     }
     void labelsReadBack() {
         QFETCH(QByteArray, file);
-        const reader::Answer answer = reader::ReadPicture(
-            reader::TextRequest, {writeFile(m_dir, QStringLiteral("label"), file), {}});
-        const std::optional<QString> text = reader::TextFrom(answer);
+        const pictures::Answer answer = pictures::ReadPicture(
+            pictures::TextRequest, {writeFile(m_dir, QStringLiteral("label"), file), {}});
+        const std::optional<QString> text = pictures::TextFrom(answer);
         QVERIFY2(text, qPrintable(answerLine(answer)));
         QCOMPARE(codesOf(*text), codesOf(labels::text()));
         QCOMPARE(codesOf(labels::text()), QStringLiteral("E330 E211 E202 E120 E951 E440"));
     }
 
     void fromStandardInput() {
-        const reader::Answer answer = reader::ReadPicture(
-            reader::TextRequest, {{}, labels::encoded(labels::draw({}), "PNG")});
-        const std::optional<QString> text = reader::TextFrom(answer);
+        const pictures::Answer answer = pictures::ReadPicture(
+            pictures::TextRequest, {{}, labels::encoded(labels::draw({}), "PNG")});
+        const std::optional<QString> text = pictures::TextFrom(answer);
         QVERIFY2(text, qPrintable(answerLine(answer)));
         QCOMPARE(codesOf(*text), codesOf(labels::text()));
     }
@@ -113,10 +113,10 @@ private Q_SLOTS:
     void noText() {
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        const reader::Answer answer = reader::ReadPicture(
-            reader::TextRequest, {writeFile(m_dir, QStringLiteral("picture"), file), {}});
+        const pictures::Answer answer = pictures::ReadPicture(
+            pictures::TextRequest, {writeFile(m_dir, QStringLiteral("picture"), file), {}});
         QCOMPARE(answerLine(answer), expected);
-        QVERIFY(!reader::TextFrom(answer));
+        QVERIFY(!pictures::TextFrom(answer));
     }
 
     void answerForm_data() {
@@ -135,12 +135,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, output);
         QFETCH(bool, hasText);
         QFETCH(QString, text);
-        const std::optional<QString> read = reader::TextFrom(reader::ParseAnswer(output));
+        const std::optional<QString> read = pictures::TextFrom(pictures::ParseAnswer(output));
         QCOMPARE(bool(read), hasText);
         if (read)
             QCOMPARE(*read, text);
-        QCOMPARE(reader::ParseAnswer(reader::TextAnswer(QStringLiteral("лимонная\nкислота"))).body,
-                 QStringLiteral("лимонная\nкислота"));
+        QCOMPARE(
+            pictures::ParseAnswer(pictures::TextAnswer(QStringLiteral("лимонная\nкислота"))).body,
+            QStringLiteral("лимонная\nкислота"));
     }
 
 private:

@@ -1,20 +1,20 @@
-#include "barcodes/PictureFromUser.h"
+#include "pictures/PictureFromUser.h"
 
-#include "barcodes/LoadPicture.h"
 #include "controls/FileDialog.h"
 #include "controls/WaitCursor.h"
+#include "pictures/LoadPicture.h"
 
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QMenu>
 
-namespace barcodes {
+namespace pictures {
 
 PictureFromUser::PictureFromUser(const char* request, const QLoggingCategory& category,
                                  QObject* parent)
     : QObject(parent), m_request(request), m_category(category),
-      m_job(new reader::ReaderJob(this)) {
-    connect(m_job, &reader::ReaderJob::finished, this, &PictureFromUser::onRead);
+      m_job(new pictures::ReaderJob(this)) {
+    connect(m_job, &pictures::ReaderJob::finished, this, &PictureFromUser::onRead);
 }
 
 PictureFromUser::~PictureFromUser() {
@@ -26,11 +26,11 @@ bool PictureFromUser::isRunning() const {
     return m_job->isRunning();
 }
 
-void PictureFromUser::read(const reader::PictureSource& source) {
+void PictureFromUser::read(const pictures::PictureSource& source) {
     if (source.isEmpty()) {
         // Nothing that could be a picture: said at once, as for a picture holding nothing.
         cancel();
-        onRead(reader::Answer{true, QStringLiteral("none"), {}, {}, {}});
+        onRead(pictures::Answer{true, QStringLiteral("none"), {}, {}, {}});
         return;
     }
     const bool wasRunning = isRunning();
@@ -48,7 +48,7 @@ void PictureFromUser::askAndRead(const QString& dialogTitle, QWidget* parent) {
     const QString path = filedialog::getOpenFileName(request, parent);
     if (path.isEmpty())
         return;
-    read(reader::PictureSource{path, {}});
+    read(pictures::PictureSource{path, {}});
 }
 
 void PictureFromUser::cancel() {
@@ -60,7 +60,7 @@ void PictureFromUser::cancel() {
     Q_EMIT runningChanged(false);
 }
 
-void PictureFromUser::onRead(const reader::Answer& answer) {
+void PictureFromUser::onRead(const pictures::Answer& answer) {
     const bool wasBusy = m_busy != nullptr;
     m_busy.reset();
     if (wasBusy)
@@ -84,4 +84,4 @@ bool PictureFromUser::chooseExtraEntry(QMenu& menu, const QString& entry, bool e
     return menu.exec(globalPos) == extra;
 }
 
-} // namespace barcodes
+} // namespace pictures

@@ -1,6 +1,6 @@
-#include "barcodes/LoadPicture.h"
+#include "pictures/LoadPicture.h"
 
-#include "barcodes/GreyJpeg.h"
+#include "pictures/GreyJpeg.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,9 +9,9 @@
 #include <QLoggingCategory>
 #include <QtEndian>
 
-Q_LOGGING_CATEGORY(lcPicture, "marquetrix.barcodes.picture")
+Q_LOGGING_CATEGORY(lcPicture, "marquetrix.pictures")
 
-namespace barcodes {
+namespace pictures {
 namespace {
 
 QImage refuse(PictureProblem* problem, PictureProblem why) {
@@ -148,4 +148,4 @@ QImage LoadPicture(const QByteArray& bytes, PictureProblem* problem, qint64 maxP
     return loadBytes(bytes, QStringLiteral("picture"), maxPixels, problem);
 }
 
-} // namespace barcodes
+} // namespace pictures

@@ -1,3 +1,3 @@
-#include "reader/Logging.h"
+#include "pictures/Logging.h"
 
 Q_LOGGING_CATEGORY(lcReader, "marquetrix.reader", QtWarningMsg)

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace barcodes {
+namespace pictures {
 
 // An 8-bit grey picture in memory of its own, lines 4-byte aligned: all that reading a code
 // needs, without QtGui, so that the picture reader starts without it for JPEG photos.
@@ -33,4 +33,4 @@ private:
     qsizetype m_perLine = 0;
 };
 
-} // namespace barcodes
+} // namespace pictures

@@ -1,4 +1,4 @@
-#include "barcodes/GreyJpeg.h"
+#include "pictures/GreyJpeg.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <jpeglib.h>
 
-namespace barcodes {
+namespace pictures {
 namespace {
 
 // libjpeg reports errors by calling back; the callback jumps out of the decoding.
@@ -189,4 +189,4 @@ GreyImage GreyJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 largestPixe
     return ok ? oriented(std::move(picture), found.orientation) : GreyImage();
 }
 
-} // namespace barcodes
+} // namespace pictures

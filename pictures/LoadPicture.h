@@ -1,19 +1,19 @@
 #pragma once
 
-#include "barcodes/PictureLimits.h"
+#include "pictures/PictureLimits.h"
 
 #include <QImage>
 
 class QByteArray;
 class QString;
 
-// Opens a picture to look for a barcode on: any raster format that Qt's image readers know
-// (PNG, JPEG, BMP, GIF, WebP where the plugin is present). Vector pictures (SVG) are no photos
+// Opens a picture from outside (a barcode, a label): any raster format that Qt's image
+// readers know (PNG, JPEG, BMP, GIF, WebP where the plugin is present). Vector pictures (SVG) are no photos
 // and are refused: they may name other files, themselves included. A picture larger than
 // MaxPicturePixels, a file that is no picture, a damaged or cut-off one, an empty file or a
 // folder give a null image. Pictures from outside are opened in the reader process
 // (marquetrix-reader), which limits what a decoder may take.
-namespace barcodes {
+namespace pictures {
 
 // Why no picture came back.
 enum class PictureProblem { None, Unreadable, TooLarge, Vector };
@@ -33,4 +33,4 @@ bool IsRasterFormat(const QByteArray& format);
 // claims more bytes than follow ends the file there. Other bytes come back unchanged.
 QByteArray EssentialPngChunks(const QByteArray& bytes);
 
-} // namespace barcodes
+} // namespace pictures

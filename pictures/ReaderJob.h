@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/Protocol.h"
+#include "pictures/Protocol.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -12,7 +12,7 @@ class QTimer;
 // Running the picture reader (marquetrix-reader, Protocol.h) for the window and the command
 // line: pictures from outside are decoded there, apart from the program, so that a picture
 // that crashes a decoder, eats memory or takes forever costs only that process.
-namespace reader {
+namespace pictures {
 
 // A picture for the reader: a file, or the bytes of one when there is no file.
 struct PictureSource {
@@ -47,7 +47,7 @@ public:
     bool isRunning() const;
 
 Q_SIGNALS:
-    void finished(const reader::Answer& answer);
+    void finished(const pictures::Answer& answer);
 
 private:
     void onFinished();
@@ -62,4 +62,4 @@ private:
 // The same reading, waited for; for the command line.
 Answer ReadPicture(const char* request, const PictureSource& source);
 
-} // namespace reader
+} // namespace pictures

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/ReaderJob.h"
+#include "pictures/ReaderJob.h"
 
 class QImage;
 class QMimeData;
@@ -9,7 +9,7 @@ class QMimeData;
 // browser or a viewer), the bytes of a picture file (image/png, image/jpeg, ...), or links to
 // local picture files (from a file manager). Nothing here decodes a picture from outside:
 // that is the reader's work, in its own process.
-namespace barcodes {
+namespace pictures {
 
 // Whether the data seems to hold a raster picture; only headers of linked files are read, so
 // this is quick enough to answer while a drag moves over the window. Vector pictures (SVG)
@@ -18,10 +18,10 @@ bool HasPicture(const QMimeData& data);
 
 // The picture it holds, for the reader; empty when there is none. A linked file comes first,
 // as it is the original; then picture bytes; then a picture object of this program.
-reader::PictureSource PictureFrom(const QMimeData& data);
+pictures::PictureSource PictureFrom(const QMimeData& data);
 
 // A picture already in memory, as bytes for the reader; empty when it is null or above
 // MaxPicturePixels.
-reader::PictureSource PictureOf(const QImage& picture);
+pictures::PictureSource PictureOf(const QImage& picture);
 
-} // namespace barcodes
+} // namespace pictures

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "barcodes/GreyImage.h"
+#include "pictures/GreyImage.h"
 
 #include <QSize>
 
 class QByteArray;
 
-namespace barcodes {
+namespace pictures {
 
 // Whether the bytes begin as a JPEG file does.
 bool IsJpeg(const QByteArray& bytes);
@@ -24,4 +24,4 @@ int JpegReadingEighths(QSize size, qint64 maxPixels);
 // included, gives a null picture, and the caller decodes it the general way.
 GreyImage GreyJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 largestPixels, bool* tooLarge);
 
-} // namespace barcodes
+} // namespace pictures

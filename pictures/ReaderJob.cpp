@@ -1,6 +1,6 @@
-#include "reader/ReaderJob.h"
+#include "pictures/ReaderJob.h"
 
-#include "reader/Logging.h"
+#include "pictures/Logging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QTimer>
 
-namespace reader {
+namespace pictures {
 namespace {
 
 QString& programOverride() {
@@ -175,4 +175,4 @@ Answer ReadPicture(const char* request, const PictureSource& source) {
     return answer;
 }
 
-} // namespace reader
+} // namespace pictures

@@ -1,8 +1,8 @@
-#include "barcodes/GreyImage.h"
+#include "pictures/GreyImage.h"
 
 #include <sys/mman.h>
 
-namespace barcodes {
+namespace pictures {
 
 // A large picture goes into huge pages where the system has them, mapped in a few faults
 // instead of one per 4 KB: on a virtual machine each fault of a fresh page costs about as much
@@ -32,4 +32,4 @@ GreyImage::GreyImage(int width, int height) {
     m_perLine = qsizetype(perLine);
 }
 
-} // namespace barcodes
+} // namespace pictures

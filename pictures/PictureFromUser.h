@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/ReaderJob.h"
+#include "pictures/ReaderJob.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +12,7 @@ class QPoint;
 class QWidget;
 class WaitCursor;
 
-namespace barcodes {
+namespace pictures {
 
 // A picture the user gives a window, read in the reader process (marquetrix-reader) while the
 // window stays usable: chosen in the open dialog, or dropped or pasted (DroppedPicture.h). The
@@ -21,7 +21,7 @@ namespace barcodes {
 class PictureFromUser : public QObject {
     Q_OBJECT
 public:
-    // request: what the reader is asked (reader::BarcodeRequest, reader::TextRequest); a
+    // request: what the reader is asked (pictures::BarcodeRequest, pictures::TextRequest); a
     // cancelled reading is logged in the window's category.
     PictureFromUser(const char* request, const QLoggingCategory& category, QObject* parent);
     ~PictureFromUser() override;
@@ -29,7 +29,7 @@ public:
     bool isRunning() const;
     // Reads the picture; a reading still under way is given up. An empty source is answered at
     // once as a picture holding nothing.
-    void read(const reader::PictureSource& source);
+    void read(const pictures::PictureSource& source);
     // Asks for a picture file in the open dialog with the given title, and reads it.
     void askAndRead(const QString& dialogTitle, QWidget* parent);
     // Stops the reading under way, if any; no finished() follows.
@@ -45,15 +45,15 @@ public:
 Q_SIGNALS:
     // True when a reading starts with none under way; false when it ends or is cancelled.
     void runningChanged(bool running);
-    void finished(const reader::Answer& answer);
+    void finished(const pictures::Answer& answer);
 
 private:
-    void onRead(const reader::Answer& answer);
+    void onRead(const pictures::Answer& answer);
 
     const char* m_request;
     const QLoggingCategory& m_category;
-    reader::ReaderJob* m_job = nullptr;
+    pictures::ReaderJob* m_job = nullptr;
     std::unique_ptr<WaitCursor> m_busy;
 };
 
-} // namespace barcodes
+} // namespace pictures

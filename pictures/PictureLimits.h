@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace barcodes {
+namespace pictures {
 
 // 50 megapixels: the largest photos of today's phones, 8160 x 6120; a picture is refused
 // before it is decoded when its header names more.
@@ -19,4 +19,4 @@ inline constexpr qint64 FineReadingPixels = 12'000'000;
 // codes small on it.
 inline constexpr qint64 ReadingPixels = 3'000'000;
 
-} // namespace barcodes
+} // namespace pictures

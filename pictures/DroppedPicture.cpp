@@ -1,6 +1,6 @@
-#include "barcodes/DroppedPicture.h"
+#include "pictures/DroppedPicture.h"
 
-#include "barcodes/LoadPicture.h"
+#include "pictures/LoadPicture.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace barcodes {
+namespace pictures {
 namespace {
 
 QStringList localPictureFiles(const QMimeData& data) {
@@ -67,19 +67,19 @@ bool HasPicture(const QMimeData& data) {
            hasOwnPicture(data);
 }
 
-reader::PictureSource PictureFrom(const QMimeData& data) {
+pictures::PictureSource PictureFrom(const QMimeData& data) {
     const QStringList files = localPictureFiles(data);
     if (!files.isEmpty())
-        return reader::PictureSource{files.first(), {}};
+        return pictures::PictureSource{files.first(), {}};
     const QStringList formats = pictureFormats(data);
     if (!formats.isEmpty())
-        return reader::PictureSource{{}, data.data(formats.first())};
+        return pictures::PictureSource{{}, data.data(formats.first())};
     if (hasOwnPicture(data))
         return PictureOf(qvariant_cast<QImage>(data.imageData()));
     return {};
 }
 
-reader::PictureSource PictureOf(const QImage& picture) {
+pictures::PictureSource PictureOf(const QImage& picture) {
     if (picture.isNull() || qint64(picture.width()) * picture.height() > MaxPicturePixels)
         return {};
     QByteArray bytes;
@@ -89,7 +89,7 @@ reader::PictureSource PictureOf(const QImage& picture) {
     writer.setQuality(100); // the least compression: quickest, and it only crosses a pipe
     if (!writer.write(picture))
         return {};
-    return reader::PictureSource{{}, bytes};
+    return pictures::PictureSource{{}, bytes};
 }
 
-} // namespace barcodes
+} // namespace pictures

@@ -1,14 +1,12 @@
-#include "reader/Protocol.h"
-
-#include "barcodes/CheckDigits.h"
+#include "pictures/Protocol.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace reader {
+namespace pictures {
 
-QByteArray CodeAnswer(const barcodes::FoundCode& code) {
-    return "code " + barcodes::TypeName(code.type).toUtf8() + ' ' + code.digits.toUtf8() + '\n';
+QByteArray CodeAnswer(const CodeWords& code) {
+    return "code " + code.format.toUtf8() + ' ' + code.text.toUtf8() + '\n';
 }
 
 QByteArray NoneAnswer(const char* reason) {
@@ -57,16 +55,10 @@ Answer ParseAnswer(const QByteArray& output) {
     return answer;
 }
 
-std::optional<barcodes::FoundCode> CodeFrom(const Answer& answer) {
-    if (!answer.answered || answer.kind != u"code" || answer.words.size() != 2)
+std::optional<CodeWords> CodeOf(const Answer& answer) {
+    if (!answer.answered || answer.kind != u"code" || answer.words.size() < 2)
         return std::nullopt;
-    // The exact name only: the reader writes it so.
-    const std::optional<barcodes::BarcodeType> type = barcodes::TypeNamed(answer.words[0]);
-    const QString& digits = answer.words[1];
-    if (type && answer.words[0] == barcodes::TypeName(*type) &&
-        digits.size() == barcodes::DigitCount(*type) && barcodes::IsAllDigits(digits))
-        return barcodes::FoundCode{*type, digits};
-    return std::nullopt;
+    return CodeWords{answer.words.first(), answer.words.mid(1).join(u' ')};
 }
 
 std::optional<QString> TextFrom(const Answer& answer) {
@@ -75,4 +67,4 @@ std::optional<QString> TextFrom(const Answer& answer) {
     return answer.body;
 }
 
-} // namespace reader
+} // namespace pictures

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "barcodes/FoundCode.h"
-
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -14,7 +13,9 @@
 // KIND names what is looked for on the picture: "barcode" or "text". It answers with one line
 // of UTF-8 on standard output, words separated by single blanks:
 //
-//     code EAN-13 4601234567893       the code found (type "EAN-13", "EAN-8" or "UPC-12")
+//     code FORMAT TEXT                a code found: its format's name ("EAN-13") and its text
+//                                     (the digits), the rest of the line; the section that
+//                                     asked reads them (barcodes/ReaderCodes.h)
 //     text                            the text recognised, on the lines that follow
 //     none REASON                     nothing found; REASON is one word for the log:
 //                                     "no-code", "no-text", "unreadable", "too-large", "vector"
@@ -22,7 +23,7 @@
 // and ends with status 0. Any other end (a crash, a limit reached, killed after its time)
 // means no answer: the caller says "not found" and logs why. The reader logs on standard
 // error; it writes no files.
-namespace reader {
+namespace pictures {
 
 inline constexpr char BarcodeRequest[] = "barcode";
 inline constexpr char TextRequest[] = "text";
@@ -34,8 +35,15 @@ inline constexpr char Unreadable[] = "unreadable";
 inline constexpr char TooLarge[] = "too-large";
 inline constexpr char Vector[] = "vector";
 
+// A code found on a picture, in the answer's words.
+struct CodeWords {
+    QString format; // one word: "EAN-13"
+    QString text;   // the rest of the line: "4601234567893"
+    bool operator==(const CodeWords&) const = default;
+};
+
 // The answer line, ending in a line feed.
-QByteArray CodeAnswer(const barcodes::FoundCode& code);
+QByteArray CodeAnswer(const CodeWords& code);
 QByteArray NoneAnswer(const char* reason);
 // The "text" line and the text after it, its line ends kept.
 QByteArray TextAnswer(const QString& text);
@@ -62,10 +70,10 @@ struct Answer {
 // Reads the first line of the reader's output.
 Answer ParseAnswer(const QByteArray& output);
 
-// The code of a "code" answer; nothing for any other answer or a malformed one.
-std::optional<barcodes::FoundCode> CodeFrom(const Answer& answer);
+// The format and text of a "code" answer; nothing for any other answer, or one without both.
+std::optional<CodeWords> CodeOf(const Answer& answer);
 
 // The text of a "text" answer; nothing for any other answer.
 std::optional<QString> TextFrom(const Answer& answer);
 
-} // namespace reader
+} // namespace pictures
