@@ -1,9 +1,12 @@
 #include "pictograms/Pictures.h"
 
+#include "pictograms/Catalogue.h"
+
 namespace pictograms {
 
 QString PicturePath(int r) {
-    return QStringLiteral(":/pictograms/%1.svg").arg(r, 2, 10, QLatin1Char('0'));
+    static const QList<Pictogram> rows = catalogue();
+    return QStringLiteral(":/pictograms/") + rows.at(r - 1).picture;
 }
 
 } // namespace pictograms

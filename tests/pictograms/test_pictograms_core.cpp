@@ -1,6 +1,7 @@
 #include "pictograms/Catalogue.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace pictograms;
@@ -27,13 +28,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("group");
         QTest::newRow("0") << 0 << Quality;
         QTest::newRow("19") << 19 << Quality;
-        QTest::newRow("20") << 20 << Eco;
-        QTest::newRow("30") << 30 << Eco;
-        QTest::newRow("31") << 31 << Warning;
-        QTest::newRow("33") << 33 << Warning;
-        QTest::newRow("34") << 34 << Packaging;
-        QTest::newRow("44") << 44 << Packaging;
-        QTest::newRow("45") << 45 << Packaging;
+        QTest::newRow("20, EAC") << 20 << Quality;
+        QTest::newRow("21") << 21 << Eco;
+        QTest::newRow("39, composites") << 39 << Eco;
+        QTest::newRow("40") << 40 << Warning;
+        QTest::newRow("51, GHS09") << 51 << Warning;
+        QTest::newRow("52") << 52 << Packaging;
+        QTest::newRow("66") << 66 << Packaging;
+        QTest::newRow("67") << 67 << Packaging;
         QTest::newRow("-1") << -1 << Quality;
     }
     void groups() {
@@ -71,74 +73,103 @@ private Q_SLOTS:
         QCOMPARE(result.size(), text.size());
     }
 
-    // Titles exactly as they stand; none = an empty description.
+    // The strip's rows in order, group after group, new marks after the older ones of their
+    // group: titles exactly as they stand, the number of paragraphs of each description (every
+    // pictogram is described) and the group.
     void rows_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("paragraphs");
-        const QList<std::pair<const char*, int>> rows{
-            {"Знак Качества СССР", 2},
-            {"Знак ГОСТ Р (''Ростест'')", 1},
-            {"Украинский знак соответствия", 0},
-            {"Беларусский знак соответствия", 1},
-            {"CE-mark - стандарт Европейского сообщества", 3},
-            {"CSA - Канадская Ассоциация Стандартов", 0},
-            {"GS-mark", 2},
-            {"Знак ENEC", 2},
-            {"Знак FCC - федеральной комиссии (США) по коммуникациям", 1},
-            {"Знак Британского Института Стандартов - BSI (''kitemark'', ''Воздушный змей'')", 1},
-            {"Знак TUV Rheinland ", 2},
-            {"Знак UL", 0},
-            {"Знак VDE", 0},
-            {"Знак Woolmark", 0},
-            {"Знак сертификации EnergyStar", 0},
-            {"TUV", 2},
-            {"Датское агенство стандартизации", 0},
-            {"Финская асоциация стандартов", 0},
-            {"Институт стандартизации Великобритании", 0},
-            {"Перерабатываемый пластик", 8},
-            {"''Der Grune Punkt'' (''Зеленая точка'')", 2},
-            {"Знак вторичной переработки", 2},
-            {"''Скандинавский Лебедь'' - MILJOMARKT ", 3},
-            {"''ЭкоЛейбл'' Европейского Сообщества", 1},
-            {"''Зеленая Печать'' - ''Green Seal''", 1},
-            {"''Голубой ангел''", 1},
-            {"KRAV", 2},
-            {"''Экологический Выбор'' (Швеция) Good Environmental Choice", 2},
-            {"Treibmlifel", 1},
-            {"''Содержи город в чистоте''", 1},
-            {"''Не выбрасывать!''", 0},
-            {"Огнеопасно", 0},
-            {"Осторожно кислота", 0},
-            {"Вес нетто (Масса нетто)", 1},
-            {"Вес брутто (Масса брутто)", 1},
-            {"Нетоксичный материал", 2},
-            {"Осторожно: хрупкое!", 1},
-            {"Беречь от влаги.", 0},
-            {"Верх.", 1},
-            {"Беречь от нагрева.", 0},
-            {"Ограничение температуры.", 1},
-            {"Беречь от излучения.", 0},
-            {"Центр тяжести.", 1},
-            {"Тропическая упаковка.", 0},
+        QTest::addColumn<QString>("group");
+        struct Row {
+            const char* title;
+            int paragraphs;
+            const QString& group;
+        };
+        const QList<Row> rows{
+            {"Знак Качества СССР", 2, Quality},
+            {"Знак ГОСТ Р (''Ростест'')", 1, Quality},
+            {"Украинский знак соответствия", 2, Quality},
+            {"Белорусский знак соответствия", 1, Quality},
+            {"CE-mark - стандарт Европейского сообщества", 3, Quality},
+            {"CSA - Канадская Ассоциация Стандартов", 2, Quality},
+            {"GS-mark", 2, Quality},
+            {"Знак ENEC", 2, Quality},
+            {"Знак FCC - федеральной комиссии (США) по коммуникациям", 1, Quality},
+            {"Знак Британского Института Стандартов - BSI (''kitemark'', ''Воздушный змей'')", 1,
+             Quality},
+            {"Знак TÜV Rheinland ", 2, Quality},
+            {"Знак UL", 2, Quality},
+            {"Знак VDE", 2, Quality},
+            {"Знак Woolmark", 2, Quality},
+            {"Знак сертификации EnergyStar", 2, Quality},
+            {"TÜV", 2, Quality},
+            {"Датское агентство стандартизации", 2, Quality},
+            {"Финская ассоциация стандартов", 2, Quality},
+            {"Институт стандартизации Великобритании", 2, Quality},
+            {"EAC - единый знак обращения продукции на рынке ЕАЭС", 3, Quality},
+            {"Перерабатываемый пластик", 8, Eco},
+            {"''Der Grüne Punkt'' (''Зеленая точка'')", 2, Eco},
+            {"Знак вторичной переработки", 2, Eco},
+            {"''Скандинавский Лебедь'' - MILJÖMÄRKT ", 3, Eco},
+            {"''ЭкоЛейбл'' Европейского Сообщества", 1, Eco},
+            {"''Зеленая Печать'' - ''Green Seal''", 1, Eco},
+            {"''Голубой ангел''", 1, Eco},
+            {"KRAV", 2, Eco},
+            {"''Экологический Выбор'' (Швеция) Good Environmental Choice", 2, Eco},
+            {"Treibmittel", 1, Eco},
+            {"''Содержи город в чистоте''", 1, Eco},
+            {"Петля Мебиуса с долей переработанного сырья", 2, Eco},
+            {"Бумага и картон (PAP, 20-22)", 5, Eco},
+            {"Сталь (FE, 40)", 2, Eco},
+            {"Алюминий (ALU, 41)", 2, Eco},
+            {"Древесина и пробка (FOR, 50-51)", 4, Eco},
+            {"Текстиль (TEX, 60-61)", 4, Eco},
+            {"Стекло (GL, 70-72)", 5, Eco},
+            {"Комбинированные материалы (C/..., 80-99)", 7, Eco},
+            {"''Не выбрасывать!''", 2, Warning},
+            {"Огнеопасно", 2, Warning},
+            {"Осторожно кислота", 2, Warning},
+            {"''Взрывающаяся бомба'' (СГС)", 2, Warning},
+            {"''Пламя'' (СГС)", 2, Warning},
+            {"''Пламя над окружностью'' (СГС)", 2, Warning},
+            {"''Газовый баллон'' (СГС)", 2, Warning},
+            {"''Коррозия'' (СГС)", 2, Warning},
+            {"''Череп и скрещенные кости'' (СГС)", 2, Warning},
+            {"''Восклицательный знак'' (СГС)", 2, Warning},
+            {"''Опасность для здоровья человека'' (СГС)", 2, Warning},
+            {"''Окружающая среда'' (СГС)", 2, Warning},
+            {"Вес нетто (Масса нетто)", 1, Packaging},
+            {"Вес брутто (Масса брутто)", 1, Packaging},
+            {"Нетоксичный материал", 2, Packaging},
+            {"Осторожно: хрупкое!", 1, Packaging},
+            {"Беречь от влаги.", 1, Packaging},
+            {"Верх.", 1, Packaging},
+            {"Беречь от нагрева.", 1, Packaging},
+            {"Ограничение температуры.", 1, Packaging},
+            {"Беречь от излучения.", 2, Packaging},
+            {"Центр тяжести.", 1, Packaging},
+            {"Тропическая упаковка.", 1, Packaging},
+            {"Знак ℮ (''оцененное количество'')", 3, Packaging},
+            {"Срок годности после вскрытия упаковки", 2, Packaging},
+            {"Срок годности (''использовать до'')", 2, Packaging},
+            {"См. прилагаемую информацию", 2, Packaging},
         };
         QCOMPARE(rows.size(), RowCount);
         for (int i = 0; i < rows.size(); ++i)
             QTest::addRow("%d", i + 1)
-                << i + 1 << QString::fromUtf8(rows[i].first) << rows[i].second;
+                << i + 1 << QString::fromUtf8(rows[i].title) << rows[i].paragraphs << rows[i].group;
     }
     void rows() {
         QFETCH(int, row);
         QFETCH(QString, title);
         QFETCH(int, paragraphs);
+        QFETCH(QString, group);
         const QList<Pictogram> all = catalogue();
         QCOMPARE(all.size(), RowCount);
         const Pictogram& p = all.at(row - 1);
         QCOMPARE(p.title, title);
-        if (paragraphs == 0) {
-            QCOMPARE(p.description, QString());
-            return;
-        }
+        QCOMPARE(groupOf(row), group);
         const QStringList parts = p.description.split(CrLf);
         QCOMPARE(parts.size(), paragraphs);
         for (const QString& part : parts) {
@@ -147,6 +178,19 @@ private Q_SLOTS:
             QVERIFY(!part.contains(u'\r') && !part.contains(u'\n'));
             QCOMPARE(part.trimmed(), part);
         }
+    }
+
+    // Each row has a drawing of its own and a title of its own.
+    void picturesAndTitlesAreDistinct() {
+        QSet<QString> pictures;
+        QSet<QString> titles;
+        for (const Pictogram& p : catalogue()) {
+            QVERIFY2(p.picture.endsWith(QStringLiteral(".svg")), qPrintable(p.title));
+            pictures.insert(p.picture);
+            titles.insert(p.title);
+        }
+        QCOMPARE(pictures.size(), RowCount);
+        QCOMPARE(titles.size(), RowCount);
     }
 
     void quotedRows_data() {
@@ -176,17 +220,17 @@ private Q_SLOTS:
                                   "ставится производителем, как декларация того, что продукт "
                                   "соответствует требованиям Директив и может продаваться на "
                                   "территории Европейского Союза.\r\nАббревиатура 'CE' "
-                                  "соответствует французскому 'conformite European'");
-        QTest::newRow("37") << 37
-                            << QStringLiteral(
-                                   "Информирует о том, что в упаковке находится хрупкое содержимое "
-                                   "(стекло, фарфор, компьютерная техника и т.п.). Иногда "
-                                   "сопровождается надписью ''Fragile'' (''Хрупкое'')");
-        QTest::newRow("39") << 39
-                            << QStringLiteral(
-                                   "В разных странах этот знак может сопровождаться различными "
-                                   "надписями: ''oben'', ''haut'', ''alto'', ''top''. Указывает, "
-                                   "где находится верх предмета в упаковке, если это существенно.");
+                                  "соответствует французскому 'Conformité Européenne'");
+        QTest::newRow("55, fragile")
+            << 55
+            << QStringLiteral("Информирует о том, что в упаковке находится хрупкое содержимое "
+                              "(стекло, фарфор, компьютерная техника и т.п.). Иногда "
+                              "сопровождается надписью ''Fragile'' (''Хрупкое'')");
+        QTest::newRow("57, this way up")
+            << 57
+            << QStringLiteral("В разных странах этот знак может сопровождаться различными "
+                              "надписями: ''oben'', ''haut'', ''alto'', ''top''. Указывает, "
+                              "где находится верх предмета в упаковке, если это существенно.");
     }
     void quotedRows() {
         QFETCH(int, row);
@@ -197,7 +241,7 @@ private Q_SLOTS:
     // An introduction, then one line per plastic type: number, comma, blank, letter code,
     // " - ", name; type 7 has no letter code.
     void plasticTypes() {
-        const QStringList parts = description(20).split(CrLf);
+        const QStringList parts = description(21).split(CrLf);
         QCOMPARE(parts.size(), 8);
         const QRegularExpression typed(QStringLiteral("^([1-6]), ([A-Z]+) - \\S.*$"));
         const QStringList codes{"PET", "HDPE", "PVC", "LDPE", "PP", "PS"};
@@ -211,21 +255,23 @@ private Q_SLOTS:
         QVERIFY(parts[0].contains(QStringLiteral("треугольник")));
     }
 
-    // The titles keep their "TUV" as given; the running texts write the German names with
-    // their own letters.
-    void germanNamesSpelledInFull() {
-        QCOMPARE(catalogue().at(10).title, QStringLiteral("Знак TUV Rheinland "));
-        QCOMPARE(catalogue().at(15).title, QStringLiteral("TUV"));
+    // German and Swedish names are written with their own letters, in titles and texts alike.
+    void foreignNamesSpelledInFull() {
+        QCOMPARE(catalogue().at(10).title, QStringLiteral("Знак TÜV Rheinland "));
+        QCOMPARE(catalogue().at(15).title, QStringLiteral("TÜV"));
         QVERIFY(description(7).contains(QStringLiteral("''Geprüfte Sicherheit''")));
         QVERIFY(description(7).contains(QStringLiteral("TÜV или VDE")));
         QVERIFY(description(11).contains(QStringLiteral("TÜV Rheinland")));
         QVERIFY(description(16).contains(QStringLiteral("Technischer Überwachungsverein")));
         for (const Pictogram& p : catalogue())
-            QVERIFY2(!p.description.contains(QStringLiteral("TUV")), qPrintable(p.title));
+            for (const char* ascii : {"TUV", "Grune", "MILJOMARKT"}) {
+                QVERIFY2(!p.title.contains(QLatin1String(ascii)), qPrintable(p.title));
+                QVERIFY2(!p.description.contains(QLatin1String(ascii)), qPrintable(p.title));
+            }
     }
 
     void greenSealPointsToItsSite() {
-        QVERIFY(description(25).contains(QStringLiteral("www.greenseal.org")));
+        QVERIFY(description(26).contains(QStringLiteral("www.greenseal.org")));
     }
 };
 

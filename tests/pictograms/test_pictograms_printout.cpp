@@ -105,6 +105,28 @@ private Q_SLOTS:
         QCOMPARE(p.surface.CurrentY(), Top + 12 * p.lineHeight);
     }
 
+    // A new mark prints as the old ones do: its own drawing beside the caption, its title and
+    // group, then its three paragraphs on lines of at most 90 characters.
+    void newMarkPrints() {
+        const int eac = 20;
+        Printed p;
+        print(eac, p);
+        const QStringList printed = lines(p);
+        QCOMPARE(
+            printed.mid(0, 5),
+            (QStringList{QStringLiteral("0 300 Пиктограмма:"), QStringLiteral("5 300 Название:"),
+                         QStringLiteral("5 3600 EAC - единый знак обращения продукции на "
+                                        "рынке ЕАЭС"),
+                         QStringLiteral("7 300 Группа:"), QStringLiteral("7 3600 ") + Quality}));
+        QVERIFY2(printed.at(5).startsWith(QStringLiteral(
+                     "9 300 Единый знак обращения продукции на рынке Евразийского ")),
+                 qPrintable(printed.at(5)));
+        QVERIFY(p.texts.back().text.endsWith(QStringLiteral(" ставят.")));
+        QCOMPARE(p.pictures.size(), size_t(1));
+        QCOMPARE(p.pictures.front().picture,
+                 svgImage(QStringLiteral(":/pictograms/eac.svg"), {417, 417}));
+    }
+
     // Every line but the last ends at a blank within 90 characters; the last holds up to 100.
     void descriptionLines_data() {
         QTest::addColumn<int>("row");
@@ -128,9 +150,11 @@ private Q_SLOTS:
             QVERIFY(printed.last().size() <= 100);
     }
 
+    // Every row of the catalogue is described; a pictogram without a description still prints
+    // its rows and one empty line.
     void emptyDescriptionEndsWithOneEmptyLine() {
         Printed p;
-        print(3, p);
+        print(3, {pictograms::catalogue().at(2).title, QString(), QString()}, p);
         QCOMPARE(
             lines(p),
             (QStringList{QStringLiteral("0 300 Пиктограмма:"), QStringLiteral("5 300 Название:"),
@@ -146,7 +170,7 @@ private Q_SLOTS:
     void textWithoutBlankIsCutHard() {
         const QString word(150, QLatin1Char('x'));
         Printed p;
-        print(1, {QStringLiteral("Знак"), word + QStringLiteral(" конец")}, p);
+        print(1, {QStringLiteral("Знак"), word + QStringLiteral(" конец"), QString()}, p);
         QCOMPARE(lines(p).mid(5), (QStringList{QStringLiteral("9 300 ") + QString(90, u'x'),
                                                QStringLiteral("10 300 ") + QString(60, u'x') +
                                                    QStringLiteral(" конец")}));
@@ -155,7 +179,8 @@ private Q_SLOTS:
     // Paragraphs become a blank and a tab.
     void paragraphsJoinWithBlankAndTab() {
         Printed p;
-        print(1, {QStringLiteral("Знак"), QStringLiteral("первый\r\nвторой\r\nтретий")}, p);
+        print(1, {QStringLiteral("Знак"), QStringLiteral("первый\r\nвторой\r\nтретий"), QString()},
+              p);
         QCOMPARE(p.texts.back().text, QStringLiteral("первый \tвторой \tтретий"));
     }
 

@@ -18,6 +18,7 @@ namespace {
 
 const QString Quality = QStringLiteral("Знаки соответствия качества и стандартов");
 const QString Eco = QStringLiteral("Экологическое маркирование");
+const QString Warning = QStringLiteral("Предупреждающие знаки");
 const QString Packaging = QStringLiteral("Упаковочные знаки");
 
 // The description as Text1 holds it: one text block per paragraph.
@@ -112,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(f.description()->palette().color(QPalette::Base), toQColor(syscolor::ButtonFace));
     }
 
-    // 44 large pictures without texts in one row that scrolls sideways within its box.
+    // Large pictures without texts in one row that scrolls sideways within its box.
     void stripOfPictures() {
         PictogramsFixture f;
         QListWidget* strip = f.strip();
@@ -178,10 +179,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("group");
         QTest::addColumn<int>("paragraphCount");
-        QTest::newRow("3") << 3 << QStringLiteral("Украинский знак соответствия") << Quality << 0;
-        QTest::newRow("20") << 20 << QStringLiteral("Перерабатываемый пластик") << Eco << 8;
-        QTest::newRow("34") << 34 << QStringLiteral("Вес нетто (Масса нетто)") << Packaging << 1;
-        QTest::newRow("44") << 44 << QStringLiteral("Тропическая упаковка.") << Packaging << 0;
+        QTest::newRow("3, Ukraine")
+            << 3 << QStringLiteral("Украинский знак соответствия") << Quality << 2;
+        QTest::newRow("20, EAC") << 20
+                                 << QStringLiteral(
+                                        "EAC - единый знак обращения продукции на рынке ЕАЭС")
+                                 << Quality << 3;
+        QTest::newRow("21, plastics")
+            << 21 << QStringLiteral("Перерабатываемый пластик") << Eco << 8;
+        QTest::newRow("39, composites")
+            << 39 << QStringLiteral("Комбинированные материалы (C/..., 80-99)") << Eco << 7;
+        QTest::newRow("43, GHS01")
+            << 43 << QStringLiteral("''Взрывающаяся бомба'' (СГС)") << Warning << 2;
+        QTest::newRow("52, net") << 52 << QStringLiteral("Вес нетто (Масса нетто)") << Packaging
+                                 << 1;
+        QTest::newRow("62, tropical")
+            << 62 << QStringLiteral("Тропическая упаковка.") << Packaging << 1;
+        QTest::newRow("63, estimated")
+            << 63 << QStringLiteral("Знак ℮ (''оцененное количество'')") << Packaging << 3;
+        QTest::newRow("66, last") << 66 << QStringLiteral("См. прилагаемую информацию") << Packaging
+                                  << 2;
     }
     void choosingARow() {
         QFETCH(int, row);
@@ -195,12 +212,8 @@ private Q_SLOTS:
         QVERIFY(f.showsPicture(row));
         QCOMPARE(f.title(), title);
         QCOMPARE(f.group(), group);
-        if (paragraphCount == 0) {
-            QCOMPARE(f.description()->toPlainText(), QString());
-        } else {
-            QCOMPARE(paragraphs(f.description()).size(), paragraphCount);
-            QCOMPARE(paragraphs(f.description()), catalogueParagraphs(row));
-        }
+        QCOMPARE(paragraphs(f.description()).size(), paragraphCount);
+        QCOMPARE(paragraphs(f.description()), catalogueParagraphs(row));
         QCOMPARE(f.printOffers, offers + 1);
     }
 
@@ -211,15 +224,15 @@ private Q_SLOTS:
         QPlainTextEdit* text = f.description();
         text->resize(text->width(), text->height() / 3);
         QScrollBar* bar = text->verticalScrollBar();
-        f.choose(20);
+        f.choose(21);
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
-        f.choose(23);
+        f.choose(24);
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
-        f.choose(20);
+        f.choose(21);
         QCOMPARE(bar->value(), 0);
         QCOMPARE(text->cursorForPosition(QPoint(2, 2)).blockNumber(), 0);
     }
@@ -232,11 +245,30 @@ private Q_SLOTS:
         QCOMPARE(f.title(), QStringLiteral("Знак ГОСТ Р (''Ростест'')"));
         QVERIFY(f.showsPicture(2));
         QTest::keyClick(f.strip(), Qt::Key_End);
-        QCOMPARE(f.title(), QStringLiteral("Тропическая упаковка."));
+        QCOMPARE(f.title(), QStringLiteral("См. прилагаемую информацию"));
         QTest::keyClick(f.strip(), Qt::Key_Left);
-        QCOMPARE(f.title(), QStringLiteral("Центр тяжести."));
+        QCOMPARE(f.title(), QStringLiteral("Срок годности (''использовать до'')"));
         QCOMPARE(f.group(), Packaging);
-        QVERIFY(f.showsPicture(43));
+        QVERIFY(f.showsPicture(65));
+    }
+
+    // Walking the strip with the arrow key meets every mark once, in the catalogue's order,
+    // each with its picture, title and group; the group changes only at a group's first row.
+    void walkingTheWholeStrip() {
+        PictogramsFixture f;
+        f.strip()->setFocus();
+        const QList<Pictogram> all = catalogue();
+        QStringList groupsMet{f.group()};
+        for (int row = 1; row <= RowCount; ++row) {
+            if (row > 1)
+                QTest::keyClick(f.strip(), Qt::Key_Right);
+            QCOMPARE(f.form.shownRow(), row);
+            QCOMPARE(f.title(), all.at(row - 1).title);
+            QVERIFY2(f.showsPicture(row), qPrintable(all.at(row - 1).picture));
+            if (f.group() != groupsMet.last())
+                groupsMet.append(f.group());
+        }
+        QCOMPARE(groupsMet, (QStringList{Quality, Eco, Warning, Packaging}));
     }
 
     // The chosen picture keeps its colours readable, with and without the focus: what lies

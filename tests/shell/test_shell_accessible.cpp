@@ -271,7 +271,7 @@ private Q_SLOTS:
         auto* strip = t.child<QListWidget>("ListView1");
         QAccessibleInterface* list = accessible(strip);
         const QList<pictograms::Pictogram> titles = pictograms::catalogue();
-        QCOMPARE(strip->count(), 44);
+        QCOMPARE(strip->count(), pictograms::RowCount);
         for (int row = 0; row < strip->count(); ++row) {
             QAccessibleInterface* item = list->child(row);
             QVERIFY(item);
@@ -488,9 +488,9 @@ private Q_SLOTS:
         QTest::keyClick(strip, Qt::Key_Right);
         QCOMPARE(form.shownRow(), 2);
         QTest::keyClick(strip, Qt::Key_End);
-        QCOMPARE(form.shownRow(), 44);
+        QCOMPARE(form.shownRow(), pictograms::RowCount);
         QTest::keyClick(strip, Qt::Key_Left);
-        QCOMPARE(form.shownRow(), 43);
+        QCOMPARE(form.shownRow(), pictograms::RowCount - 1);
         QTest::keyClick(strip, Qt::Key_Home);
         QCOMPARE(form.shownRow(), 1);
         // One Tab stop: Tab leaves the strip.
