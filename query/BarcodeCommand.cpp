@@ -7,6 +7,7 @@
 #include "query/BarcodeCheck.h"
 #include "query/Commands.h"
 #include "query/CopiedCode.h"
+#include "query/MarkingCommand.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -27,6 +28,7 @@ const QString RangesOption = QStringLiteral("ranges");
 const QString PictureOption = QStringLiteral("picture");
 const QString QuietOption = QStringLiteral("quiet");
 const QString CsvOption = QStringLiteral("csv");
+const QString MarkingOption = QStringLiteral("marking");
 
 Status decodeOne(const QString& typed, std::optional<BarcodeType> typeChosen, bool licence,
                  const QString& bmpPath, Output& out, const PictureWriter& writePicture) {
@@ -164,6 +166,19 @@ const QString NoCodeOnPicture =
 
 Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& writePicture,
                   const PictureReader& readPicture) {
+    if (args.has(MarkingOption)) {
+        // A code of GS1 data stands alone: no type, licence, picture or other task goes with it.
+        for (const QString& other : {TypeOption, LicenceOption, BmpOption, CheckOption, MakeOption,
+                                     RangesOption, PictureOption, QuietOption, CsvOption}) {
+            if (args.has(other))
+                return UsageError(QStringLiteral("«--marking» не сочетается с «--%1»").arg(other));
+        }
+        if (!args.positionals.isEmpty())
+            return UsageError(QStringLiteral("лишний аргумент «%1»: код маркировки — значение "
+                                             "«--marking»")
+                                  .arg(args.positionals[0]));
+        return RunMarking(args.value(MarkingOption), out);
+    }
     // No --type: judged by the code's length, composed and listed as EAN-13.
     const std::optional<BarcodeType> type =
         args.has(TypeOption) ? TypeNamed(args.value(TypeOption)) : std::nullopt;
