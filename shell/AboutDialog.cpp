@@ -82,15 +82,14 @@ void AboutDialog::createControls() {
                   QStringLiteral("Все материалы предоставлены под редакцией разработчика. "
                                  "Если Вы имеете исключительные права на представленные в "
                                  "программе материалы и не желаете их распространения через "
-                                 "наш програмный продукт, свяжитесь с нами через "
+                                 "наш программный продукт, свяжитесь с нами через "
                                  "предоставленный адрес электронной почты."),
                   false, 1035, 2670, 5205, 705);
     notice->setFont(tahomaFont(6.75));
     notice->setWordWrap(true);
     placeControl<Panel3d>(this, QStringLiteral("Panel3d6"), 1035, 3435, 5160, 30);
 
-    // The first letter of "Cайт:" is the Latin C, as the window has always shown it.
-    placeText(this, QStringLiteral("Label11"), QStringLiteral("Cайт:"), true, 1125, 3525, 525, 195);
+    placeText(this, QStringLiteral("Label11"), QStringLiteral("Сайт:"), true, 1125, 3525, 525, 195);
     m_links[1] = placeControl<LinkLabel>(this, QStringLiteral("Mail(1)"), 1830, 3525, 1500, 255);
     m_links[1]->setText(QString::fromUtf8(buildinfo::SiteHost));
     m_links[1]->setToolTip(QString::fromUtf8(buildinfo::SiteUrl));

@@ -22,7 +22,7 @@ SectionWindow* telephone(SectionMemory& memory, QWidget* parent) {
 const std::array<SectionRow, 5> Table = {{
     {"         Пищевые добавки E...", "Пищевые добавки в системе \"Codex Alimentarius\"",
      ":/shell/menu.svg", 405, plain<AdditivesWindow>},
-    {"         Штрих-коды", "Штри-коды типов EAN-13, EAN-8 и UPC-12", ":/shell/menu.svg", 870,
+    {"         Штрих-коды", "Штрих-коды типов EAN-13, EAN-8 и UPC-12", ":/shell/menu.svg", 870,
      plain<BarcodesWindow>},
     {"         Значки на одежде", "Уход за одеждой", ":/shell/menu.svg", 1800,
      plain<CareSymbolsWindow>},

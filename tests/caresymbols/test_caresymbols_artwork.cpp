@@ -84,8 +84,8 @@ private Q_SLOTS:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    // The irons stand on one base line: the steam symbol shows the very iron of the plain one,
-    // its steam beneath the sole.
+    // The steam symbol shows the very iron of the plain one, raised by three pixels so that
+    // its crossed steam stands whole beneath the sole, inside the picture.
     void steamIronIsThePlainIron_data() {
         QTest::addColumn<double>("ratio");
         QTest::newRow("1x") << 1.0;
@@ -95,11 +95,16 @@ private Q_SLOTS:
         QFETCH(double, ratio);
         const QImage plain = SymbolPixmap(Entry(34), ratio).toImage();
         const QImage steam = SymbolPixmap(Entry(39), ratio).toImage();
-        // The sole's line is drawn down to y = 25.
+        // The plain iron's sole is drawn down to y = 25; the steam iron stands 3 higher.
         const int sole = int(25 * ratio);
-        QCOMPARE(steam.copy(0, 0, steam.width(), sole), plain.copy(0, 0, plain.width(), sole));
+        const int raised = int(3 * ratio);
+        QCOMPARE(steam.copy(0, 0, steam.width(), sole - raised),
+                 plain.copy(0, raised, plain.width(), sole - raised));
         QVERIFY(inkPixels(plain.copy(0, sole, plain.width(), plain.height() - sole)) == 0);
-        QVERIFY(inkPixels(steam.copy(0, sole, steam.width(), steam.height() - sole)) > 0);
+        // The steam with its cross: a fair amount of ink between the sole and the edge.
+        const int steamInk =
+            inkPixels(steam.copy(0, sole - raised, steam.width(), steam.height() - sole + raised));
+        QVERIFY2(steamInk >= int(20 * ratio * ratio), qPrintable(QString::number(steamInk)));
     }
 
     void noTwoAlike() {

@@ -22,18 +22,40 @@ private Q_SLOTS:
                            << QStringLiteral("Щадящая стирка. Точно выдерживать температуру воды, "
                                              "не подвергать сильной механической обработке, при "
                                              "отжиме - медленный режим центрифуги.");
-        QTest::newRow("3 misspelt") << 3
-                                    << QStringLiteral("Деликатная стирка. Больщое количество "
-                                                      "воды, минимальная механическая обработка, "
-                                                      "быстрое полоскание.");
+        QTest::newRow("3") << 3
+                           << QStringLiteral("Деликатная стирка. Большое количество воды, "
+                                             "минимальная механическая обработка, быстрое "
+                                             "полоскание.");
         QTest::newRow("5") << 5 << QStringLiteral("Стирать в холодной воде (до 30 С)");
+        // The tub's number is the highest temperature (ISO 3758).
+        QTest::newRow("7, at most 50") << 7 << QStringLiteral("Стирать в горячей воде (до 50 С)");
+        // The square with a circle is tumble drying, not wringing.
+        QTest::newRow("10, tumble drying")
+            << 10 << QStringLiteral("Можно сушить в барабанной сушильной машине");
+        QTest::newRow("11, no tumble drying")
+            << 11 << QStringLiteral("Нельзя сушить в барабанной сушильной машине");
+        QTest::newRow("15, gentle tumble drying")
+            << 15 << QStringLiteral("Щадящая сушка в барабанной сушильной машине");
+        QTest::newRow("16, delicate tumble drying")
+            << 16 << QStringLiteral("Деликатная сушка в барабанной сушильной машине");
         QTest::newRow("18 ASCII quotes")
             << 18 << QString::fromUtf8("Не сушить (применяется вместе с \x22Не стирать\x22)");
-        QTest::newRow("23 Latin C")
-            << 23 << QLatin1String("C") + QStringLiteral("ухая чистка (химчистка)");
-        QTest::newRow("28") << 28
-                            << QStringLiteral("Щадящая чистка с использованием углеводорода, "
-                                              "хлорного этилена, монофлотрихлорметана");
+        QTest::newRow("23, Cyrillic С") << 23 << QStringLiteral("Сухая чистка (химчистка)");
+        // P: tetrachloroethene and the solvents of F; F: hydrocarbons only (ISO 3758).
+        QTest::newRow("25, P")
+            << 25
+            << QStringLiteral(
+                   "Чистка с использованием тетрахлорэтилена и углеводородных растворителей");
+        QTest::newRow("26, F")
+            << 26 << QStringLiteral("Чистка только с использованием углеводородных растворителей");
+        QTest::newRow("28, P gentle") << 28
+                                      << QStringLiteral("Щадящая чистка с использованием "
+                                                        "тетрахлорэтилена и углеводородных "
+                                                        "растворителей");
+        QTest::newRow("29, F gentle")
+            << 29
+            << QStringLiteral(
+                   "Щадящая чистка только с использованием углеводородных растворителей");
         QTest::newRow("39") << 39 << QStringLiteral("Не отпаривать");
     }
     void meanings() {
@@ -42,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(Meaning(index), meaning);
     }
 
-    // Only entry 23 opens with a Latin letter; the "С" of the temperatures is Cyrillic.
+    // Every letter is Cyrillic, the "С" of the temperatures and of entry 23 too.
     void lettersAreCyrillic() {
         for (int i = 1; i <= 39; ++i) {
             const QString text = Meaning(i);
@@ -50,10 +72,6 @@ private Q_SLOTS:
                 const QChar c = text.at(k);
                 if (!c.isLetter())
                     continue;
-                if (i == 23 && k == 0) {
-                    QCOMPARE(c.unicode(), char16_t(0x43));
-                    continue;
-                }
                 QVERIFY2(c.script() == QChar::Script_Cyrillic,
                          qPrintable(QStringLiteral("entry %1, character %2").arg(i).arg(k + 1)));
             }

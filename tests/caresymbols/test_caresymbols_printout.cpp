@@ -169,7 +169,6 @@ private Q_SLOTS:
             << 2 << 74
             << QStringLiteral("механической обработке, при отжиме - медленный режим центрифуги.");
         QTest::newRow("3") << 3 << 80 << QStringLiteral("быстрое полоскание.");
-        QTest::newRow("28") << 28 << 64 << QStringLiteral("монофлотрихлорметана");
     }
     void splitEntries() {
         QFETCH(int, index);
@@ -182,12 +181,14 @@ private Q_SLOTS:
         QCOMPARE(entry.texts[1].text, second);
     }
 
-    // Only these three of the catalogue are longer than a line.
+    // Only these two of the catalogue are longer than a line; entry 28, with the solvents
+    // named as today, holds 79 characters and prints on one.
     void otherEntriesOnOneLine() {
         const std::vector<PrintedEntry> entries = print(Catalogue);
         for (size_t i = 0; i < entries.size(); ++i)
-            if (i + 1 != 2 && i + 1 != 3 && i + 1 != 28)
+            if (i + 1 != 2 && i + 1 != 3)
                 QCOMPARE(entries[i].texts.size(), size_t(1));
+        QCOMPARE(Meaning(28).size(), 79);
     }
 
     void splitMeaning_data() {

@@ -155,8 +155,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("meaning");
         QTest::newRow("18, inner quotes")
             << 18 << QString::fromUtf8("Не сушить (применяется вместе с \x22Не стирать\x22)");
-        QTest::newRow("23, Latin C")
-            << 23 << QLatin1String("C") + QStringLiteral("ухая чистка (химчистка)");
+        QTest::newRow("23, Cyrillic С") << 23 << QStringLiteral("Сухая чистка (химчистка)");
         QTest::newRow("2, long")
             << 2
             << QStringLiteral("Щадящая стирка. Точно выдерживать температуру воды, не подвергать "

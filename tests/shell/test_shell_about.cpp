@@ -59,8 +59,9 @@ private Q_SLOTS:
         QCOMPARE(labelText(*about, "Label3"), core::version());
         QCOMPARE(labelText(*about, "Label5"), QString::fromUtf8(buildinfo::AuthorLine));
         QCOMPARE(labelText(*about, "Label1"), QStringLiteral("О программе \"Orvel Marquetrix\""));
-        QCOMPARE(labelText(*about, "Label11"), QStringLiteral("C") + QStringLiteral("айт:"));
-        QCOMPARE(labelText(*about, "Label11").at(0), QLatin1Char('C'));
+        // Every letter Cyrillic: the "С" of "Сайт:" is U+0421.
+        QCOMPARE(labelText(*about, "Label11"), QStringLiteral("Сайт:"));
+        QCOMPARE(labelText(*about, "Label11").at(0), QChar(0x0421));
         QCOMPARE(about->size(), QSize(419, 277));
         // "Версия:" stands left of the version on the same line.
         auto* version = about->findChild<QLabel*>(QStringLiteral("Label3"));
