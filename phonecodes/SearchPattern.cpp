@@ -1,5 +1,7 @@
 #include "phonecodes/SearchPattern.h"
 
+#include <algorithm>
+
 namespace phonecodes {
 
 SearchPattern::SearchPattern(QStringView pattern) {
@@ -33,6 +35,12 @@ SearchPattern::SearchPattern(QStringView pattern) {
             m_elements.push_back({Element::Literal, c});
             ++pos;
         }
+    }
+    for (const Element& e : m_elements) {
+        if (e.kind == Element::AnyRun)
+            m_hasRun = true;
+        else
+            ++m_fixedLength;
     }
 }
 
@@ -69,6 +77,19 @@ bool SearchPattern::parseList(QStringView pattern, qsizetype& pos) {
             m_ranges.push_back({first, first});
         }
     }
+    // Sorted and merged, so that a character is looked up in logarithmic time however long
+    // the list is typed ("[" and a hundred thousand characters take one range or a few).
+    const auto first = m_ranges.begin() + set.firstRange;
+    std::sort(first, m_ranges.end(),
+              [](const Range& a, const Range& b) { return a.first < b.first; });
+    auto merged = first;
+    for (auto r = first + 1; r < m_ranges.end(); ++r) {
+        if (r->first <= merged->last + 1)
+            merged->last = std::max(merged->last, r->last);
+        else
+            *++merged = *r;
+    }
+    m_ranges.erase(merged + 1, m_ranges.end());
     set.rangeCount = int(m_ranges.size()) - set.firstRange;
     m_elements.push_back(set);
     return true;
@@ -83,13 +104,12 @@ bool SearchPattern::matchesOne(const Element& e, char16_t c) const {
     case Element::Digit:
         return c >= u'0' && c <= u'9';
     case Element::Set: {
-        bool inList = false;
-        for (int r = e.firstRange; r < e.firstRange + e.rangeCount; ++r) {
-            if (c >= m_ranges[r].first && c <= m_ranges[r].last) {
-                inList = true;
-                break;
-            }
-        }
+        const auto begin = m_ranges.begin() + e.firstRange;
+        const auto end = begin + e.rangeCount;
+        // The last range starting at or before c is the only one that may hold it.
+        const auto after = std::upper_bound(
+            begin, end, c, [](char16_t ch, const Range& r) { return ch < r.first; });
+        const bool inList = after != begin && c <= (after - 1)->last;
         return inList != e.negated;
     }
     case Element::AnyRun:
@@ -101,8 +121,12 @@ bool SearchPattern::matchesOne(const Element& e, char16_t c) const {
 bool SearchPattern::matches(QStringView text) const {
     if (!m_valid)
         return false;
-    // Every element but "*" takes exactly one character, so on a mismatch it is enough to
-    // let the last "*" take one more character and retry from there.
+    // Every element but "*" takes exactly one character: a text shorter than their count (or,
+    // without a "*", of another length) cannot match, and a long pattern costs nothing more.
+    if (text.size() < m_fixedLength || (!m_hasRun && text.size() != m_fixedLength))
+        return false;
+    // So on a mismatch it is enough to let the last "*" take one more character and retry
+    // from there: the work per text is bounded by its length squared.
     const size_t n = size_t(text.size());
     const size_t m = m_elements.size();
     size_t t = 0, p = 0;

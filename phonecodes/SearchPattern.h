@@ -38,7 +38,9 @@ private:
     bool matchesOne(const Element& e, char16_t c) const;
 
     std::vector<Element> m_elements;
-    std::vector<Range> m_ranges;
+    std::vector<Range> m_ranges; // of each set: sorted, merged, none touching the next
+    qsizetype m_fixedLength = 0; // characters taken by the elements other than "*"
+    bool m_hasRun = false;       // whether there is a "*"
     bool m_valid = true;
 };
 

@@ -89,6 +89,31 @@ void TestPattern::matches_data() {
                                     << "ЁЛКИНО" << true;
     QTest::newRow("single-char range") << "[Б-Б]"
                                        << "Б" << true;
+    // lists whose ranges overlap, touch, repeat or come in any order
+    QTest::newRow("overlapping ranges") << "[Д-ИА-Е]"
+                                        << "Б" << true;
+    QTest::newRow("overlapping ranges, past both") << "[Д-ИА-Е]"
+                                                   << "К" << false;
+    QTest::newRow("touching ranges") << "[Г-ДА-В]"
+                                     << "Г" << true;
+    QTest::newRow("range inside a range") << "[А-ЯВ-Г]"
+                                          << "Ю" << true;
+    QTest::newRow("characters out of order") << "[ЯМА]"
+                                             << "М" << true;
+    QTest::newRow("between listed characters") << "[ЯМА]"
+                                               << "Л" << false;
+    QTest::newRow("a character repeated")
+        << QString("[" + QString(1000, u'~') + "]") << "~" << true;
+    QTest::newRow("a character repeated, another")
+        << QString("[" + QString(1000, u'~') + "]") << "А" << false;
+    QTest::newRow("negated overlapping ranges") << "[!0-57-93-6]"
+                                                << "5" << false;
+    QTest::newRow("the last code unit") << QString("[") + QChar(0xFFF0) + "-" + QChar(0xFFFF) + "]"
+                                        << QString(QChar(0xFFFF)) << true;
+    // a pattern that needs more characters than the text has
+    QTest::newRow("longer than the text") << QString("*" + QString(500, u'?')) << "МОСКВА" << false;
+    QTest::newRow("as long as the text") << "*??????"
+                                         << "МОСКВА" << true;
     // [!list]
     QTest::newRow("not in list") << "[!0-9]*"
                                  << "МОСКВА" << true;
