@@ -9,7 +9,11 @@
 namespace fileio {
 
 int openForReading(QFile& file, const QString& path, QIODevice::OpenMode mode) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    return openForReading(file, QFile::encodeName(path), mode);
+}
+
+int openForReading(QFile& file, const QByteArray& name, QIODevice::OpenMode mode) {
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return errno;
     struct stat st;

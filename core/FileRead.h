@@ -13,5 +13,9 @@ namespace fileio {
 // reason of this very open, not of a second try.
 [[nodiscard]] int openForReading(QFile& file, const QString& path,
                                  QIODevice::OpenMode mode = QIODevice::ReadOnly);
+// The same by the name's bytes as the system gave them (a command line's): a name that is no
+// UTF-8 is found too.
+[[nodiscard]] int openForReading(QFile& file, const QByteArray& name,
+                                 QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 } // namespace fileio

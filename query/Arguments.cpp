@@ -1,5 +1,7 @@
 #include "query/Arguments.h"
 
+#include <QFile>
+
 namespace query {
 namespace {
 
@@ -39,7 +41,10 @@ QString quoted(const QString& text) {
 
 } // namespace
 
-Arguments ParseArguments(const QStringList& args) {
+Arguments ParseArguments(const QByteArrayList& raw) {
+    QStringList args;
+    for (const QByteArray& arg : raw)
+        args.append(QFile::decodeName(arg));
     Arguments result;
     auto fail = [&result](const QString& message) {
         if (result.error.isEmpty())
@@ -57,6 +62,7 @@ Arguments ParseArguments(const QStringList& args) {
                 result.command = arg;
             } else {
                 result.positionals.append(arg);
+                result.positionalBytes.append(raw[i]);
             }
             continue;
         }
@@ -75,11 +81,14 @@ Arguments ParseArguments(const QStringList& args) {
 
         QString name = arg.mid(2);
         QString value;
+        QByteArray valueBytes;
         const qsizetype equals = name.indexOf(u'=');
         const bool inlineValue = equals >= 0;
         if (inlineValue) {
             value = name.mid(equals + 1);
             name.truncate(equals);
+            // The name before "=" is ASCII: the value's bytes follow the first "=".
+            valueBytes = raw[i].mid(raw[i].indexOf('=') + 1);
         }
         // The British spelling is the option's name; the American one is understood as well.
         if (name == u"license")
@@ -113,11 +122,13 @@ Arguments ParseArguments(const QStringList& args) {
                     continue;
                 }
                 value = args[++i];
+                valueBytes = raw[i];
             }
             if (result.values.contains(name))
                 fail(QStringLiteral("параметр ") + quoted(QStringLiteral("--") + name) +
                      QStringLiteral(" указан дважды"));
             result.values.insert(name, value);
+            result.valueBytes.insert(name, valueBytes);
         } else {
             fail(QStringLiteral("неизвестный параметр ") + quoted(arg) +
                  QStringLiteral(" команды ") + quoted(result.command));

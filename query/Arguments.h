@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -13,8 +14,10 @@ namespace query {
 struct Arguments {
     QString command; // "additive", "barcode", "ingredients", "phone"; empty when none was given
     QStringList positionals;
-    QMap<QString, QString> values; // options with a value, by name without "--"
-    QSet<QString> flags;           // options without a value
+    QByteArrayList positionalBytes; // the same as the system gave them: file names as they are
+    QMap<QString, QString> values;  // options with a value, by name without "--"
+    QMap<QString, QByteArray> valueBytes;
+    QSet<QString> flags; // options without a value
     bool json = false;
     bool help = false;
     bool version = false;
@@ -26,7 +29,9 @@ struct Arguments {
     QString value(const QString& option) const { return values.value(option); }
 };
 
-// Reads the arguments after the program name.
-Arguments ParseArguments(const QStringList& args);
+// Reads the arguments after the program name, as the system gives them; texts are decoded as
+// file names are (QFile::decodeName), and each plain argument and value keeps its bytes too, so
+// that a file whose name is no UTF-8 is still found.
+Arguments ParseArguments(const QByteArrayList& args);
 
 } // namespace query

@@ -52,12 +52,17 @@ QString DecodedLine(const DecodeResult& r) {
 }
 
 void AppendCsvField(QString& row, QStringView field) {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
+    // A spreadsheet runs a cell that starts so as a formula (=HYPERLINK(...), +, -, @; a tab
+    // or a carriage return before them): the apostrophe makes it show the cell as text.
+    const bool formulaStart = !field.isEmpty() && QStringView(u"=+-@\t\r").contains(field.front());
+    if (!formulaStart && !field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
         !field.contains(u'\r')) {
         row += field;
         return;
     }
     row += u'"';
+    if (formulaStart)
+        row += u'\'';
     for (QChar c : field) {
         if (c == u'"')
             row += u'"';
@@ -170,16 +175,16 @@ Status CheckLines(QIODevice& input, std::optional<BarcodeType> type, bool licenc
     return status;
 }
 
-Status CheckCodes(const QString& path, std::optional<BarcodeType> type, bool licence, Output& out,
-                  CheckStyle style) {
+Status CheckCodes(const QByteArray& name, std::optional<BarcodeType> type, bool licence,
+                  Output& out, CheckStyle style) {
     QFile file;
-    if (!OpenInput(file, path, QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!OpenInput(file, name, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Usage;
     QString readError;
     const Status status = CheckLines(file, type, licence, out, &readError, style);
     if (!readError.isEmpty()) {
         out.flush();
-        Complain(QStringLiteral("ошибка чтения %1: %2").arg(InputName(path), readError));
+        Complain(QStringLiteral("ошибка чтения %1: %2").arg(InputName(name), readError));
     }
     return status;
 }

@@ -24,7 +24,9 @@ void WriteDecodedJson(Output& out, const barcodes::DecodeResult& result,
 QString DecodedLine(const barcodes::DecodeResult& result);
 
 // A CSV field appended to a row, quoted when it holds a comma, a quote or a line end
-// (RFC 4180).
+// (RFC 4180). A field that starts with "=", "+", "-", "@", a tab or a carriage return is
+// quoted after an apostrophe, so that a spreadsheet shows it as text and never runs it as a
+// formula (as OWASP recommends against CSV injection).
 void AppendCsvField(QString& row, QStringView field);
 
 // How the check writes its results.
@@ -39,8 +41,9 @@ struct CheckStyle {
 Status CheckLines(QIODevice& input, std::optional<barcodes::BarcodeType> type, bool licence,
                   Output& out, QString* readError, CheckStyle style = {});
 
-// CheckLines over a file, or standard input for "-"; unreadable input is reported as Usage.
-Status CheckCodes(const QString& path, std::optional<barcodes::BarcodeType> type, bool licence,
+// CheckLines over a file (its name's bytes), or standard input for "-"; unreadable input is
+// reported as Usage.
+Status CheckCodes(const QByteArray& name, std::optional<barcodes::BarcodeType> type, bool licence,
                   Output& out, CheckStyle style = {});
 
 } // namespace query

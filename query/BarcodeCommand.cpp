@@ -8,7 +8,9 @@
 #include "query/Commands.h"
 #include "query/CopiedCode.h"
 #include "query/MarkingCommand.h"
+#include "query/FileNames.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <array>
@@ -125,16 +127,19 @@ Status ranges(BarcodeType type, Output& out) {
 }
 
 // One result line per picture file: its name, then what --check gives for a code line.
-Status readPictures(const QStringList& paths, bool licence, Output& out,
+Status readPictures(const QByteArrayList& names, bool licence, Output& out,
                     const PictureReader& readPicture) {
     const QString fileKey = QStringLiteral("file");
     Status status = Found;
-    for (const QString& path : paths) {
-        const PictureReading reading = readPicture(path);
+    for (const QByteArray& name : names) {
+        // JSON escapes the name itself; a text line shows it escaped.
+        const QString path = out.json() ? QFile::decodeName(name) : ShownName(name);
+        const PictureReading reading = readPicture(name);
         if (!reading.failure.isEmpty()) {
             // As other tools do: said on standard error, and on to the next file.
             out.flush();
-            Complain(QStringLiteral("не удаётся открыть «%1»: %2").arg(path, reading.failure));
+            Complain(QStringLiteral("не удаётся открыть «%1»: %2")
+                         .arg(ShownName(name), reading.failure));
             status = Usage;
             continue;
         }
@@ -215,7 +220,7 @@ Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& write
     if (pictures) {
         if (args.positionals.isEmpty())
             return UsageError(QStringLiteral("«--picture» ждёт хотя бы один файл"));
-        return readPictures(args.positionals, licence, out, readPicture);
+        return readPictures(args.positionalBytes, licence, out, readPicture);
     }
     const qsizetype wanted = compose ? 4 : (check || list) ? 0 : 1;
     if (args.positionals.size() > wanted)
@@ -233,7 +238,7 @@ Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& write
     if (list)
         return ranges(type.value_or(BarcodeType::Ean13), out);
     if (check)
-        return CheckCodes(args.value(CheckOption), type, licence, out, {quiet, csv});
+        return CheckCodes(args.valueBytes.value(CheckOption), type, licence, out, {quiet, csv});
     return decodeOne(args.positionals[0], type, licence, bmpPath, out, writePicture);
 }
 

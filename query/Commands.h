@@ -26,14 +26,15 @@ struct PictureReading {
     std::optional<barcodes::BarcodeType> type; // of the code found; none when there is none
     QString digits;
 };
-using PictureReader = std::function<PictureReading(const QString& path)>;
+// `name`: the file's name as the system gave it, or "-" for standard input.
+using PictureReader = std::function<PictureReading(const QByteArray& name)>;
 
 // What the window's reader recognised on a photo of an ingredient list.
 struct TextReading {
     QString failure; // why the file could not be opened, in Russian; empty when it was read
     QString text;    // empty when the picture carries none
 };
-using TextReader = std::function<TextReading(const QString& path)>;
+using TextReader = std::function<TextReading(const QByteArray& name)>;
 
 // "На картинке не найден текст.", as the window says it.
 extern const QString NoTextOnPicture;

@@ -2,6 +2,7 @@
 
 #include "core/FileErrors.h"
 #include "core/FileRead.h"
+#include "query/FileNames.h"
 #include "query/Output.h"
 #include "query/Streams.h"
 
@@ -9,14 +10,14 @@
 
 namespace query {
 
-QString InputName(const QString& path) {
-    return path == u"-" ? QStringLiteral("стандартный ввод") : u'«' + path + u'»';
+QString InputName(const QByteArray& name) {
+    return name == "-" ? QStringLiteral("стандартный ввод") : u'«' + ShownName(name) + u'»';
 }
 
-bool OpenInput(QFile& file, const QString& path, QIODevice::OpenMode mode) {
+bool OpenInput(QFile& file, const QByteArray& name, QIODevice::OpenMode mode) {
     QString reason;
-    if (path != u"-") {
-        if (const int error = fileio::openForReading(file, path, mode))
+    if (name != "-") {
+        if (const int error = fileio::openForReading(file, name, mode))
             reason = fileio::reasonText(error, fileio::Access::Read);
     } else if (StandardInputClosed()) {
         Complain(QStringLiteral("не удаётся прочитать стандартный ввод: он закрыт"));
@@ -26,7 +27,7 @@ bool OpenInput(QFile& file, const QString& path, QIODevice::OpenMode mode) {
     }
     if (reason.isEmpty())
         return true;
-    Complain(QStringLiteral("не удаётся открыть %1: %2").arg(InputName(path), reason));
+    Complain(QStringLiteral("не удаётся открыть %1: %2").arg(InputName(name), reason));
     return false;
 }
 

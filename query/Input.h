@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -7,11 +8,13 @@ class QFile;
 
 namespace query {
 
-// How messages name a command's input: «path», or "стандартный ввод" for "-".
-QString InputName(const QString& path);
+// How messages name a command's input: «name» (shown as ShownName shows it), or
+// "стандартный ввод" for "-".
+QString InputName(const QByteArray& name);
 
-// Opens the input a command reads: the file at path, or standard input for "-". On failure
-// says why on standard error, in Russian, and returns false.
-bool OpenInput(QFile& file, const QString& path, QIODevice::OpenMode mode);
+// Opens the input a command reads: the file of that name (its bytes as the system gave them),
+// or standard input for "-". On failure says why on standard error, in Russian, and returns
+// false.
+bool OpenInput(QFile& file, const QByteArray& name, QIODevice::OpenMode mode);
 
 } // namespace query

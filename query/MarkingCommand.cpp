@@ -44,7 +44,7 @@ QJsonObject jsonOf(const barcodes::MarkReading& r, const QString& input, const Q
 
 Status readStandardInput(Output& out) {
     QFile input;
-    if (!OpenInput(input, QStringLiteral("-"), QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!OpenInput(input, QByteArrayLiteral("-"), QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Usage;
     const QByteArray bytes = input.read(MaxInputBytes + 1);
     if (input.error() != QFileDevice::NoError) {

@@ -60,10 +60,11 @@ namespace {
 // The window's reader on a picture file, in its process with its limits; its log, in English
 // and for the window's developers, stays out of the results. A file that cannot be opened is
 // told apart from a picture that holds nothing: failure says why, and no answer comes.
-std::optional<pictures::Answer> readPictureFile(const char* request, const QString& path,
+std::optional<pictures::Answer> readPictureFile(const char* request, const QByteArray& name,
                                                 QString* failure) {
+    const QString path = QFile::decodeName(name);
     QFile file;
-    if (const int error = fileio::openForReading(file, path)) {
+    if (const int error = fileio::openForReading(file, name)) {
         *failure = fileio::reasonText(error, fileio::Access::Read);
         return std::nullopt;
     }
@@ -79,7 +80,7 @@ std::optional<pictures::Answer> readPictureFile(const char* request, const QStri
 
 } // namespace
 
-PictureReading ReadBarcodePicture(const QString& path) {
+PictureReading ReadBarcodePicture(const QByteArray& path) {
     PictureReading reading;
     const std::optional<pictures::Answer> answer =
         readPictureFile(pictures::BarcodeRequest, path, &reading.failure);
@@ -92,7 +93,7 @@ PictureReading ReadBarcodePicture(const QString& path) {
     return reading;
 }
 
-TextReading ReadPictureText(const QString& path) {
+TextReading ReadPictureText(const QByteArray& path) {
     TextReading reading;
     if (const std::optional<pictures::Answer> answer =
             readPictureFile(pictures::TextRequest, path, &reading.failure))

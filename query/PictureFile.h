@@ -20,9 +20,9 @@ std::unique_ptr<QCoreApplication> StartDrawingApplication(const char* programPat
 QString WriteBarcodePicture(const barcodes::BarcodeDrawing& drawing, const QString& path);
 
 // Reads a barcode from a picture file with the window's reader.
-PictureReading ReadBarcodePicture(const QString& path);
+PictureReading ReadBarcodePicture(const QByteArray& name);
 
 // Reads the text on a photo of a label with the window's reader.
-TextReading ReadPictureText(const QString& path);
+TextReading ReadPictureText(const QByteArray& name);
 
 } // namespace query

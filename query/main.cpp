@@ -15,9 +15,9 @@ using namespace query;
 // marquetrix-query: the program's reference answers for scripts, without a window.
 int main(int argc, char* argv[]) {
     GuardStandardStreams();
-    QStringList words;
+    QByteArrayList words;
     for (int i = 1; i < argc; ++i)
-        words.append(QString::fromLocal8Bit(argv[i]));
+        words.append(QByteArray(argv[i]));
     const Arguments args = ParseArguments(words);
 
     if (args.help) {

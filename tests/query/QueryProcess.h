@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <sys/resource.h>
 
 struct QueryRun {
     QByteArray out;
@@ -22,10 +23,32 @@ inline QProcessEnvironment withoutDisplay() {
     return env;
 }
 
+// Limits a run may be held to, so that a fault that would take forever or eat the machine's
+// memory ends the run (status -1) instead: far above what a sound run needs. 0: no limit.
+struct RunBounds {
+    int cpuSeconds = 0;
+    rlim_t addressSpace = 0; // bytes; ignored under the address sanitizer, which maps terabytes
+};
+
 inline QueryRun runQuery(const QStringList& args, const QByteArray& input = QByteArray(),
-                         const QString& program = QStringLiteral(MARQUETRIX_QUERY)) {
+                         const QString& program = QStringLiteral(MARQUETRIX_QUERY),
+                         RunBounds bounds = {}) {
     QProcess p;
     p.setProcessEnvironment(withoutDisplay());
+    if (bounds.cpuSeconds > 0 || bounds.addressSpace > 0) {
+        p.setChildProcessModifier([bounds] {
+            if (bounds.cpuSeconds > 0) {
+                const rlimit cpu{rlim_t(bounds.cpuSeconds), rlim_t(bounds.cpuSeconds)};
+                ::setrlimit(RLIMIT_CPU, &cpu);
+            }
+#if !defined(__SANITIZE_ADDRESS__)
+            if (bounds.addressSpace > 0) {
+                const rlimit memory{bounds.addressSpace, bounds.addressSpace};
+                ::setrlimit(RLIMIT_AS, &memory);
+            }
+#endif
+        });
+    }
     p.start(program, args);
     QueryRun run;
     if (!p.waitForStarted(30000))

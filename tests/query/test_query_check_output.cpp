@@ -16,6 +16,8 @@ private Q_SLOTS:
     void quiet();
     void csvReadBack();
     void csvQuiet();
+    void csvFormulaCells_data();
+    void csvFormulaCells();
     void jsonLineNumbers();
 };
 
@@ -117,6 +119,35 @@ void TestQueryCheckOutput::csvQuiet() {
     QCOMPARE(QString::fromUtf8(run.out),
              QStringLiteral("line,code,type,country,maker,product,verdict\r\n"
                             "2,4601234567890,EAN-13,Россия (46),01234,56789,Поддельный\r\n"));
+}
+
+// A line that a spreadsheet would run as a formula comes back as text, an apostrophe first
+// (OWASP's advice on CSV injection); other cells stay as they were.
+void TestQueryCheckOutput::csvFormulaCells_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("=HYPERLINK") << QByteArray("=HYPERLINK(\"http://x.ru\",\"a\")")
+                                << "'=HYPERLINK(\"http://x.ru\",\"a\")";
+    QTest::newRow("plus") << QByteArray("+7 495 123") << "'+7 495 123";
+    QTest::newRow("minus") << QByteArray("-2+3") << "'-2+3";
+    QTest::newRow("at") << QByteArray("@SUM(A1:A9)") << "'@SUM(A1:A9)";
+    QTest::newRow("tab") << QByteArray("\t=1+1") << "'\t=1+1";
+    QTest::newRow("carriage return") << QByteArray("\r=1+1") << "'\r=1+1";
+    QTest::newRow("equals inside") << QByteArray("4=5") << "4=5";
+    QTest::newRow("plain text") << QByteArray("Молоко") << "Молоко";
+}
+
+void TestQueryCheckOutput::csvFormulaCells() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, cell);
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is missing (tools/setup installs it)");
+    const QueryRun run = runQuery({"barcode", "--check", "-", "--csv"}, line + '\n');
+    QCOMPARE(run.status, 1);
+    const QList<QStringList> rows = readCsv(run.out);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1].size(), 7);
+    QCOMPARE(rows[1][1], cell);
 }
 
 // Good lines carry their number as error lines do.
