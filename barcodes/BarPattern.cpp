@@ -1,6 +1,7 @@
 #include "barcodes/BarPattern.h"
 
 #include "barcodes/CheckDigits.h"
+#include "barcodes/UpcE.h"
 
 namespace barcodes {
 namespace {
@@ -81,6 +82,11 @@ QString Modules(BarcodeType type, const QString& code) {
         return Ean8Modules(code.left(8));
     case BarcodeType::Upc12:
         return Upc12Modules(code.left(12));
+    case BarcodeType::UpcE: {
+        // The UPC-12 it stands for; nothing for digits that are no UPC-E.
+        const QString upcA = UpcAOfUpcE(code.left(8));
+        return upcA.isEmpty() ? QString() : Upc12Modules(upcA);
+    }
     }
     return QString();
 }

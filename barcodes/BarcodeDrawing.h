@@ -16,8 +16,11 @@ struct BarcodeDrawing {
     bool operator==(const BarcodeDrawing&) const = default;
 };
 
-// The drawing of a decoded code, with the mark when it was decoded as made under licence.
+// The drawing of a decoded code, with the mark when it was decoded as made under licence; a
+// UPC-E as the UPC-12 it stands for.
 inline BarcodeDrawing DrawingOf(const DecodeResult& decoded) {
+    if (decoded.type == BarcodeType::UpcE && !decoded.upcA.isEmpty())
+        return {BarcodeType::Upc12, decoded.upcA, decoded.licence};
     return {decoded.type, decoded.code, decoded.licence};
 }
 

@@ -10,12 +10,15 @@ QString TypeName(BarcodeType type) {
         return QStringLiteral("EAN-8");
     case BarcodeType::Upc12:
         return QStringLiteral("UPC-12");
+    case BarcodeType::UpcE:
+        return QStringLiteral("UPC-E");
     }
     return QString();
 }
 
 std::optional<BarcodeType> TypeNamed(const QString& name) {
-    for (BarcodeType type : AllTypes)
+    for (BarcodeType type :
+         {BarcodeType::Ean13, BarcodeType::Ean8, BarcodeType::Upc12, BarcodeType::UpcE})
         if (QString::compare(name, TypeName(type), Qt::CaseInsensitive) == 0)
             return type;
     return std::nullopt;
@@ -29,6 +32,8 @@ int DigitCount(BarcodeType type) {
         return 8;
     case BarcodeType::Upc12:
         return 12;
+    case BarcodeType::UpcE:
+        return 8;
     }
     return 0;
 }

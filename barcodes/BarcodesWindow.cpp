@@ -247,7 +247,7 @@ void BarcodesWindow::onTypeChosen() {
                                   QString::number(m_productEdit->maxLength()) +
                                   QStringLiteral(" цифр )"));
 
-    onRangeChosen();
+    fillRangeCombo();
     onPrefixChosen();
 }
 
@@ -279,11 +279,15 @@ void BarcodesWindow::showDecoded(const DecodeResult& result) {
 }
 
 void BarcodesWindow::fillRangeCombo() {
+    // The range chosen stays chosen when the table of the type offers it too (EAN-8 offers no
+    // range from 977 on); otherwise the first is.
+    const QVariant chosen = m_rangeCombo->currentData();
     m_rangeCombo->clear();
     // The name is shown; the row number rides along as item data.
     for (int row : RangeOrder(*m_table))
         m_rangeCombo->addItem(RowName(m_table->rows()[row]), row);
-    m_rangeCombo->setCurrentIndex(0);
+    m_rangeCombo->setCurrentIndex(
+        std::max(0, chosen.isValid() ? m_rangeCombo->findData(chosen) : 0));
     onRangeChosen();
 }
 

@@ -31,4 +31,13 @@ inline const QString TextNotSupported = QStringLiteral("Не поддержив�
 inline const QString TextNoInformation = QStringLiteral("Нет сведений");
 inline const QString TextUnderLicence = QStringLiteral(" (изготовлен по лицензии)");
 
+// Why eight digits are no genuine UPC-E, or neither a genuine EAN-8 nor a genuine UPC-E.
+inline const QString TextUpcECheckDigit = QStringLiteral("контрольная цифра должна быть %1");
+inline const QString TextUpcEFirstDigit =
+    QStringLiteral("Код UPC-E начинается с 0: другой первой цифры у него не бывает");
+inline const QString TextUpcENoUpcA =
+    QStringLiteral("Такие цифры не сокращают никакой код UPC-A: это не UPC-E");
+inline const QString TextNeitherEan8NorUpcE =
+    QStringLiteral("Контрольная цифра не сходится ни как у EAN-8, ни как у UPC-E");
+
 } // namespace barcodes

@@ -2,6 +2,7 @@
 
 #include "barcodes/CheckDigits.h"
 #include "barcodes/PrefixTable.h"
+#include "barcodes/UpcE.h"
 
 namespace barcodes {
 
@@ -9,6 +10,37 @@ namespace {
 
 QString orNoInformation(const QString& text) {
     return text.isEmpty() ? TextNoInformation : text;
+}
+
+} // namespace
+
+namespace {
+
+// The UPC-12 part of a decoding: only its check is supported.
+void decodeUpc12(DecodeResult& r, const QString& upc, const QString& licenceMark) {
+    // A UPC-12 code is an EAN-13 code with a leading zero.
+    const QString ean = u'0' + upc;
+    r.country = TextNotSupported + licenceMark;
+    r.maker = TextNotSupported;
+    r.product = ProductCode13(ean);
+    r.genuine = ControlSum13(ean) == 0;
+}
+
+void decodeUpcE(DecodeResult& r, const QString& licenceMark) {
+    r.type = BarcodeType::UpcE;
+    r.upcA = UpcAOfUpcE(r.code);
+    if (r.upcA.isEmpty()) {
+        r.country = TextNotSupported + licenceMark;
+        r.maker = TextNotSupported;
+        r.product = TextNoInformation;
+        r.genuine = false;
+        r.note = r.code[0] != u'0' ? TextUpcEFirstDigit : TextUpcENoUpcA;
+        return;
+    }
+    decodeUpc12(r, r.upcA, licenceMark);
+    r.note = UpcENaming(r.code, r.upcA);
+    if (!r.genuine)
+        r.note += QStringLiteral(": ") + TextUpcECheckDigit.arg(CheckDigitEan13(u'0' + r.upcA));
 }
 
 } // namespace
@@ -25,28 +57,31 @@ DecodeResult Decode(BarcodeType type, const QString& typed, bool licence,
     r.valid = true;
 
     const QString licenceMark = licence ? TextUnderLicence : QString();
-    int sum = 0;
     if (type == BarcodeType::Upc12) {
-        // A UPC-12 code is an EAN-13 code with a leading zero; only its check is supported.
-        const QString ean = u'0' + r.code;
-        r.country = TextNotSupported + licenceMark;
-        r.maker = TextNotSupported;
-        r.product = ProductCode13(ean);
-        sum = ControlSum13(ean);
+        decodeUpc12(r, r.code, licenceMark);
+    } else if (type == BarcodeType::UpcE) {
+        decodeUpcE(r, licenceMark);
     } else {
         const bool ean8 = type == BarcodeType::Ean8;
-        const int country = CountryPrefix(table, r.code);
+        const QString prefix = CodePrefix(table, r.code);
         // An unknown prefix gets no licence mark: there is no country to qualify.
-        r.country = country < 0 ? TextNoInformation
-                                : CountryName(table, country) + QStringLiteral(" (") +
-                                      TwoDigitForm(QString::number(country)) + u')' + licenceMark;
+        r.country = prefix.isEmpty() ? TextNoInformation
+                                     : PrefixName(table, prefix) + QStringLiteral(" (") + prefix +
+                                           u')' + licenceMark;
         r.maker = ean8 ? MakerCode8(table, r.code) : MakerCode13(table, r.code);
         r.product = ean8 ? ProductCode8(r.code) : ProductCode13(r.code);
-        sum = ean8 ? ControlSum8(r.code) : ControlSum13(r.code);
+        r.genuine = (ean8 ? ControlSum8(r.code) : ControlSum13(r.code)) == 0;
+        if (ean8 && !r.genuine) {
+            // The short UPC-E of small American goods has eight digits too: never call a
+            // genuine one counterfeit.
+            if (IsGenuineUpcE(r.code))
+                decodeUpcE(r, licenceMark);
+            else if (!UpcAOfUpcE(r.code).isEmpty())
+                r.note = TextNeitherEan8NorUpcE;
+        }
     }
     r.maker = orNoInformation(r.maker);
     r.product = orNoInformation(r.product);
-    r.genuine = sum == 0;
     r.verdict = r.genuine ? TextGenuine : TextCounterfeit;
     return r;
 }

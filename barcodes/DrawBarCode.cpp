@@ -71,6 +71,8 @@ void DrawBarCode(QPainter& p, const BarcodeDrawing& drawing) {
         printAt(p, 180, 1480, text.mid(0, 1));
         printAt(p, 3260, 1480, text.mid(11, 1));
         break;
+    case BarcodeType::UpcE:
+        break; // drawn as the UPC-12 it stands for (DrawingOf)
     }
     p.restore();
 }

@@ -1,6 +1,7 @@
 #include "barcodes/FindCode.h"
 
 #include "barcodes/CheckDigits.h"
+#include "barcodes/UpcE.h"
 #include "pictures/GreyImage.h"
 
 #include <QPointF>
@@ -27,6 +28,8 @@ std::optional<BarcodeType> typeOf(ZXing::BarcodeFormat format) {
         return BarcodeType::Ean8;
     case ZXing::BarcodeFormat::UPCA:
         return BarcodeType::Upc12;
+    case ZXing::BarcodeFormat::UPCE:
+        return BarcodeType::UpcE;
     default:
         return std::nullopt;
     }
@@ -209,7 +212,7 @@ void coverWhite(GreyImage& picture, const std::array<QPointF, 4>& area) {
 std::optional<FoundCode> readLargest(PixelView look, GreyImage own) {
     const auto hints = ZXing::DecodeHints()
                            .setFormats(ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::EAN8 |
-                                       ZXing::BarcodeFormat::UPCA)
+                                       ZXing::BarcodeFormat::UPCA | ZXing::BarcodeFormat::UPCE)
                            .setTryHarder(true)
                            .setTryRotate(true);
     std::optional<FoundCode> best;
@@ -225,8 +228,11 @@ std::optional<FoundCode> readLargest(PixelView look, GreyImage own) {
         const Placement placement = placementOf(r.position());
         const std::optional<BarcodeType> type = typeOf(r.format());
         const QString digits = QString::fromStdString(r.text());
+        // A UPC-E is checked as the UPC-A it stands for; one of number system 1, which GS1
+        // does not shorten, is no code of ours.
         const bool checked =
-            type == BarcodeType::Ean8
+            type == BarcodeType::UpcE ? IsGenuineUpcE(digits)
+            : type == BarcodeType::Ean8
                 ? ControlSum8(digits) == 0
                 : ControlSum13(type == BarcodeType::Upc12 ? u'0' + digits : digits) == 0;
         if (type && digits.size() == DigitCount(*type) && IsAllDigits(digits) && checked &&

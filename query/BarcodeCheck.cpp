@@ -1,9 +1,9 @@
 #include "query/BarcodeCheck.h"
 
 #include "barcodes/CheckDigits.h"
+#include "barcodes/CopiedCode.h"
 #include "barcodes/Decode.h"
 #include "barcodes/PrefixTable.h"
-#include "query/CopiedCode.h"
 #include "query/DigitLines.h"
 #include "query/Input.h"
 #include "query/LineReader.h"
@@ -19,8 +19,9 @@ using namespace barcodes;
 namespace {
 
 const QString& typeName(BarcodeType type) {
-    static const std::array<QString, 3> names{
-        TypeName(BarcodeType::Ean13), TypeName(BarcodeType::Ean8), TypeName(BarcodeType::Upc12)};
+    static const std::array<QString, 4> names{
+        TypeName(BarcodeType::Ean13), TypeName(BarcodeType::Ean8), TypeName(BarcodeType::Upc12),
+        TypeName(BarcodeType::UpcE)};
     return names[size_t(type)];
 }
 
@@ -29,7 +30,7 @@ const QString& typeName(BarcodeType type) {
 void WriteDecodedJson(Output& out, const DecodeResult& r, std::optional<qint64> line,
                       const QString* file) {
     // The keys in QJsonDocument's order, sorted; written straight, as the check's hot loop needs.
-    std::array<Output::Field, 10> fields;
+    std::array<Output::Field, 12> fields;
     size_t count = 0;
     fields[count++] = {"code", r.code};
     fields[count++] = {"country", r.country};
@@ -39,8 +40,12 @@ void WriteDecodedJson(Output& out, const DecodeResult& r, std::optional<qint64> 
     if (line)
         fields[count++] = {"line", *line};
     fields[count++] = {"maker", r.maker};
+    if (!r.note.isEmpty())
+        fields[count++] = {"note", r.note};
     fields[count++] = {"product", r.product};
     fields[count++] = {"type", typeName(r.type)};
+    if (!r.upcA.isEmpty())
+        fields[count++] = {"upca", r.upcA};
     fields[count++] = {"valid", true};
     fields[count++] = {"verdict", r.verdict};
     out.fields(std::span(fields).first(count));

@@ -2,11 +2,11 @@
 #include "barcodes/BarcodeType.h"
 #include "barcodes/CheckDigits.h"
 #include "barcodes/Compose.h"
+#include "barcodes/CopiedCode.h"
 #include "barcodes/Decode.h"
 #include "barcodes/PrefixTable.h"
 #include "query/BarcodeCheck.h"
 #include "query/Commands.h"
-#include "query/CopiedCode.h"
 #include "query/MarkingCommand.h"
 #include "query/FileNames.h"
 
@@ -50,7 +50,10 @@ Status decodeOne(const QString& typed, std::optional<BarcodeType> typeChosen, bo
     if (out.json()) {
         WriteDecodedJson(out, r);
     } else {
-        out.line(TypeCaption + u' ' + TypeName(type));
+        out.line(TypeCaption + u' ' + TypeName(r.type));
+        // What a UPC-E stands for, or why eight digits are neither code.
+        if (!r.note.isEmpty())
+            out.line(r.note);
         const std::array<QString, 4> values{r.country, r.maker, r.product, r.verdict};
         for (size_t k = 0; k < values.size(); ++k)
             out.line(ResultCaptions[k] + u' ' + values[k]);
@@ -73,13 +76,8 @@ Status make(const QStringList& fields, BarcodeType type, const QString& bmpPath,
     const QString& prefix = fields[1];
     const PrefixIndex& table = PrefixTable(type);
     const QStringList& rows = table.rows();
-    int row = -1;
-    for (int r = 0; r < rows.size(); ++r) {
-        if (QString::compare(RowName(rows[r]), rangeName.trimmed(), Qt::CaseInsensitive) == 0) {
-            row = r;
-            break;
-        }
-    }
+    // Typed as people type it: with a Cyrillic К for the Latin K, without the star, in any case.
+    const int row = RangeNamed(table, rangeName);
     if (row < 0)
         return UsageError(QStringLiteral("Диапазон «%1» не найден.").arg(rangeName));
     const QStringList prefixes = RangePrefixes(table, row);
@@ -189,7 +187,7 @@ Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& write
         args.has(TypeOption) ? TypeNamed(args.value(TypeOption)) : std::nullopt;
     if (args.has(TypeOption) && !type)
         return UsageError(QStringLiteral("неизвестный тип штрих-кода «%1»: допустимы EAN-13, "
-                                         "EAN-8 и UPC-12")
+                                         "EAN-8, UPC-12 и UPC-E")
                               .arg(args.value(TypeOption)));
     const bool check = args.has(CheckOption);
     const bool compose = args.has(MakeOption);
@@ -230,8 +228,8 @@ Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& write
                                                    "ПРЕФИКС ПРОИЗВОДИТЕЛЬ ТОВАР")
                                   : QStringLiteral("не указан код"));
 
-    if ((compose || list) && type == BarcodeType::Upc12)
-        return UsageError(QStringLiteral("для UPC-12 коды не составляются"));
+    if ((compose || list) && (type == BarcodeType::Upc12 || type == BarcodeType::UpcE))
+        return UsageError(QStringLiteral("для %1 коды не составляются").arg(TypeName(*type)));
     if (compose)
         return make(args.positionals, type.value_or(BarcodeType::Ean13), bmpPath, out,
                     writePicture);

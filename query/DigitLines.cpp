@@ -131,6 +131,9 @@ bool DigitLines::judge(const Line& line, bool* genuine) {
         type = TypeForLength(length);
     else
         return false;
+    // UPC-E asked for is judged by the general path.
+    if (type == BarcodeType::UpcE)
+        return false;
     Kind& kind = m_kinds[size_t(type)];
     if (length != kind.digits)
         return false;
@@ -145,8 +148,16 @@ bool DigitLines::judge(const Line& line, bool* genuine) {
         weight ^= 2;
     }
     *genuine = sum % 10 == 0;
+    // Eight digits beginning with 0 that fail as an EAN-8 may be a genuine UPC-E.
+    if (!*genuine && type == BarcodeType::Ean8 && line.head[0] == '0')
+        return false;
     if (*genuine && m_style.quiet)
         return true;
+    // The few codes whose prefix hangs on more than their first three digits (000 00…, 962…)
+    // take the general path.
+    const int head = (line.head[0] - '0') * 100 + (line.head[1] - '0') * 10 + (line.head[2] - '0');
+    if (type != BarcodeType::Upc12 && !PrefixTable(type).decidedByFirstThree(head))
+        return false;
     write(line, kind, prefix(kind, type, line), *genuine);
     return true;
 }

@@ -36,6 +36,9 @@ private Q_SLOTS:
     void variantsDifferInRowsZeroAndOneOnly();
     void rangeOrder();
     void rowPrefixes();
+    void rangeNamed_data();
+    void rangeNamed();
+    void rangeKeysDiffer();
 
     void moduleStrings_data();
     void moduleStrings();
@@ -179,25 +182,34 @@ void TestBarcodesCore::typeNamesAndLengths() {
         QCOMPARE(TypeForLength(length), BarcodeType::Ean13);
 }
 
+// Rows as GS1's list of prefixes has them (GS1 "GS1 Company Prefix", 2025-03-23); rows 0 to 96
+// keep their numbers, the rows that were right keep their text.
 void TestBarcodesCore::prefixRows() {
     const QStringList t = PrefixRows(BarcodeType::Ean13);
-    QCOMPARE(t.size(), 97);
-    QCOMPARE(t[0], QStringLiteral(" 00 01 02 03 04 05 06 07 08 09 10 11 12 13 - США, Канада"));
+    QCOMPARE(t.size(), 137);
+    // GS1 US: 000-019, 030-039, 060-139.
+    QCOMPARE(t[0], QStringLiteral(" 00 01 03 06 07 08 09 10 11 12 13 - США"));
+    // Restricted circulation within a region: 200-299.
     QCOMPARE(t[1], QStringLiteral(" 20 21 22 23 24 25 26 27 28 29 - *Kод для внутреннего "
                                   "пользования"));
     QCOMPARE(t[1][QStringLiteral(" 20 21 22 23 24 25 26 27 28 29 - *").size()], QChar(u'K'));
-    QCOMPARE(t[2], QStringLiteral(" 30 31 32 33 34 35 36 37 - Франция"));
-    QCOMPARE(t[8], QStringLiteral(" 45 49 - Япония"));
-    QCOMPARE(t[9], QStringLiteral(" 46 - Россия"));
-    QCOMPARE(t[38], QStringLiteral(" 600 601 - Ю.А.Р."));
-    QCOMPARE(t[53], QStringLiteral(" 690 691 692 693 694 695 - Китай"));
-    QCOMPARE(t[76], QStringLiteral(" 80 81 82 83 - Италия"));
-    QCOMPARE(t[92], QStringLiteral(" 93 - Австралия"));
-    QCOMPARE(t[96], QStringLiteral(" 977 978 - ISBN - Книжная продукция"));
+    QCOMPARE(t[2], QStringLiteral(" 30 31 32 33 34 35 36 37 - Франция")); // GS1 France 300-379
+    QCOMPARE(t[7], QStringLiteral(" 40 41 42 43 440 - Германия"));        // GS1 Germany 400-440
+    QCOMPARE(t[8], QStringLiteral(" 45 49 - Япония"));                    // GS1 Japan
+    QCOMPARE(t[9], QStringLiteral(" 46 - Россия"));                       // GS1 Russia 460-469
+    QCOMPARE(t[38], QStringLiteral(" 600 601 - ЮАР"));                    // GS1 South Africa
+    QCOMPARE(t[53], QStringLiteral(" 680 681 690 691 692 693 694 695 696 697 698 699 - Китай"));
+    QCOMPARE(t[55], QStringLiteral(" 729 - Израиль"));                      // GS1 Israel
+    QCOMPARE(t[76], QStringLiteral(" 80 81 82 83 - Италия"));               // GS1 Italy 800-839
+    QCOMPARE(t[81], QStringLiteral(" 860 - Сербия"));                       // GS1 Serbia
+    QCOMPARE(t[92], QStringLiteral(" 93 - Австралия"));                     // GS1 Australia
+    QCOMPARE(t[96], QStringLiteral(" 978 979 - ISBN - Книжная продукция")); // Bookland (ISBN)
 
+    // EAN-8 by GS1's rule: 0 and 2 internal use (RCN-8); GTIN-8 of 100-139 for GS1 US.
     const QStringList e8 = PrefixRows(BarcodeType::Ean8);
-    QCOMPARE(e8[0], QStringLiteral(" 01 02 03 04 05 06 07 08 09 10 11 12 13 - США, Канада"));
-    QCOMPARE(e8[1], QStringLiteral(" 0 - *Kод для внутреннего пользования"));
+    QCOMPARE(e8[0], QStringLiteral(" 10 11 12 13 - США"));
+    QCOMPARE(e8[1], QStringLiteral(" 0 2 - *Kод для внутреннего пользования"));
+    QCOMPARE(e8[96], QStringLiteral(" - ISBN - Книжная продукция"));
 }
 
 void TestBarcodesCore::prefixRun() {
@@ -220,6 +232,13 @@ void TestBarcodesCore::rowOfPrefix_data() {
     QTest::newRow("00 standard") << ean13 << "00" << 0;
     QTest::newRow("00 ean8") << ean8 << "00" << -2;
     QTest::newRow("0 ean8") << ean8 << "0" << 1;
+    QTest::newRow("2 ean8") << ean8 << "2" << 1;
+    QTest::newRow("0 standard") << ean13 << "0" << -2;
+    QTest::newRow("978 ean8") << ean8 << "978" << -2;
+    QTest::newRow("9625 four digits") << ean13 << "9625" << PrefixTable(ean13).rowOf("9626");
+    QTest::newRow("962 alone is none") << ean13 << "962" << -2;
+    QTest::newRow("0000000 seven digits") << ean13 << "0000000" << PrefixTable(ean13).rowOf("04");
+    QTest::newRow("0000001 is none") << ean13 << "0000001" << -2;
     QTest::newRow("empty prefix") << ean13 << "" << -2;
 }
 
@@ -229,160 +248,403 @@ void TestBarcodesCore::rowOfPrefix() {
     QFETCH(int, row);
     QCOMPARE(PrefixTable(type).rowOf(prefix), row);
     QCOMPARE(PrefixIndex(PrefixRows(type)).rowOf(prefix), row);
+    if (prefix.size() > 3)
+        QVERIFY(row >= 0 || prefix == u"0000001");
 }
 
 void TestBarcodesCore::lookups13_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("maker");
     QTest::addColumn<QString>("product");
-    QTest::newRow("Россия") << "4601234567893" << 46 << "Россия"
+    QTest::newRow("Россия") << "4601234567893"
+                            << "46"
+                            << "Россия"
                             << "01234"
                             << "56789";
-    QTest::newRow("Украина") << "4823456789012" << 482 << "Украина"
+    QTest::newRow("Украина") << "4823456789012"
+                             << "482"
+                             << "Украина"
                              << "3456"
                              << "78901";
-    QTest::newRow("001") << "0012345678905" << 0 << "США, Канада"
-                         << "12345"
-                         << "67890";
-    QTest::newRow("20") << "2012345678903" << 20 << "*Kод для внутреннего пользования"
+    QTest::newRow("001 GS1 US") << "0012345678905"
+                                << "00"
+                                << "США"
+                                << "12345"
+                                << "67890";
+    QTest::newRow("0001 GS1 US") << "0001234567890"
+                                 << "00"
+                                 << "США"
+                                 << "01234"
+                                 << "56789";
+    QTest::newRow("0000000 restricted circulation within a company")
+        << "0000000123457"
+        << "0000000"
+        << "Код для внутреннего пользования в компании"
+        << ""
+        << "12345";
+    QTest::newRow("0000012 unused, a GTIN-8 in 13 digits")
+        << "0000012345670"
+        << "00000"
+        << "Не используется: совпал бы с кодом EAN-8"
+        << "12"
+        << "34567";
+    QTest::newRow("20") << "2012345678903"
+                        << "20"
+                        << "*Kод для внутреннего пользования"
                         << "12345"
                         << "67890";
-    QTest::newRow("29") << "2912345678903" << 29 << "*Kод для внутреннего пользования"
+    QTest::newRow("29") << "2912345678903"
+                        << "29"
+                        << "*Kод для внутреннего пользования"
                         << "12345"
                         << "67890";
-    QTest::newRow("450") << "4501234567890" << 45 << "Япония"
+    QTest::newRow("450") << "4501234567890"
+                         << "45"
+                         << "Япония"
                          << "01234"
                          << "56789";
-    QTest::newRow("490") << "4901234567890" << 49 << "Япония"
+    QTest::newRow("490") << "4901234567890"
+                         << "49"
+                         << "Япония"
                          << "01234"
                          << "56789";
-    QTest::newRow("470") << "4701234567890" << -2 << ""
-                         << ""
-                         << "56789";
-    QTest::newRow("472") << "4721234567890" << -2 << ""
-                         << ""
-                         << "56789";
-    QTest::newRow("473") << "4731234567890" << -2 << ""
-                         << ""
-                         << "56789";
-    QTest::newRow("471") << "4711234567890" << 471 << "Тайвань"
+    QTest::newRow("470 GS1 Kyrgyzstan") << "4701234567890"
+                                        << "470"
+                                        << "Киргизия"
+                                        << "1234"
+                                        << "56789";
+    QTest::newRow("472 unassigned") << "4721234567890"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "56789";
+    QTest::newRow("473 unassigned") << "4731234567890"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "56789";
+    QTest::newRow("471") << "4711234567890"
+                         << "471"
+                         << "Тайвань"
                          << "1234"
                          << "56789";
-    QTest::newRow("977") << "9771234567890" << 977 << "ISBN - Книжная продукция"
+    QTest::newRow("977 ISSN") << "9771234567890"
+                              << "977"
+                              << "ISSN - Периодические издания"
+                              << "1234"
+                              << "56789";
+    QTest::newRow("978") << "9781234567890"
+                         << "978"
+                         << "ISBN - Книжная продукция"
                          << "1234"
                          << "56789";
-    QTest::newRow("978") << "9781234567890" << 978 << "ISBN - Книжная продукция"
+    QTest::newRow("9791 ISBN") << "9791234567890"
+                               << "979"
+                               << "ISBN - Книжная продукция"
+                               << "1234"
+                               << "56789";
+    QTest::newRow("9790 ISMN") << "9790234567890"
+                               << "9790"
+                               << "ISMN - Нотные издания"
+                               << "234"
+                               << "56789";
+    QTest::newRow("690") << "6901234567890"
+                         << "690"
+                         << "Китай"
                          << "1234"
                          << "56789";
-    QTest::newRow("690") << "6901234567890" << 690 << "Китай"
+    QTest::newRow("696 GS1 China") << "6961234567890"
+                                   << "696"
+                                   << "Китай"
+                                   << "1234"
+                                   << "56789";
+    QTest::newRow("ЮАР") << "6011234567890"
+                         << "601"
+                         << "ЮАР"
                          << "1234"
                          << "56789";
-    QTest::newRow("695") << "6951234567890" << 695 << "Китай"
-                         << "1234"
-                         << "56789";
-    QTest::newRow("696") << "6961234567890" << -2 << ""
-                         << ""
-                         << "56789";
-    QTest::newRow("Ю.А.Р.") << "6011234567890" << 601 << "Ю.А.Р."
-                            << "1234"
-                            << "56789";
+    QTest::newRow("441 unassigned") << "4411234567890"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "56789";
 }
 
 void TestBarcodesCore::lookups13() {
     QFETCH(QString, code);
-    QFETCH(int, country);
+    QFETCH(QString, prefix);
     QFETCH(QString, name);
     QFETCH(QString, maker);
     QFETCH(QString, product);
     const PrefixIndex& table = PrefixTable(BarcodeType::Ean13);
-    QCOMPARE(CountryPrefix(table, code), country);
-    if (country >= 0)
-        QCOMPARE(CountryName(table, country), name);
+    QCOMPARE(CodePrefix(table, code), prefix);
+    QCOMPARE(PrefixName(table, prefix), name);
     QCOMPARE(MakerCode13(table, code), maker);
     QCOMPARE(ProductCode13(code), product);
 }
 
 void TestBarcodesCore::lookups8_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("maker");
     QTest::addColumn<QString>("product");
-    QTest::newRow("01234565") << "01234565" << 1 << "США, Канада"
-                              << "234"
-                              << "56";
-    QTest::newRow("00 under EAN-8") << "00123457" << -2 << ""
-                                    << ""
-                                    << "45";
-    QTest::newRow("46012340") << "46012340" << 46 << "Россия"
+    QTest::newRow("01234565 RCN-8") << "01234565"
+                                    << "0"
+                                    << "*Kод для внутреннего пользования"
+                                    << "1234"
+                                    << "56";
+    QTest::newRow("00 RCN-8") << "00123457"
+                              << "0"
+                              << "*Kод для внутреннего пользования"
+                              << "0123"
+                              << "45";
+    QTest::newRow("46012340") << "46012340"
+                              << "46"
+                              << "Россия"
                               << "012"
                               << "34";
-    QTest::newRow("482") << "48212345" << 482 << "Украина"
+    QTest::newRow("482") << "48212345"
+                         << "482"
+                         << "Украина"
                          << "12"
                          << "34";
-    QTest::newRow("unknown 14") << "14345678" << -2 << ""
+    QTest::newRow("unknown 14") << "14345678"
+                                << ""
+                                << ""
                                 << ""
                                 << "67";
 }
 
 void TestBarcodesCore::lookups8() {
     QFETCH(QString, code);
-    QFETCH(int, country);
+    QFETCH(QString, prefix);
     QFETCH(QString, name);
     QFETCH(QString, maker);
     QFETCH(QString, product);
     const PrefixIndex& table = PrefixTable(BarcodeType::Ean8);
-    QCOMPARE(CountryPrefix(table, code), country);
-    if (country >= 0)
-        QCOMPARE(CountryName(table, country), name);
+    QCOMPARE(CodePrefix(table, code), prefix);
+    QCOMPARE(PrefixName(table, prefix), name);
     QCOMPARE(MakerCode8(table, code), maker);
     QCOMPARE(ProductCode8(code), product);
 }
 
+// The variants share every row's number and name; the EAN-8 one holds only what a GTIN-8 or an
+// RCN-8 may begin with.
 void TestBarcodesCore::variantsDifferInRowsZeroAndOneOnly() {
     const QStringList a = PrefixRows(BarcodeType::Ean13);
     const QStringList b = PrefixRows(BarcodeType::Ean8);
     QCOMPARE(a.size(), b.size());
-    for (qsizetype i = 2; i < a.size(); ++i)
-        QCOMPARE(a[i], b[i]);
-    for (qsizetype i = 0; i < a.size(); ++i)
+    for (qsizetype i = 0; i < a.size(); ++i) {
         QCOMPARE(RowName(a[i]), RowName(b[i]));
+        for (const QString& prefix : RowPrefixes(b[i])) {
+            if (i == InternalUseRow)
+                continue;
+            QVERIFY2(RowPrefixes(a[i]).contains(prefix), qPrintable(b[i]));
+            QVERIFY(!prefix.startsWith(u'0') && !prefix.startsWith(u'2'));
+            QVERIFY(prefix.leftJustified(3, u'0').left(3).toInt() < 977);
+        }
+    }
     QCOMPARE(PrefixRows(BarcodeType::Upc12), a);
-    QCOMPARE(CountryPrefix(PrefixTable(BarcodeType::Ean13), "0012345678905"), 0);
-    QCOMPARE(CountryPrefix(PrefixTable(BarcodeType::Ean8), "00123457"), -2);
+    QCOMPARE(CodePrefix(PrefixTable(BarcodeType::Ean13), "0012345678905"), QStringLiteral("00"));
+    QCOMPARE(CodePrefix(PrefixTable(BarcodeType::Ean8), "00123457"), QStringLiteral("0"));
 }
 
+// The entries of the specification's range list that GS1's list still bears out, in their
+// order; the new entries fall in between.
 void TestBarcodesCore::rangeOrder() {
     const PrefixIndex& table = PrefixTable(BarcodeType::Ean13);
     const std::vector<int> order = RangeOrder(table);
-    QCOMPARE(order.size(), size_t(97));
-    // Every row once.
-    QCOMPARE(QSet<int>(order.begin(), order.end()).size(), 97);
+    QCOMPARE(order.size(), size_t(table.rows().size()));
+    QCOMPARE(QSet<int>(order.begin(), order.end()).size(), table.rows().size());
     QStringList names;
     for (int row : order)
         names << RowName(table.rows()[row]);
-    QCOMPARE(order[0], 1);
-    QCOMPARE(order[1], 96);
-    QCOMPARE(names.mid(0, 6),
+    QCOMPARE(order[0], InternalUseRow);
+    QCOMPARE(names.mid(0, 5),
              QStringList({"*Kод для внутреннего пользования", "ISBN - Книжная продукция",
-                          "Австралия", "Австрия", "Азербайджан", "Алжир"}));
-    QCOMPARE(names.mid(names.size() - 3), QStringList({"Ю.А.Р.", "Югославия", "Япония"}));
+                          "ISMN - Нотные издания", "ISSN - Периодические издания", "Австралия"}));
+    QCOMPARE(names.last(), QStringLiteral("Япония"));
+    const QStringList kept{
+        "*Kод для внутреннего пользования",
+        "ISBN - Книжная продукция",
+        "Австралия",
+        "Австрия",
+        "Азербайджан",
+        "Алжир",
+        "Аргентина",
+        "Армения",
+        "Беларусь",
+        "Болгария",
+        "Боливия",
+        "Босния и Герцеговина",
+        "Бразилия",
+        "Великобритания",
+        "Венгрия",
+        "Венесуэла",
+        "Вьетнам",
+        "Гватемала",
+        "Германия",
+        "Гондурас",
+        "Гонконг",
+        "Греция",
+        "Грузия",
+        "Дания",
+        "Доминиканская Республика",
+        "Египет",
+        "Израиль",
+        "Индия",
+        "Индонезия",
+        "Иордания",
+        "Иран",
+        "Ирландия",
+        "Исландия",
+        "Испания",
+        "Италия",
+        "Казахстан",
+        "Кения",
+        "Кипр",
+        "Китай",
+        "Колумбия",
+        "Коста-Рика",
+        "Куба",
+        "Кувейт",
+        "Латвия",
+        "Ливан",
+        "Ливия",
+        "Литва",
+        "Маврикий",
+        "Макао",
+        "Малайзия",
+        "Мальта",
+        "Марокко",
+        "Мексика",
+        "Молдова",
+        "Нидерланды",
+        "Никарагуа",
+        "Новая Зеландия",
+        "Норвегия",
+        "Панама",
+        "Парагвай",
+        "Перу",
+        "Польша",
+        "Россия",
+        "Румыния",
+        "Сальвадор",
+        "Саудовская Аравия",
+        "Сингапур",
+        "Сирия",
+        "Словакия",
+        "Словения",
+        "Тайвань",
+        "Тунис",
+        "Турция",
+        "Узбекистан",
+        "Украина",
+        "Уругвай",
+        "Филиппины",
+        "Финляндия",
+        "Франция",
+        "Хорватия",
+        "Чехия",
+        "Чили",
+        "Швейцария",
+        "Швеция",
+        "Шри-Ланка",
+        "Эквадор",
+        "Эстония",
+        "Япония",
+    };
+    qsizetype at = 0;
+    for (const QString& name : kept) {
+        const qsizetype found = names.indexOf(name, at);
+        QVERIFY2(found >= 0, qPrintable(name));
+        at = found + 1;
+    }
     // Case-blind Russian order holds for every neighbouring pair.
     for (qsizetype i = 1; i < names.size(); ++i)
         QVERIFY2(RussianLess(names[i - 1], names[i]), qPrintable(names[i - 1] + " < " + names[i]));
-    QVERIFY(names.indexOf("Корея Северная") < names.indexOf("Корея Южная"));
-    QVERIFY(names.indexOf("Саудовская Аравия") < names.indexOf("США, Канада"));
+    QVERIFY(names.indexOf("КНДР") < names.indexOf("Республика Корея"));
+
+    // EAN-8 offers no range that a GTIN-8 or RCN-8 cannot begin with.
+    const PrefixIndex& ean8 = PrefixTable(BarcodeType::Ean8);
+    QStringList names8;
+    for (int row : RangeOrder(ean8))
+        names8 << RowName(ean8.rows()[row]);
+    for (const char* gone :
+         {"ISBN - Книжная продукция", "ISSN - Периодические издания", "ISMN - Нотные издания",
+          "Купон", "Чек на возврат денег", "Код для внутреннего пользования в компании",
+          "США: резерв на будущее"})
+        QVERIFY2(!names8.contains(QString::fromUtf8(gone)), gone);
+    QCOMPARE(names8.first(), QStringLiteral("*Kод для внутреннего пользования"));
+    QVERIFY(names8.contains(QStringLiteral("США")));
 }
 
 void TestBarcodesCore::rowPrefixes() {
     const QStringList baza = PrefixRows(BarcodeType::Ean13);
-    QCOMPARE(RowPrefixes(baza[0]).size(), 14);
+    QCOMPARE(RowPrefixes(baza[0]).size(), 11);
     QCOMPARE(RowPrefixes(baza[0]).first(), QStringLiteral("00"));
-    QCOMPARE(RowPrefixes(baza[0])[5], QStringLiteral("05"));
-    QCOMPARE(RowPrefixes(baza[96]), QStringList({"977", "978"}));
-    QCOMPARE(RowPrefixes(PrefixRows(BarcodeType::Ean8)[1]), QStringList({"0"}));
+    QCOMPARE(RowPrefixes(baza[0])[3], QStringLiteral("06"));
+    QCOMPARE(RowPrefixes(baza[96]), QStringList({"978", "979"}));
+    QCOMPARE(RowPrefixes(PrefixRows(BarcodeType::Ean8)[1]), QStringList({"0", "2"}));
+    // Seven digits leave no maker code: looked up, not offered.
+    const PrefixIndex& table = PrefixTable(BarcodeType::Ean13);
+    const int company = table.rowOf("04");
+    QVERIFY(RowPrefixes(table.rows()[company]).contains("0000000"));
+    QCOMPARE(RangePrefixes(table, company), QStringList{"04"});
+}
+
+void TestBarcodesCore::rangeNamed_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Latin K, star") << "*Kод для внутреннего пользования"
+                                   << "*Kод для внутреннего пользования";
+    QTest::newRow("Cyrillic К, no star") << "Код для внутреннего пользования"
+                                         << "*Kод для внутреннего пользования";
+    QTest::newRow("Cyrillic К, star") << "*Код для внутреннего пользования"
+                                      << "*Kод для внутреннего пользования";
+    QTest::newRow("small letters") << "код для внутреннего пользования"
+                                   << "*Kод для внутреннего пользования";
+    QTest::newRow("capitals, blanks") << "  КОД  ДЛЯ ВНУТРЕННЕГО ПОЛЬЗОВАНИЯ "
+                                      << "*Kод для внутреннего пользования";
+    QTest::newRow("Latin small k") << "kод для внутреннего пользования"
+                                   << "*Kод для внутреннего пользования";
+    QTest::newRow("another range of the same start")
+        << "код для внутреннего пользования в компании"
+        << "Код для внутреннего пользования в компании";
+    QTest::newRow("россия") << "россия"
+                            << "Россия";
+    QTest::newRow("isbn in small letters") << "isbn - книжная продукция"
+                                           << "ISBN - Книжная продукция";
+    QTest::newRow("ISBN with a Cyrillic В") << "ISВN - Книжная продукция"
+                                            << "ISBN - Книжная продукция";
+    QTest::newRow("apostrophe, small letters") << "кот-д’ивуар"
+                                               << "Кот-д’Ивуар";
+    QTest::newRow("old name") << "США, Канада"
+                              << "";
+    QTest::newRow("part of a name") << "Корея"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestBarcodesCore::rangeNamed() {
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    const PrefixIndex& table = PrefixTable(BarcodeType::Ean13);
+    const int row = RangeNamed(table, typed);
+    QCOMPARE(row < 0 ? QString() : RowName(table.rows()[row]), name);
+}
+
+// No two ranges are the same name as typed.
+void TestBarcodesCore::rangeKeysDiffer() {
+    const PrefixIndex& table = PrefixTable(BarcodeType::Ean13);
+    QSet<QString> keys;
+    for (int row : RangeOrder(table))
+        keys.insert(RangeNameKey(RowName(table.rows()[row])));
+    QCOMPARE(keys.size(), qsizetype(RangeOrder(table).size()));
 }
 
 void TestBarcodesCore::moduleStrings_data() {

@@ -56,14 +56,19 @@ void TestBarcodesDecode::decode_data() {
         << "3456"
         << "78901" << false;
     QTest::newRow("EAN-13 prefix 00")
-        << BarcodeType::Ean13 << "0012345678905" << false << "США, Канада (00)"
+        << BarcodeType::Ean13 << "0012345678905" << false << "США (00)"
         << "12345"
         << "67890" << true;
     // No country to qualify, so no licence mark either.
-    QTest::newRow("EAN-13 unknown prefix")
-        << BarcodeType::Ean13 << "4701234567890" << true << "Нет сведений"
+    QTest::newRow("EAN-13 unknown prefix 472")
+        << BarcodeType::Ean13 << "4721234567898" << true << "Нет сведений"
         << "Нет сведений"
         << "56789" << true;
+    // GS1's seven-digit exception: no digit is left for a maker code.
+    QTest::newRow("EAN-13 prefix 0000000") << BarcodeType::Ean13 << "0000000123457" << false
+                                           << "Код для внутреннего пользования в компании (0000000)"
+                                           << "Нет сведений"
+                                           << "12345" << true;
     QTest::newRow("EAN-13 counterfeit")
         << BarcodeType::Ean13 << "4600000000003" << false << "Россия (46)"
         << "00000"
@@ -72,12 +77,18 @@ void TestBarcodesDecode::decode_data() {
     QTest::newRow("EAN-8 Россия") << BarcodeType::Ean8 << "46012340" << false << "Россия (46)"
                                   << "012"
                                   << "34" << true;
-    QTest::newRow("EAN-8 01") << BarcodeType::Ean8 << "01234565" << true
-                              << QStringLiteral("США, Канада (01)") + Licence << "234"
-                              << "56" << true;
-    QTest::newRow("EAN-8 00 unknown") << BarcodeType::Ean8 << "00123457" << false << "Нет сведений"
-                                      << "Нет сведений"
-                                      << "45" << true;
+    // RCN-8: an EAN-8 code beginning with 0 or 2 is numbered inside a company.
+    QTest::newRow("EAN-8 0") << BarcodeType::Ean8 << "01234565" << true
+                             << QStringLiteral("*Kод для внутреннего пользования (0)") + Licence
+                             << "1234"
+                             << "56" << true;
+    QTest::newRow("EAN-8 00") << BarcodeType::Ean8 << "00123457" << false
+                              << "*Kод для внутреннего пользования (0)"
+                              << "0123"
+                              << "45" << true;
+    QTest::newRow("EAN-8 140 unknown") << BarcodeType::Ean8 << "14012341" << false << "Нет сведений"
+                                       << "Нет сведений"
+                                       << "34" << true;
     QTest::newRow("EAN-8 counterfeit") << BarcodeType::Ean8 << "46012347" << false << "Россия (46)"
                                        << "012"
                                        << "34" << false;
@@ -175,13 +186,17 @@ void TestBarcodesDecode::makerLength() {
 
 void TestBarcodesDecode::rangePrefixes() {
     const PrefixIndex& ean13 = PrefixTable(BarcodeType::Ean13);
-    QCOMPARE(RangePrefixes(ean13, 0).size(), 14);
+    QCOMPARE(RangePrefixes(ean13, 0).size(), 11);
     QCOMPARE(RangePrefixes(ean13, 0).first(), QStringLiteral("00"));
     QCOMPARE(RangePrefixes(ean13, 0).last(), QStringLiteral("13"));
     QCOMPARE(RangePrefixes(ean13, 1).first(), QStringLiteral("20"));
     QCOMPARE(RangePrefixes(ean13, 8), (QStringList{"45", "49"}));
     QCOMPARE(RangePrefixes(ean13, 38), (QStringList{"600", "601"}));
-    QCOMPARE(RangePrefixes(PrefixTable(BarcodeType::Ean8), 1), QStringList{"0"});
+    QCOMPARE(RangePrefixes(PrefixTable(BarcodeType::Ean8), 1), (QStringList{"0", "2"}));
+    QCOMPARE(RangePrefixes(PrefixTable(BarcodeType::Ean8), 0),
+             (QStringList{"10", "11", "12", "13"}));
+    // ISBN never comes as 8 digits.
+    QVERIFY(RangePrefixes(PrefixTable(BarcodeType::Ean8), 96).isEmpty());
     QVERIFY(RangePrefixes(ean13, -1).isEmpty());
     QVERIFY(RangePrefixes(ean13, int(ean13.rows().size())).isEmpty());
 }
@@ -196,10 +211,10 @@ void TestBarcodesDecode::compose_data() {
                                   << "12345"
                                   << "67890"
                                   << "2012345678903";
-    QTest::newRow("США, Канада 05") << BarcodeType::Ean13 << "05"
-                                    << "12345"
-                                    << "67890"
-                                    << "0512345678900";
+    QTest::newRow("США: резерв на будущее 05") << BarcodeType::Ean13 << "05"
+                                               << "12345"
+                                               << "67890"
+                                               << "0512345678900";
     QTest::newRow("Болгария 380") << BarcodeType::Ean13 << "380"
                                   << "1234"
                                   << "56789"
@@ -290,10 +305,8 @@ void TestBarcodesDecode::everyComposedCodeDecodesGenuine_data() {
     QTest::newRow("EAN-8") << BarcodeType::Ean8;
 }
 
-// Composing and decoding agree on every prefix of the table: the code is genuine, from the
-// range's country, and its maker and product come back as typed. The one exception is the
-// one-digit internal-use prefix "0" of EAN-8, which decoding reads as two digits (row 0); the
-// "EAN-8 01" row of decode shows that case.
+// Composing and decoding agree on every prefix the range list offers: the code is genuine, from
+// the range's country, and its maker and product come back as typed.
 void TestBarcodesDecode::everyComposedCodeDecodesGenuine() {
     QFETCH(BarcodeType, type);
     const PrefixIndex& table = PrefixTable(type);
@@ -306,8 +319,6 @@ void TestBarcodesDecode::everyComposedCodeDecodesGenuine() {
             QVERIFY2(composed.ok(), qPrintable(prefix));
             const DecodeResult decoded = Decode(type, composed.code, false, table);
             QVERIFY2(decoded.valid && decoded.genuine, qPrintable(composed.code));
-            if (prefix.size() == 1)
-                continue;
             QVERIFY2(decoded.country.startsWith(RowName(rows[row]) + QStringLiteral(" (")),
                      qPrintable(decoded.country));
             QCOMPARE(decoded.maker, maker);

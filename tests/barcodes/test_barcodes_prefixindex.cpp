@@ -34,15 +34,21 @@ private Q_SLOTS:
     void decodesAsTheRows();
 };
 
-// Every two- and three-digit prefix, and texts the index does not hold: one digit, blanks,
-// letters, four digits, non-ASCII digits.
+// Every one-, two- and three-digit prefix, every longer one the rows hold, and texts the index
+// does not hold: blanks, letters, four digits, non-ASCII digits, eight digits.
 void TestBarcodesPrefixIndex::findsWhatTheRowsFind() {
     QFETCH(BarcodeType, type);
     const QStringList rows = PrefixRows(type);
     const PrefixIndex index(rows);
     QCOMPARE(index.rows(), rows);
     QCOMPARE(PrefixTable(type).rows(), rows);
-    QStringList prefixes{"0", "7", "", " ", "46 ", "4a", "4601", "٤٦", "-"};
+    QStringList prefixes{"", " ", "46 ", "4a", "4601", "٤٦", "-", "00000000", "9620 "};
+    for (int i = 0; i < 10; ++i)
+        prefixes << QString::number(i);
+    for (const QString& row : rows)
+        for (const QString& word : row.split(u' '))
+            if (word.size() > 3 && IsAllDigits(word))
+                prefixes << word << word.chopped(1);
     for (int i = 0; i < 100; ++i)
         prefixes << QString::number(i).rightJustified(2, u'0');
     for (int i = 0; i < 1000; ++i)
@@ -51,19 +57,29 @@ void TestBarcodesPrefixIndex::findsWhatTheRowsFind() {
         QVERIFY2(index.rowOf(p) == searchRows(rows, p), qPrintable(p));
 }
 
-// Codes under every two- and three-digit start, as the check of a long list meets them.
+// Codes under every three-digit start, and under the longer prefixes the rows hold, as the
+// check of a long list meets them.
 void TestBarcodesPrefixIndex::decodesAsTheRows() {
     QFETCH(BarcodeType, type);
     const QStringList rows = PrefixRows(type);
     const int digits = DigitCount(type);
-    for (int start = 0; start < 1000; ++start) {
-        QString code = QString::number(start).rightJustified(3, u'0');
-        code += QString(digits - 4, u'5');
+    QStringList starts;
+    for (int start = 0; start < 1000; ++start)
+        starts << QString::number(start).rightJustified(3, u'0');
+    for (const QString& row : rows)
+        for (const QString& word : row.split(u' '))
+            if (word.size() > 3 && word.size() < digits && IsAllDigits(word))
+                starts << word;
+    for (const QString& start : starts) {
+        QString code = start;
+        code += QString(digits - 1 - start.size(), u'5');
         code += type == BarcodeType::Ean8 ? CheckDigitEan8(code) : CheckDigitEan13(code);
-        // Three digits are tried before two.
-        const int three = searchRows(rows, code.left(3));
-        const int row = three >= 0 ? three : searchRows(rows, code.left(2));
-        const int prefixLength = three >= 0 ? 3 : 2;
+        // The longest prefix the rows hold wins.
+        int row = -2;
+        int prefixLength = 7;
+        for (; prefixLength > 0; --prefixLength)
+            if ((row = searchRows(rows, code.left(prefixLength))) >= 0)
+                break;
         const int makerEnd = type == BarcodeType::Ean8 ? 5 : 7;
         for (bool licence : {false, true}) {
             const DecodeResult b = Decode(type, code, licence);
@@ -72,8 +88,8 @@ void TestBarcodesPrefixIndex::decodesAsTheRows() {
                                                    code.left(prefixLength) + u')' +
                                                    (licence ? TextUnderLicence : QString());
             QCOMPARE(b.country, expected);
-            QCOMPARE(b.maker, row < 0 ? QStringLiteral("Нет сведений")
-                                      : code.mid(prefixLength, makerEnd - prefixLength));
+            const QString maker = code.mid(prefixLength, std::max(0, makerEnd - prefixLength));
+            QCOMPARE(b.maker, row < 0 || maker.isEmpty() ? QStringLiteral("Нет сведений") : maker);
             QCOMPARE(b.product, type == BarcodeType::Ean8 ? code.mid(5, 2) : code.mid(7, 5));
             QVERIFY(b.genuine);
         }

@@ -79,10 +79,10 @@ void TestBarcodesWindow::stateAfterLoad() {
     for (int k = 0; k < 4; ++k)
         QCOMPARE(f.text(QStringLiteral("Label3(%1)").arg(k)), QString());
     // The form's hidden prefix list stays in its place, holding nothing: the table lives in
-    // the core, and the range list shows its 97 rows.
+    // the core, and the range list shows its 137 rows, one for each range of GS1's list.
     QCOMPARE(f.child<QListWidget>("List1")->count(), 0);
     QVERIFY(!f.child<QListWidget>("List1")->isVisibleTo(&f.form));
-    QCOMPARE(f.combo("Combo3")->count(), 97);
+    QCOMPARE(f.combo("Combo3")->count(), 137);
 
     QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("*Kод для внутреннего пользования"));
     QCOMPARE(items(f.combo("Combo4")),
@@ -143,11 +143,12 @@ void TestBarcodesWindow::controlPlaces() {
 void TestBarcodesWindow::rangeListOrder() {
     BarcodesFixture f;
     const QStringList names = items(f.combo("Combo3"));
-    QCOMPARE(names.size(), 97);
-    QCOMPARE(names.mid(0, 5),
+    QCOMPARE(names.size(), 137);
+    QCOMPARE(names.mid(0, 6),
              QStringList({"*Kод для внутреннего пользования", "ISBN - Книжная продукция",
-                          "Австралия", "Австрия", "Азербайджан"}));
-    QCOMPARE(names.mid(94), QStringList({"Ю.А.Р.", "Югославия", "Япония"}));
+                          "ISMN - Нотные издания", "ISSN - Периодические издания", "Австралия",
+                          "Австрия"}));
+    QCOMPARE(names.mid(134), QStringList({"Эстония", "ЮАР", "Япония"}));
     // Each entry shows the row's name alone and carries the row number as item data.
     QComboBox* ranges = f.combo("Combo3");
     const QStringList& rows = barcodes::PrefixTable(barcodes::BarcodeType::Ean13).rows();
@@ -241,12 +242,12 @@ void TestBarcodesWindow::decode_data() {
                                  << "00000"
                                  << "Поддельный";
     QTest::newRow("unknown with mark") << "EAN-13"
-                                       << "4701234567891" << true << "Нет сведений"
+                                       << "4721234567891" << true << "Нет сведений"
                                        << "Нет сведений"
                                        << "56789"
                                        << "Поддельный";
     QTest::newRow("США 00") << "EAN-13"
-                            << "0012345678905" << false << "США, Канада (00)"
+                            << "0012345678905" << false << "США (00)"
                             << "12345"
                             << "67890" << Genuine;
     QTest::newRow("ISBN") << "EAN-13"
@@ -261,17 +262,22 @@ void TestBarcodesWindow::decode_data() {
         << "UPC-12"
         << "012345678906" << false << NotSupported << NotSupported << "67890"
         << "Поддельный";
-    QTest::newRow("EAN-8 США") << "EAN-8"
-                               << "01234565" << false << "США, Канада (01)"
-                               << "234"
-                               << "56" << Genuine;
+    // An EAN-8 code beginning with 0 or 2 is numbered inside a company (RCN-8).
+    QTest::newRow("EAN-8 0") << "EAN-8"
+                             << "01234565" << false << "*Kод для внутреннего пользования (0)"
+                             << "1234"
+                             << "56" << Genuine;
     QTest::newRow("EAN-8 Россия") << "EAN-8"
                                   << "46012340" << true << "Россия (46)" + Licence << "012"
                                   << "34" << Genuine;
     QTest::newRow("EAN-8 00") << "EAN-8"
-                              << "00123457" << false << "Нет сведений"
-                              << "Нет сведений"
+                              << "00123457" << false << "*Kод для внутреннего пользования (0)"
+                              << "0123"
                               << "45" << Genuine;
+    QTest::newRow("EAN-8 140 unknown") << "EAN-8"
+                                       << "14012341" << false << "Нет сведений"
+                                       << "Нет сведений"
+                                       << "34" << Genuine;
 }
 
 void TestBarcodesWindow::decode() {
@@ -367,12 +373,12 @@ void TestBarcodesWindow::generate_data() {
                              << "12345"
                              << "67890"
                              << "2012345678903";
-    QTest::newRow("США 05") << "EAN-13"
-                            << "США, Канада"
-                            << "05"
+    QTest::newRow("США 03") << "EAN-13"
+                            << "США"
+                            << "03"
                             << "12345"
                             << "67890"
-                            << "0512345678900";
+                            << "0312345678906";
     QTest::newRow("Болгария 380") << "EAN-13"
                                   << "Болгария"
                                   << "380"
@@ -423,13 +429,15 @@ void TestBarcodesWindow::threeDigitPrefixCutsMaker() {
     BarcodesFixture f;
     gui::click(f.button("TabButton(1)"));
     gui::typeInto(f.edit("Text4"), "12345");
-    gui::choose(f.combo("Combo3"), "Болгария");
+    // Clicked straight to: stepping there with the arrow keys passes ranges of four-digit
+    // prefixes (9790, 9625), which leave three digits for the maker.
+    gui::clickEntry(f.combo("Combo3"), "Болгария");
     QCOMPARE(items(f.combo("Combo4")), QStringList({"380"}));
     QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 4 цифр )"));
     QCOMPARE(f.edit("Text4")->maxLength(), 4);
     QCOMPARE(f.edit("Text4")->text(), QStringLiteral("1234"));
-    gui::choose(f.combo("Combo3"), "США, Канада");
-    QCOMPARE(items(f.combo("Combo4")).size(), 14);
+    gui::clickEntry(f.combo("Combo3"), "США");
+    QCOMPARE(items(f.combo("Combo4")).size(), 11);
     QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("00"));
     QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 5 цифр )"));
     QCOMPARE(f.edit("Text4")->text(), QStringLiteral("1234"));
@@ -455,13 +463,25 @@ void TestBarcodesWindow::productCutUnderEan8NotRestored() {
 void TestBarcodesWindow::typeChangeKeepsRange() {
     BarcodesFixture f;
     gui::click(f.button("TabButton(1)"));
-    gui::choose(f.combo("Combo3"), "США, Канада");
+    gui::choose(f.combo("Combo3"), "США");
     gui::choose(f.combo("Combo4"), "07");
     gui::choose(f.combo("Combo1"), "EAN-8");
-    QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("США, Канада"));
-    QCOMPARE(items(f.combo("Combo4")).size(), 13);
-    QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("01"));
+    QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("США"));
+    // GS1 US's GTIN-8 prefixes: 100-139.
+    QCOMPARE(items(f.combo("Combo4")), QStringList({"10", "11", "12", "13"}));
+    QCOMPARE(f.combo("Combo4")->currentText(), QStringLiteral("10"));
     QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 3 цифр )"));
+    // ISBN never has 8 digits: under EAN-8 it is not offered, and the first range is chosen.
+    gui::choose(f.combo("Combo1"), "EAN-13");
+    gui::choose(f.combo("Combo3"), "ISBN - Книжная продукция");
+    gui::choose(f.combo("Combo1"), "EAN-8");
+    QCOMPARE(f.combo("Combo3")->findText(QStringLiteral("ISBN - Книжная продукция")), -1);
+    QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("*Kод для внутреннего пользования"));
+    QCOMPARE(items(f.combo("Combo4")), QStringList({"0", "2"}));
+    QCOMPARE(f.label("Label13")->text(), QStringLiteral("( 4 цифр )"));
+    gui::choose(f.combo("Combo1"), "EAN-13");
+    QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("*Kод для внутреннего пользования"));
+    QCOMPARE(f.combo("Combo3")->count(), 137);
 }
 
 void TestBarcodesWindow::generationMessages_data() {

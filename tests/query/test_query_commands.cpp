@@ -130,15 +130,15 @@ void TestQueryCommands::plain_data() {
            "Код компании-производителя: 00000\nКод товара: 00000\nПодлинность кода: Поддельный\n"
         << 1;
     QTest::newRow("barcode unknown prefix under licence")
-        << QStringList{"barcode", "--licence", "4700000000005"} << QByteArray()
+        << QStringList{"barcode", "--licence", "4720000000003"} << QByteArray()
         << "Тип штрих-кода: EAN-13\nСтрана-производитель: Нет сведений\n"
            "Код компании-производителя: Нет сведений\nКод товара: 00000\n"
            "Подлинность кода: Подлинный\n"
         << 0;
     QTest::newRow("barcode EAN-8 by its length")
         << QStringList{"barcode", "01234565"} << QByteArray()
-        << "Тип штрих-кода: EAN-8\nСтрана-производитель: США, Канада (01)\n"
-           "Код компании-производителя: 234\nКод товара: 56\nПодлинность кода: Подлинный\n"
+        << "Тип штрих-кода: EAN-8\nСтрана-производитель: *Kод для внутреннего пользования (0)\n"
+           "Код компании-производителя: 1234\nКод товара: 56\nПодлинность кода: Подлинный\n"
         << 0;
     QTest::newRow("barcode UPC-12 under licence")
         << QStringList{"barcode", "012345678905", "--licence"} << QByteArray()
@@ -147,6 +147,30 @@ void TestQueryCommands::plain_data() {
            "Код компании-производителя: Не поддерживается\nКод товара: 67890\n"
            "Подлинность кода: Подлинный\n"
         << 0;
+    // The short code of small goods, shown as the UPC-A it stands for (GS1 General
+    // Specifications 2.1.3.3; written out by the rule of EN 797).
+    QTest::newRow("barcode UPC-E, 8 digits that fail as EAN-8")
+        << QStringList{"barcode", "04963406"} << QByteArray()
+        << "Тип штрих-кода: UPC-E\nUPC-E 04963406 = UPC-A 049000006346\n"
+           "Страна-производитель: Не поддерживается\n"
+           "Код компании-производителя: Не поддерживается\nКод товара: 00634\n"
+           "Подлинность кода: Подлинный\n"
+        << 0;
+    QTest::newRow("barcode UPC-E asked for, check digit wrong")
+        << QStringList{"barcode", "--type", "UPC-E", "04963405"} << QByteArray()
+        << "Тип штрих-кода: UPC-E\n"
+           "UPC-E 04963405 = UPC-A 049000006345: контрольная цифра должна быть 6\n"
+           "Страна-производитель: Не поддерживается\n"
+           "Код компании-производителя: Не поддерживается\nКод товара: 00634\n"
+           "Подлинность кода: Поддельный\n"
+        << 1;
+    QTest::newRow("barcode 8 digits, neither EAN-8 nor UPC-E")
+        << QStringList{"barcode", "04963405"} << QByteArray()
+        << "Тип штрих-кода: EAN-8\n"
+           "Контрольная цифра не сходится ни как у EAN-8, ни как у UPC-E\n"
+           "Страна-производитель: *Kод для внутреннего пользования (0)\n"
+           "Код компании-производителя: 4963\nКод товара: 40\nПодлинность кода: Поддельный\n"
+        << 1;
     QTest::newRow("barcode type given, length wrong")
         << QStringList{"barcode", "--type", "ean-8", "4601234567893"} << QByteArray()
         << "Введите код из 8 цифр, не содержащий пробелов и букв!\n"
@@ -166,8 +190,19 @@ void TestQueryCommands::plain_data() {
         << QByteArray() << "2012345678903\n"
         << 0;
     QTest::newRow("make, two-digit prefix")
-        << QStringList{"barcode", "--make", "США, Канада", "05", "12345", "67890"} << QByteArray()
-        << "0512345678900\n"
+        << QStringList{"barcode", "--make", "США", "03", "12345", "67890"} << QByteArray()
+        << "0312345678906\n"
+        << 0;
+    // The internal-use range's name typed as people type it: Cyrillic К, no star, any case.
+    QTest::newRow("make, Cyrillic К without the star")
+        << QStringList{"barcode", "--make", "Код для внутреннего пользования",
+                       "20",      "12345",  "67890"}
+        << QByteArray() << "2012345678903\n"
+        << 0;
+    QTest::newRow("make, capitals and a Cyrillic К after the star")
+        << QStringList{"barcode", "--make", "*КОД ДЛЯ ВНУТРЕННЕГО ПОЛЬЗОВАНИЯ",
+                       "29",      "12345",  "67890"}
+        << QByteArray() << "2912345678906\n"
         << 0;
     QTest::newRow("make EAN-8, internal use")
         << QStringList{"barcode", "--type", "EAN-8", "--make", "*kод для внутреннего пользования",
@@ -184,6 +219,15 @@ void TestQueryCommands::plain_data() {
         << "4601234567893\tEAN-13\tРоссия (46)\t01234\t56789\tПодлинный\n"
            "46012340\tEAN-8\tРоссия (46)\t012\t34\tПодлинный\n"
         << 0;
+    // Eight digits that fail as an EAN-8 but are a genuine UPC-E, between codes of the hot path.
+    QTest::newRow("check: a UPC-E among EAN-8 codes")
+        << QStringList{"barcode", "--check", "-"}
+        << lines({"46012340", "04963406", "04963405", "01234565"})
+        << "46012340\tEAN-8\tРоссия (46)\t012\t34\tПодлинный\n"
+           "04963406\tUPC-E\tНе поддерживается\tНе поддерживается\t00634\tПодлинный\n"
+           "04963405\tEAN-8\t*Kод для внутреннего пользования (0)\t4963\t40\tПоддельный\n"
+           "01234565\tEAN-8\t*Kод для внутреннего пользования (0)\t1234\t56\tПодлинный\n"
+        << 1;
     QTest::newRow("check: empty input")
         << QStringList{"barcode", "--check", "-"} << QByteArray() << QString() << 0;
     QTest::newRow("check: BOM, CRLF, blanks, no final line end")
@@ -347,6 +391,15 @@ void TestQueryCommands::json_data() {
                              << QJsonArray{decoded(0, "4820000000001", "EAN-13", "Украина (482)",
                                                    "0000", "00000", false)}
                              << 1;
+    QTest::newRow("barcode UPC-E")
+        << QStringList{"barcode", "--json", "0496-3406"} << QByteArray() << QJsonArray{[] {
+               QJsonObject o = decoded(0, "04963406", "UPC-E", "Не поддерживается",
+                                       "Не поддерживается", "00634", true);
+               o.insert("upca", "049000006346");
+               o.insert("note", "UPC-E 04963406 = UPC-A 049000006346");
+               return o;
+           }()}
+        << 0;
     QTest::newRow("barcode not a code")
         << QStringList{"barcode", "--json", "12 34"} << QByteArray()
         << QJsonArray{QJsonObject{{"input", "12 34"}, {"valid", false}, {"message", E13Message}}}
@@ -360,14 +413,13 @@ void TestQueryCommands::json_data() {
                                                     {"range", "ISBN - Книжная продукция"},
                                                     {"prefix", "978"}}}
                           << 0;
-    QTest::newRow("check lines") << QStringList{"barcode", "--json", "--check", "-"}
-                                 << lines({"0012345000003", "", "00123450000", "4601234567893"})
-                                 << QJsonArray{decoded(1, "0012345000003", "EAN-13",
-                                                       "США, Канада (00)", "12345", "00000", true),
-                                               notCode(2), notCode(3),
-                                               decoded(4, "4601234567893", "EAN-13", "Россия (46)",
-                                                       "01234", "56789", true)}
-                                 << 1;
+    QTest::newRow("check lines")
+        << QStringList{"barcode", "--json", "--check", "-"}
+        << lines({"0012345000003", "", "00123450000", "4601234567893"})
+        << QJsonArray{decoded(1, "0012345000003", "EAN-13", "США (00)", "12345", "00000", true),
+                      notCode(2), notCode(3),
+                      decoded(4, "4601234567893", "EAN-13", "Россия (46)", "01234", "56789", true)}
+        << 1;
     QTest::newRow("ranges of EAN-8")
         << QStringList{"barcode", "--json", "--ranges", "--type", "EAN-8"} << QByteArray()
         << QJsonArray{} << 0;
@@ -401,10 +453,11 @@ void TestQueryCommands::json() {
         return;
     }
     if (QByteArray(QTest::currentDataTag()) == "ranges of EAN-8") {
-        QCOMPARE(got.size(), 97);
+        // By GS1's rule for 8 digits: nothing from 977 on, 0 and 2 for internal use.
+        QCOMPARE(got.size(), 127);
         QCOMPARE(got.first().toObject(), (QJsonObject{{"range", "*Kод для внутреннего пользования"},
-                                                      {"prefixes", QJsonArray{"0"}}}));
-        QCOMPARE(got[2].toObject(),
+                                                      {"prefixes", QJsonArray{"0", "2"}}}));
+        QCOMPARE(got[1].toObject(),
                  (QJsonObject{{"range", "Австралия"}, {"prefixes", QJsonArray{"93"}}}));
         return;
     }
@@ -437,7 +490,7 @@ void TestQueryCommands::usageErrors_data() {
                                      << "параметру «--licence» не нужно значение";
     QTest::newRow("unknown type")
         << QStringList{"barcode", "--type", "ISBN", "4601234567893"}
-        << "неизвестный тип штрих-кода «ISBN»: допустимы EAN-13, EAN-8 и UPC-12";
+        << "неизвестный тип штрих-кода «ISBN»: допустимы EAN-13, EAN-8, UPC-12 и UPC-E";
     QTest::newRow("no code") << QStringList{"barcode"} << "не указан код";
     QTest::newRow("two codes") << QStringList{"barcode", "4601234567893", "46012340"}
                                << "лишний аргумент «46012340»";
@@ -455,12 +508,22 @@ void TestQueryCommands::usageErrors_data() {
     QTest::newRow("make, unknown range")
         << QStringList{"barcode", "--json", "--make", "Атлантида", "46", "12345", "67890"}
         << "Диапазон «Атлантида» не найден.";
+    // The former «США, Канада» is GS1 US alone now, and named so.
+    QTest::newRow("make, a name GS1 no longer bears out")
+        << QStringList{"barcode", "--make", "США, Канада", "05", "12345", "67890"}
+        << "Диапазон «США, Канада» не найден.";
+    QTest::newRow("make EAN-8, ISBN never has 8 digits")
+        << QStringList{"barcode", "--type", "EAN-8", "--make", "ISBN - Книжная продукция",
+                       "978",     "12",     "34"}
+        << "Диапазон «ISBN - Книжная продукция» не найден.";
     QTest::newRow("make, prefix of another range")
         << QStringList{"barcode", "--make", "Япония", "46", "12345", "67890"}
         << "Префикс «46» не входит в диапазон «Япония»; в нём: 45, 49.";
     QTest::newRow("make UPC-12") << QStringList{"barcode", "--type", "upc-12", "--make",
                                                 "Россия",  "46",     "12345",  "67890"}
                                  << "для UPC-12 коды не составляются";
+    QTest::newRow("ranges of UPC-E") << QStringList{"barcode", "--type", "upc-e", "--ranges"}
+                                     << "для UPC-E коды не составляются";
     QTest::newRow("check and make")
         << QStringList{"barcode", "--check", "-", "--make", "a", "b", "c", "d"}
         << "«--check», «--make», «--ranges» и «--picture» не сочетаются друг с другом";

@@ -1,6 +1,6 @@
-#include "query/CopiedCode.h"
+#include "barcodes/CopiedCode.h"
 
-namespace query {
+namespace barcodes {
 
 bool IsCodeSeparator(QChar c) {
     switch (c.unicode()) {
@@ -46,4 +46,4 @@ qsizetype CodeLength(QStringView text) {
     return length;
 }
 
-} // namespace query
+} // namespace barcodes

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace query {
+namespace barcodes {
 
 // Codes as people copy them: from under the bars in groups ("4 601234 567893"), with a
 // hyphen ("4006-3812"), after a tab or a no-break space. Blanks (space, tab, the no-break
@@ -17,4 +17,4 @@ QString CodeAsCopied(const QString& text);
 // The characters of the text that are not separators: the length that names the code's type.
 qsizetype CodeLength(QStringView text);
 
-} // namespace query
+} // namespace barcodes
