@@ -1,5 +1,6 @@
 #include "phonecodes/CodeTable.h"
 
+#include "phonecodes/Folding.h"
 #include "phonecodes/SearchPattern.h"
 
 #include <algorithm>
@@ -23,19 +24,27 @@ template <typename Weight> int compareBy(QStringView a, QStringView b, Weight we
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// Texts compared as upper-cased, each character as it is read: no upper-cased copy of the
+// table is kept.
 int compareUpper(QStringView a, QStringView b) {
-    const int primary = compareBy(a, b, [](char16_t c) { return c == Io ? Ie : unsigned(c); });
+    const int primary = compareBy(a, b, [](char16_t c) {
+        const char16_t u = UpperChar(c);
+        return u == Io ? Ie : unsigned(u);
+    });
     if (primary != 0)
         return primary;
-    return compareBy(a, b, [](char16_t c) { return c == Io ? Ie * 2u + 1u : c * 2u; });
+    return compareBy(a, b, [](char16_t c) {
+        const char16_t u = UpperChar(c);
+        return u == Io ? Ie * 2u + 1u : u * 2u;
+    });
 }
 
 // The first four characters in primary order packed into one number: most comparisons of
 // the sort end here. A shorter text is padded with zeros and so comes first.
-quint64 prefixKey(QStringView upper) {
+quint64 prefixKey(QStringView text) {
     quint64 key = 0;
     for (int i = 0; i < 4; ++i) {
-        const char16_t c = i < upper.size() ? upper[i].unicode() : 0;
+        const char16_t c = i < text.size() ? UpperChar(text[i].unicode()) : 0;
         key = (key << 16) | (c == Io ? Ie : c);
     }
     return key;
@@ -46,7 +55,21 @@ quint64 prefixKey(QStringView upper) {
 CodeTable::CodeTable(Records records, const std::vector<OtherNames>& names)
     : m_records(std::move(records)) {
     const int rows = m_records.rowCount();
+    // Counted first, so that the keys and their text are allocated once, at their size.
+    // The table's text grows by the shown names once, not name by name.
+    size_t keyCount = 0;
+    qsizetype keyLength = 0, shownLength = 0;
+    for (const OtherNames& n : names) {
+        keyCount += size_t(n.found.size()) + 1;
+        shownLength += n.shown.size();
+        keyLength += n.shown.size(); // about the size of the texts they stand for
+        for (const QString& text : n.found)
+            keyLength += text.size();
+    }
+    m_keys.reserve(keyCount);
+    m_records.text.reserve(m_records.text.size() + shownLength);
     QString keyText;
+    keyText.reserve(keyLength);
     auto addKey = [&](int row, int field, QStringView text) {
         m_keys.push_back({row, field, {qint32(keyText.size()), qint32(text.size())}});
         keyText += text;
@@ -72,9 +95,6 @@ CodeTable::CodeTable(Records records, const std::vector<OtherNames>& names)
         ++m_firstKey[size_t(k.row) + 1];
     std::partial_sum(m_firstKey.begin(), m_firstKey.end(), m_firstKey.begin());
 
-    // One character for one: the upper-cased and folded values lie where the values do.
-    m_upper = UpperCase(m_records.text);
-    m_folded = SearchFold(m_records.text);
     m_keyText = SearchFold(keyText);
     m_order.resize(size_t(rows));
     std::iota(m_order.begin(), m_order.end(), 0);
@@ -91,17 +111,16 @@ void CodeTable::sortBy(int field) {
     };
     std::vector<Entry> entries(m_order.size());
     for (size_t r = 0; r < entries.size(); ++r)
-        entries[r] = {prefixKey(piece(m_upper, int(r), field)), int(r)};
+        entries[r] = {prefixKey(m_records.value(int(r), field)), int(r)};
     // The table row decides last, so the order is total and a plain sort is stable.
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        const int byUpper =
-            compareUpper(piece(m_upper, a.row, field), piece(m_upper, b.row, field));
-        if (byUpper != 0)
-            return byUpper < 0;
         const QStringView exactA = m_records.value(a.row, field);
         const QStringView exactB = m_records.value(b.row, field);
+        const int byUpper = compareUpper(exactA, exactB);
+        if (byUpper != 0)
+            return byUpper < 0;
         if (exactA != exactB)
             return exactA < exactB;
         return a.row < b.row;
@@ -112,9 +131,20 @@ void CodeTable::sortBy(int field) {
     }
 }
 
-bool CodeTable::rowMatches(const SearchPattern& pattern, int tableRow, int field) const {
-    if (pattern.matches(piece(m_folded, tableRow, field)))
-        return true;
+bool CodeTable::rowMatches(const SearchPattern& pattern, int tableRow, int field,
+                           QString& folded) const {
+    // Folded into the caller's room as it is compared: the table keeps no folded copy.
+    const QStringView value = m_records.value(tableRow, field);
+    if (!value.isEmpty() && !pattern.mayStartWith(FoldChar(value[0].unicode())))
+        return keyMatches(pattern, tableRow, field);
+    folded.resize(value.size());
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < value.size(); ++i)
+        out[i] = FoldChar(value[i].unicode());
+    return pattern.matches(folded) || keyMatches(pattern, tableRow, field);
+}
+
+bool CodeTable::keyMatches(const SearchPattern& pattern, int tableRow, int field) const {
     for (int k = m_firstKey[size_t(tableRow)]; k < m_firstKey[size_t(tableRow) + 1]; ++k) {
         const Key& key = m_keys[size_t(k)];
         if (key.field == field &&
@@ -127,8 +157,9 @@ bool CodeTable::rowMatches(const SearchPattern& pattern, int tableRow, int field
 int CodeTable::findFirst(const SearchPattern& pattern, int field) const {
     if (field < 0 || field >= fieldCount())
         return -1;
+    QString folded;
     for (size_t i = 0; i < m_order.size(); ++i) {
-        if (rowMatches(pattern, m_order[i], field))
+        if (rowMatches(pattern, m_order[i], field, folded))
             return int(i);
     }
     return -1;
@@ -138,8 +169,9 @@ QList<int> CodeTable::findAll(const SearchPattern& pattern, int field) const {
     QList<int> rows;
     if (field < 0 || field >= fieldCount())
         return rows;
+    QString folded;
     for (size_t i = 0; i < m_order.size(); ++i) {
-        if (rowMatches(pattern, m_order[i], field))
+        if (rowMatches(pattern, m_order[i], field, folded))
             rows.append(int(i));
     }
     return rows;

@@ -19,8 +19,8 @@ struct OtherNames {
 };
 
 // The rows of one telephone list in display order. The rows are kept as read; the display
-// order is a permutation over them, and every text has an upper-cased copy for the sort and a
-// folded one for the quick search.
+// order is a permutation over them. The sort and the quick search upper-case and fold each
+// character as they compare it, so the table holds its text once.
 class CodeTable {
 public:
     CodeTable() = default;
@@ -55,18 +55,12 @@ private:
         Records::Span span; // in m_keyText
     };
 
-    bool rowMatches(const SearchPattern& pattern, int tableRow, int field) const;
-
-    // A value's place in a text laid out like the table's own.
-    QStringView piece(const QString& laidOut, int tableRow, int field) const {
-        const Records::Span s =
-            m_records.spans[size_t(tableRow) * size_t(fieldCount()) + size_t(field)];
-        return QStringView(laidOut).mid(s.offset, s.length);
-    }
+    // `folded` is room the caller keeps between rows.
+    bool rowMatches(const SearchPattern& pattern, int tableRow, int field, QString& folded) const;
+    // Whether one of the row's other names for the field matches.
+    bool keyMatches(const SearchPattern& pattern, int tableRow, int field) const;
 
     Records m_records;
-    QString m_upper;             // the table's text upper-cased, laid out like it
-    QString m_folded;            // the same folded for the search
     QString m_keyText;           // the other names, folded
     std::vector<Key> m_keys;     // by table row
     std::vector<int> m_firstKey; // per table row, its first key; one more at the end

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <limits>
 
 namespace phonecodes {
@@ -68,8 +69,23 @@ private:
 } // namespace
 
 QString DecodeCp1251(QByteArrayView bytes) {
+    // Windows-1251 gives one character for every byte, so the text takes exactly that room;
+    // the decoder asks for twice as much, which would stay allocated with the table. It
+    // decodes piece by piece into room of the size it asks for.
+    constexpr qsizetype Piece = 4096;
     QStringDecoder decoder("windows-1251");
-    return decoder.decode(bytes);
+    QString room(decoder.requiredSpace(Piece), Qt::Uninitialized);
+    QString text(bytes.size(), Qt::Uninitialized);
+    qsizetype used = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += Piece) {
+        const QChar* end = decoder.appendToBuffer(
+            room.data(), bytes.sliced(at, std::min(Piece, bytes.size() - at)));
+        const qsizetype n = std::min<qsizetype>(end - room.constData(), text.size() - used);
+        std::copy_n(room.constData(), n, text.data() + used);
+        used += n;
+    }
+    text.truncate(used);
+    return text;
 }
 
 Records MakeRecords(int fieldCount, const QStringList& values) {

@@ -1,5 +1,7 @@
 #include "phonecodes/SearchPattern.h"
 
+#include "phonecodes/Folding.h"
+
 #include <algorithm>
 
 namespace phonecodes {
@@ -150,48 +152,21 @@ bool SearchPattern::matches(QStringView text) const {
     return p == m;
 }
 
-namespace {
-
-// QString::toUpper() is slow on long texts; the table is Latin and Cyrillic, so those take a
-// short way and everything else asks the Unicode tables.
-inline char16_t upperChar(char16_t c) {
-    if (c < 0x80)
-        return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c;
-    if (c >= 0x0430 && c <= 0x044F) // а..я
-        return char16_t(c - 0x20);
-    if (c >= 0x0450 && c <= 0x045F) // ѐ..џ, ё among them
-        return char16_t(c - 0x50);
-    const char32_t u = QChar::toUpper(char32_t(c));
-    return u <= 0xFFFF ? char16_t(u) : c;
-}
-
-} // namespace
-
 QString UpperCase(QStringView text) {
     QString out(text.size(), Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const char16_t* src = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i)
-        dst[i] = upperChar(src[i]);
+        dst[i] = UpperChar(src[i]);
     return out;
 }
 
 QString SearchFold(QStringView text) {
-    QString out = UpperCase(text);
-    for (QChar& c : out) {
-        switch (c.unicode()) {
-        case 0x0401:           // Ё
-        case 0x0404:           // Є
-            c = QChar(0x0415); // Е
-            break;
-        case 0x0406:           // І
-        case 0x0407:           // Ї
-            c = QChar(0x0418); // И
-            break;
-        default:
-            break;
-        }
-    }
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        dst[i] = FoldChar(src[i]);
     return out;
 }
 

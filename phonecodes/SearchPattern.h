@@ -21,6 +21,12 @@ public:
     // its last; such a pattern matches nothing.
     bool isValid() const { return m_valid; }
     bool matches(QStringView text) const;
+    // False when no text beginning with c can match: a quick test before a text is folded.
+    bool mayStartWith(char16_t c) const {
+        return !m_elements.empty() && m_elements.front().kind == Element::Literal
+                   ? m_valid && m_elements.front().ch == c
+                   : m_valid;
+    }
 
 private:
     struct Element {
