@@ -107,7 +107,7 @@ void AdditivesWindow::buildFirstTab(QWidget* page) {
     m_decodeButton = placeControl<XPButton>(page, QStringLiteral("Command1"), 3210, 0, 1695, 345);
     m_decodeButton->setCaption(QStringLiteral("Расшифровать"));
     m_decodeButton->setDrawNoHoverThinLine(true);
-    connect(m_decodeButton, &XPButton::Click, this, &AdditivesWindow::decode);
+    connect(m_decodeButton, &XPButton::clicked, this, &AdditivesWindow::decode);
 
     const std::array<int, 6> tops{720, 1170, 1665, 2160, 2670, 3195};
     const std::array<int, 6> widths{1185, 4830, 4830, 4830, 4830, 4830};

@@ -96,13 +96,13 @@ void BarcodesWindow::createDecodingPage() {
     m_decodeButton = placeControl<XPButton>(page, QStringLiteral("Command1"), 5070, 60, 1695, 345);
     m_decodeButton->setCaption(QStringLiteral("Расшифровать"));
     m_decodeButton->setDrawNoHoverThinLine(true);
-    connect(m_decodeButton, &XPButton::Click, this, [this] { decode(); });
+    connect(m_decodeButton, &XPButton::clicked, this, [this] { decode(); });
 
     m_decodedFrame = placeSunkenFrame(page, QStringLiteral("Text2"), 75, 585, 3765, 1920);
     m_decodedPicture =
         placeControl<BarcodePicture>(page, QStringLiteral("Picture2"), 105, 615, 3705, 1860);
     m_saveDecodedButton = saveButton(page, QStringLiteral("XPButton2"), 4890, 2130);
-    connect(m_saveDecodedButton, &XPButton::MouseDown, this, [this] { saveDecodedPicture(); });
+    connect(m_saveDecodedButton, &XPButton::clicked, this, [this] { saveDecodedPicture(); });
 
     const QStringList captions{QStringLiteral("Страна-производитель:"),
                                QStringLiteral("Код компании-производителя:"),
@@ -166,7 +166,7 @@ void BarcodesWindow::createGenerationPage() {
         placeControl<XPButton>(page, QStringLiteral("Command2"), 4590, 2475, 1890, 375);
     m_generateButton->setCaption(QStringLiteral("Генерировать"));
     m_generateButton->setDrawNoHoverThinLine(true);
-    connect(m_generateButton, &XPButton::Click, this, [this] { generate(); });
+    connect(m_generateButton, &XPButton::clicked, this, [this] { generate(); });
     m_composedCaption =
         placeLabel(page, QStringLiteral("Label16"), QStringLiteral("Код:"), 4095, 2985, 570, 210);
     m_composedEdit = placeControl<QLineEdit>(page, QStringLiteral("Text6"), 4590, 2940, 1890, 345);
@@ -174,7 +174,7 @@ void BarcodesWindow::createGenerationPage() {
     m_composedCaption->setBuddy(m_composedEdit);
     makeBold(m_composedEdit);
     m_saveComposedButton = saveButton(page, QStringLiteral("XPButton1"), 4605, 3420);
-    connect(m_saveComposedButton, &XPButton::MouseDown, this, [this] { saveComposedPicture(); });
+    connect(m_saveComposedButton, &XPButton::clicked, this, [this] { saveComposedPicture(); });
 
     m_warningIcon =
         placeSvgImage(page, QStringLiteral("Image2"), QStringLiteral(":/barcodes/bulb_warning.svg"),

@@ -97,7 +97,7 @@ void BM_WindowDecode(benchmark::State& state) {
     auto* button = form.findChild<XPButton*>(QStringLiteral("Command1"));
     const auto* verdict = form.findChild<QLabel*>(QStringLiteral("Label3(3)"));
     for (auto _ : state) {
-        Q_EMIT button->Click();
+        button->click();
         benchmark::DoNotOptimize(verdict->text().size());
     }
 }

@@ -74,11 +74,11 @@ void CareSymbolsWindow::makeSymbolButtons() {
             setTwipsGeometry(button, left, top, ButtonWidth, ButtonHeight);
         }
         button->setPicture(SymbolPixmap(Entry(i), devicePixelRatioF()));
-        button->setLatching(true);
+        button->setCheckable(true);
         // Heard by its meaning: the picture alone says nothing to a screen reader.
         button->setAccessibleName(Meaning(i));
         button->setVisible(true);
-        connect(button, &XPButton::Click, this, [this, i] { showSymbol(i); });
+        connect(button, &XPButton::clicked, this, [this, i] { showSymbol(i); });
         m_symbolButtons.append(button);
     }
     // One Tab stop for the whole panel; the arrow keys move among the symbols.
@@ -89,11 +89,11 @@ void CareSymbolsWindow::makeSymbolButtons() {
 void CareSymbolsWindow::showSymbol(int index) {
     m_chosen = index;
     for (qsizetype i = 1; i < m_symbolButtons.size(); ++i)
-        m_symbolButtons[i]->setIsPressed(false);
-    m_chosenPicture->setPixmap(m_symbolButtons[index]->Picture());
+        m_symbolButtons[i]->setLatched(false);
+    m_chosenPicture->setPixmap(m_symbolButtons[index]->picture());
     m_chosenPicture->setAccessibleName(Meaning(index));
     m_chosenMeaning->setText(Meaning(index));
-    m_symbolButtons[index]->setIsPressed(true);
+    m_symbolButtons[index]->setLatched(true);
     // Tab comes back to the symbol shown.
     if (m_keyboard)
         m_keyboard->setStop(m_symbolButtons[index]);

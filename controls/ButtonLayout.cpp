@@ -1,5 +1,6 @@
 #include "controls/ButtonLayout.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -23,7 +24,7 @@ std::uint32_t TintRgb(std::uint32_t faceRgb, std::uint32_t accentRgb, bool stron
         const double a = double((accentRgb >> shift) & 0xFFu);
         const double c =
             strong ? (f + a) / 2 + (255 - f) * 100 / 255 : (f + a) / 2 + (255 - a) * 100 / 255 / 2;
-        result |= std::uint32_t(Clamp(roundHalfEven(c), 0, 255)) << shift;
+        result |= std::uint32_t(std::clamp(roundHalfEven(c), 0, 255)) << shift;
     }
     return result;
 }

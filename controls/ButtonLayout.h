@@ -16,11 +16,6 @@ namespace controls {
 // Rounds to the nearest integer, a half going to the even neighbour (67.5 -> 68, 239.5 -> 240).
 int roundHalfEven(double value);
 
-// low if value < low, else high if value > high, else value.
-template <typename T> constexpr T Clamp(T value, T low, T high) {
-    return value < low ? low : (value > high ? high : value);
-}
-
 // The face tint of two RGB values (&H00BBGGRR&): strong for the pressed face, weak for hover.
 std::uint32_t TintRgb(std::uint32_t faceRgb, std::uint32_t accentRgb, bool strong);
 

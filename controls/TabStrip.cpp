@@ -26,9 +26,9 @@ QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips,
     button->setHoverColor(HoverColor);
     button->setBackgroundColor(BackgroundColor);
     button->setDrawNoHoverThinLine(true);
-    button->setLatching(true);
-    button->setIsPressed(index == m_current);
-    connect(button, &XPButton::MouseDown, this, [this, index] { setCurrent(index); });
+    button->setCheckable(true);
+    button->setLatched(index == m_current);
+    connect(button, &XPButton::clicked, this, [this, index] { setCurrent(index); });
     m_buttons.append(button);
 
     auto* page =
@@ -67,13 +67,13 @@ void TabStrip::setCurrent(int index) {
     for (int i = 0; i < m_buttons.size(); ++i) {
         if (i != index)
             m_pages[i]->hide();
-        m_buttons[i]->setIsPressed(false);
+        m_buttons[i]->setLatched(false);
     }
     m_current = index;
     // Made while hidden, so that its controls are shown with it.
     buildPage(index);
     m_pages[index]->show();
-    m_buttons[index]->setIsPressed(true);
+    m_buttons[index]->setLatched(true);
     m_buttons[index]->raise();
     Q_EMIT switched(index);
 }

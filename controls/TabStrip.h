@@ -12,8 +12,9 @@ class XPButton;
 class QWidget;
 
 // The tabs of a section window: tab buttons "TabButton(i)" over pages "Picture1(i)", all
-// children of the window, with the rule "Line1" lying behind the buttons. A mouse press on a
-// tab (any mouse button) shows its page; the pressed tab stands in front.
+// children of the window, with the rule "Line1" lying behind the buttons. A click on a tab
+// (by the mouse, Space, Enter or its access key) shows its page; the current tab is latched
+// and stands in front.
 class TabStrip : public QObject {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -33,7 +34,7 @@ int shiftCode(Qt::KeyboardModifiers m) {
 
 } // namespace
 
-XPButton::XPButton(QWidget* parent) : QWidget(parent), d(std::make_unique<State>()) {
+XPButton::XPButton(QWidget* parent) : QAbstractButton(parent), d(std::make_unique<State>()) {
     static const bool accessible = (XPButtonAccessible::install(), true);
     Q_UNUSED(accessible);
     setMouseTracking(true);
@@ -45,190 +46,172 @@ XPButton::XPButton(QWidget* parent) : QWidget(parent), d(std::make_unique<State>
 
 XPButton::~XPButton() = default;
 
-QString XPButton::Caption() const {
-    return d->caption;
+QString XPButton::caption() const {
+    return text();
 }
 void XPButton::setCaption(const QString& c) {
-    const bool renamed = c != d->caption;
-    d->caption = c;
     // A caption without an access key leaves the earlier one in force.
-    if (const auto key = controls::ScanAccessKey(c)) {
+    if (const auto key = controls::ScanAccessKey(c))
         d->accessKey = key;
-        grabAccessKey();
-    }
-    if (renamed) {
-        QAccessibleEvent e(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&e);
-    }
-    Refresh();
+    // The button's text (assistive tools hear the new name); Qt's own access key from it is
+    // replaced by the one the captions set.
+    setText(c);
+    applyAccessKey();
+    refresh();
 }
 
-void XPButton::grabAccessKey() {
-    if (d->shortcutId != 0)
-        releaseShortcut(d->shortcutId);
-    d->shortcutId = 0;
-    if (d->accessKey)
-        d->shortcutId = grabShortcut(QKeySequence(
-            QKeyCombination(Qt::AltModifier, Qt::Key(d->accessKey->toUpper().unicode()))));
+void XPButton::applyAccessKey() {
+    setShortcut(d->accessKey ? QKeySequence(QKeyCombination(
+                                   Qt::AltModifier, Qt::Key(d->accessKey->toUpper().unicode())))
+                             : QKeySequence());
 }
 
 std::optional<QChar> XPButton::accessKey() const {
     return d->accessKey;
 }
 
-bool XPButton::Enabled() const {
-    return !testAttribute(Qt::WA_ForceDisabled);
-}
-void XPButton::setEnabledState(bool on) {
-    const bool before = isEnabled();
-    setEnabled(on);
-    // QWidget repaints through changeEvent only when the state really changes.
-    if (isEnabled() == before)
-        Refresh();
-}
-
-QFont XPButton::Font() const {
-    return font();
-}
-void XPButton::setButtonFont(const QFont& f) {
-    const int before = d->refreshCount;
-    setFont(f);
-    // A real change has already repainted through changeEvent.
-    if (d->refreshCount == before)
-        Refresh();
-}
-
-OleColor XPButton::TextColor() const {
+OleColor XPButton::textColor() const {
     return d->textColor;
 }
 void XPButton::setTextColor(OleColor c) {
     d->textColor = c;
-    Refresh();
+    refresh();
 }
 
-OleColor XPButton::HoverColor() const {
+OleColor XPButton::hoverColor() const {
     return d->hoverColor;
 }
 void XPButton::setHoverColor(OleColor c) {
     d->hoverColor = c;
-    Refresh();
+    refresh();
 }
 
-OleColor XPButton::BackgroundColor() const {
+OleColor XPButton::backgroundColor() const {
     return d->backColor;
 }
 void XPButton::setBackgroundColor(OleColor c) {
     d->backColor = c;
     if (!d->surface.isNull())
         d->surface.fill(toQColor(c));
-    Refresh();
+    refresh();
 }
 
-QPixmap XPButton::Picture() const {
+QPixmap XPButton::picture() const {
     return d->picture;
 }
 void XPButton::setPicture(const QPixmap& p) {
     d->picture = p;
     d->pictureSize = controls::pictureSizePx(p);
-    Refresh();
+    refresh();
 }
 
-QPixmap XPButton::PictureHover() const {
+QPixmap XPButton::pictureHover() const {
     return d->pictureHover;
 }
 void XPButton::setPictureHover(const QPixmap& p) {
     d->pictureHover = p;
     d->pictureHoverSize = controls::pictureSizePx(p);
-    Refresh();
+    refresh();
 }
 
-QPixmap XPButton::PicturePressed() const {
+QPixmap XPButton::picturePressed() const {
     return d->picturePressed;
 }
 void XPButton::setPicturePressed(const QPixmap& p) {
     d->picturePressed = p;
     d->picturePressedSize = controls::pictureSizePx(p);
-    Refresh();
+    refresh();
 }
 
-bool XPButton::DrawNoHoverThinLine() const {
+bool XPButton::drawNoHoverThinLine() const {
     return d->thinLine;
 }
 void XPButton::setDrawNoHoverThinLine(bool on) {
     d->thinLine = on;
-    Refresh();
+    refresh();
 }
 
-bool XPButton::NoDown() const {
+bool XPButton::noDown() const {
     return d->noDown;
 }
 void XPButton::setNoDown(bool on) {
     d->noDown = on;
-    Refresh();
+    refresh();
 }
 
-bool XPButton::IsPressed() const {
-    return d->isPressed;
+bool XPButton::isLatched() const {
+    return d->latched;
 }
-void XPButton::setIsPressed(bool on) {
-    const bool was = d->isPressed;
-    d->isPressed = on;
+void XPButton::setLatched(bool on) {
+    // A checkable button keeps it as its checked state: checkStateSet() takes it from there.
+    if (isCheckable()) {
+        setChecked(on);
+        return;
+    }
+    const bool was = d->latched;
+    d->latched = on;
     if (was != on)
-        pressedStateChanged();
-    Refresh();
+        latchedStateChanged();
+    refresh();
 }
 
-XPButton::AlignH XPButton::TextAlignH() const {
+void XPButton::checkStateSet() {
+    if (!isCheckable()) {
+        refresh();
+        return;
+    }
+    const bool was = d->latched;
+    d->latched = isChecked();
+    if (was != d->latched)
+        latchedStateChanged();
+    refresh();
+}
+
+void XPButton::nextCheckState() {
+    // A click does not toggle the latch: the window latches the button it makes current.
+}
+
+XPButton::AlignH XPButton::textAlignH() const {
     return d->textH;
 }
 void XPButton::setTextAlignH(AlignH a) {
     d->textH = a;
-    Refresh();
+    refresh();
 }
 
-XPButton::AlignV XPButton::TextAlignV() const {
+XPButton::AlignV XPButton::textAlignV() const {
     return d->textV;
 }
 void XPButton::setTextAlignV(AlignV a) {
     d->textV = a;
-    Refresh();
+    refresh();
 }
 
-XPButton::AlignH XPButton::PictureAlignH() const {
+XPButton::AlignH XPButton::pictureAlignH() const {
     return d->picH;
 }
 void XPButton::setPictureAlignH(AlignH a) {
     d->picH = a;
-    Refresh();
+    refresh();
 }
 
-XPButton::AlignV XPButton::PictureAlignV() const {
+XPButton::AlignV XPButton::pictureAlignV() const {
     return d->picV;
 }
 void XPButton::setPictureAlignV(AlignV a) {
     d->picV = a;
-    Refresh();
+    refresh();
 }
 
-bool XPButton::NoRefresh() const {
+bool XPButton::noRefresh() const {
     return d->noRefresh;
 }
 void XPButton::setNoRefresh(bool on) {
     d->noRefresh = on;
 }
 
-bool XPButton::Latching() const {
-    return d->latching;
-}
-void XPButton::setLatching(bool on) {
-    d->latching = on;
-}
-
 bool XPButton::isHovered() const {
     return d->hovered;
-}
-bool XPButton::isHeldDown() const {
-    return d->held;
 }
 int XPButton::refreshCount() const {
     return d->refreshCount;
@@ -260,20 +243,30 @@ void XPButton::ensureSurface() {
     d->surface = fresh;
 }
 
-void XPButton::Refresh() {
-    if (d->noRefresh)
+void XPButton::refresh() {
+    if (d->noRefresh) {
+        d->dirty = true;
         return;
+    }
+    paintSurface();
+    update();
+}
+
+void XPButton::paintSurface() {
     ensureSurface();
     if (d->surface.isNull())
         return;
+    d->dirty = false;
 
     controls::ButtonFace f;
-    const bool pressed = d->held || (d->isPressed && !d->hovered);
+    const bool held = isDown();
+    const bool pressed = held || (d->latched && !d->hovered);
     f.look = pressed      ? controls::Look::Pressed
              : d->hovered ? controls::Look::Hover
                           : controls::Look::Normal;
     f.enabled = isEnabled();
-    f.caption = d->caption;
+    f.caption = text();
+    d->paintedCaption = f.caption;
     // The surface is an image, not the widget: every attribute of the widget's font is fixed,
     // or the painter would take the application's for those the widget inherited (such as
     // how the windows' text is rendered).
@@ -303,14 +296,16 @@ void XPButton::Refresh() {
 
     controls::paintButton(d->surface, f);
     ++d->refreshCount;
-    update();
 }
 
 void XPButton::paintEvent(QPaintEvent*) {
-    // Exposure only shows the surface; it never paints the button, unless the window moved to
+    // Exposure only shows the surface. It is painted here only for changes that waited
+    // (made while noRefresh was set, or a text set with setText), or when the window moved to
     // a screen of another pixel density and the surface must be drawn anew at it.
-    if (!d->surface.isNull() && d->surface.devicePixelRatio() != devicePixelRatioF())
-        Refresh();
+    const bool otherDensity =
+        !d->surface.isNull() && d->surface.devicePixelRatio() != devicePixelRatioF();
+    if (!d->noRefresh && (d->dirty || otherDensity || d->paintedCaption != text()))
+        paintSurface();
     ensureSurface();
     QPainter p(this);
     p.drawImage(0, 0, d->surface);
@@ -318,28 +313,19 @@ void XPButton::paintEvent(QPaintEvent*) {
 
 void XPButton::resizeEvent(QResizeEvent*) {
     ensureSurface();
-    Refresh();
+    refresh();
 }
 
 void XPButton::showEvent(QShowEvent*) {
     d->noRefresh = false;
-    Refresh();
-}
-
-void XPButton::hideEvent(QHideEvent*) {
-    // Qt delivers the leave of a hidden widget itself; nothing to detach.
+    refresh();
 }
 
 void XPButton::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::EnabledChange) {
-        // A disabled widget never sees the release, so a press must not outlive it.
-        if (!isEnabled())
-            d->held = false;
-        Refresh();
-    } else if (e->type() == QEvent::FontChange) {
-        Refresh();
-    }
-    QWidget::changeEvent(e);
+    // A disabled button never sees the release, so QAbstractButton lets a press go with it.
+    QAbstractButton::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange || e->type() == QEvent::FontChange)
+        refresh();
 }
 
 void XPButton::mousePressEvent(QMouseEvent* e) {
@@ -349,7 +335,7 @@ void XPButton::mousePressEvent(QMouseEvent* e) {
     // Whether the platform itself tracks this press (real input, not a synthetic event).
     const bool tracked = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
     QPointer<XPButton> self(this);
-    Q_EMIT MouseDown(1, shiftCode(e->modifiers()), toTwips(e->position().x()),
+    Q_EMIT mouseDown(1, shiftCode(e->modifiers()), toTwips(e->position().x()),
                      toTwips(e->position().y()));
     if (!self || d->noDown)
         return;
@@ -357,17 +343,19 @@ void XPButton::mousePressEvent(QMouseEvent* e) {
     // button down then would leave it pressed with no release to come.
     if (tracked && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
         return;
-    d->held = true;
-    Refresh();
+    setDown(true);
+    refresh();
+    Q_EMIT pressed();
 }
 
 void XPButton::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     const Qt::MouseButtons held = e->buttons();
     QPointer<XPButton> self(this);
-    Q_EMIT MouseMove(buttonCode(held), shiftCode(e->modifiers()), toTwips(e->position().x()),
+    Q_EMIT mouseMove(buttonCode(held), shiftCode(e->modifiers()), toTwips(e->position().x()),
                      toTwips(e->position().y()));
-    // Qt tells the widget when the pointer leaves, so every move counts as inside.
+    // Qt tells the widget when the pointer leaves, so every move counts as inside. Hover
+    // starts with the first move over the button, so mouseMove comes before mouseEnter.
     if (self && held == Qt::NoButton)
         setHovered(true);
 }
@@ -379,15 +367,19 @@ void XPButton::setHovered(bool inside) {
     d->noRefresh = true;
     QPointer<XPButton> self(this);
     if (inside)
-        Q_EMIT MouseEnter();
+        Q_EMIT mouseEnter();
     else
-        Q_EMIT MouseLeave();
+        Q_EMIT mouseLeave();
     if (!self)
         return;
-    d->held = false;
+    // No mouse button is held here, so nothing holds the button down either.
+    const bool wasDown = isDown();
+    setDown(false);
     d->hovered = inside;
     d->noRefresh = keep;
-    Refresh();
+    refresh();
+    if (wasDown)
+        Q_EMIT released();
 }
 
 void XPButton::mouseReleaseEvent(QMouseEvent* e) {
@@ -400,43 +392,42 @@ void XPButton::mouseReleaseEvent(QMouseEvent* e) {
 
 void XPButton::releaseLeft(Qt::KeyboardModifiers modifiers, float x, float y) {
     QPointer<XPButton> self(this);
-    Q_EMIT MouseUp(1, shiftCode(modifiers), x, y);
+    Q_EMIT mouseUp(1, shiftCode(modifiers), x, y);
     if (!self || d->noDown)
         return;
-    const bool was = d->held;
-    d->held = false;
-    Refresh();
-    if (was)
-        Q_EMIT Click();
+    const bool was = isDown();
+    setDown(false);
+    refresh();
+    if (!was)
+        return;
+    Q_EMIT released();
+    if (self)
+        Q_EMIT clicked(isChecked());
 }
 
 void XPButton::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() == Qt::LeftButton)
-        Q_EMIT DblClick();
-}
-
-void XPButton::enterEvent(QEnterEvent*) {
-    // Hover starts with the first move over the button, so MouseMove comes before MouseEnter.
+        Q_EMIT doubleClicked();
 }
 
 void XPButton::leaveEvent(QEvent*) {
     if (!d->hovered)
         return;
     d->hovered = false;
-    Refresh();
-    Q_EMIT MouseLeave();
+    refresh();
+    Q_EMIT mouseLeave();
 }
 
 bool XPButton::event(QEvent* e) {
-    if (e->type() == QEvent::Shortcut) {
-        auto* se = static_cast<QShortcutEvent*>(e);
-        if (se->shortcutId() == d->shortcutId && isEnabled() && isVisible()) {
-            Q_EMIT Click();
-            return true;
-        }
+    // The access key clicks at once, whatever noDown says: no mouse events, no pressed look.
+    if (e->type() == QEvent::Shortcut && !shortcut().isEmpty() &&
+        static_cast<QShortcutEvent*>(e)->key() == shortcut()) {
+        if (isEnabled() && isVisible())
+            click();
+        return true;
     }
-    return QWidget::event(e);
+    return QAbstractButton::event(e);
 }
 
 QPointF XPButton::centreTw() const {
@@ -448,12 +439,12 @@ void XPButton::press() {
         return;
     const QPointF at = centreTw();
     QPointer<XPButton> self(this);
-    Q_EMIT MouseDown(1, 0, float(at.x()), float(at.y()));
+    Q_EMIT mouseDown(1, 0, float(at.x()), float(at.y()));
     if (!self)
         return;
-    Q_EMIT MouseUp(1, 0, float(at.x()), float(at.y()));
+    Q_EMIT mouseUp(1, 0, float(at.x()), float(at.y()));
     if (self && !d->noDown)
-        Q_EMIT Click();
+        click();
 }
 
 namespace {
@@ -467,8 +458,9 @@ bool isEnterKey(const QKeyEvent* e) {
 }
 } // namespace
 
-// Space is a left click at the button's centre: down on the press, up and Click on the release.
-// Enter presses at once, as a focused push button does everywhere on the desktop.
+// Space is a left click at the button's centre: down on the press, up and clicked() on the
+// release. Enter presses at once, as a focused push button does everywhere on the desktop.
+// Other keys (the arrows among them) go to the window as from any widget.
 void XPButton::keyPressEvent(QKeyEvent* e) {
     if (isEnterKey(e)) {
         e->accept();
@@ -490,7 +482,7 @@ void XPButton::keyPressEvent(QKeyEvent* e) {
     const bool hadFocus = hasFocus();
     const QPointF at = centreTw();
     QPointer<XPButton> self(this);
-    Q_EMIT MouseDown(1, shiftCode(e->modifiers()), float(at.x()), float(at.y()));
+    Q_EMIT mouseDown(1, shiftCode(e->modifiers()), float(at.x()), float(at.y()));
     if (!self)
         return;
     // A handler that opened a modal window has taken the focus, and the release with it.
@@ -499,8 +491,9 @@ void XPButton::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (!d->noDown) {
-        d->held = true;
-        Refresh();
+        setDown(true);
+        refresh();
+        Q_EMIT pressed();
     }
 }
 
@@ -518,14 +511,14 @@ void XPButton::keyReleaseEvent(QKeyEvent* e) {
 }
 
 // The focus mark shows once the keyboard brought the focus or was used on the button, and
-// comes back with the window.
+// comes back with the window. A press the mouse holds outlives the focus.
 void XPButton::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
         d->focusMark = true;
     else if (e->reason() != Qt::ActiveWindowFocusReason)
         d->focusMark = false;
-    Refresh();
+    refresh();
 }
 
 void XPButton::focusOutEvent(QFocusEvent* e) {
@@ -533,17 +526,40 @@ void XPButton::focusOutEvent(QFocusEvent* e) {
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
         d->focusMark = false;
     // A Space press whose release will never come here.
+    const bool wasDown = d->keyDown && isDown();
     if (d->keyDown) {
         d->keyDown = false;
-        d->held = false;
+        setDown(false);
     }
-    Refresh();
+    refresh();
+    if (wasDown)
+        Q_EMIT released();
 }
 
-void XPButton::pressedStateChanged() {
+void XPButton::latchedStateChanged() {
     QAccessible::State changed;
     changed.pressed = true;
-    changed.checked = d->latching;
+    changed.checked = isCheckable();
     QAccessibleStateChangeEvent e(this, changed);
     QAccessible::updateAccessibility(&e);
+}
+
+XPButton* XPButton::copyOf(const XPButton& model, QWidget* parent) {
+    auto* b = new XPButton(parent);
+    b->setVisible(false);
+    b->setGeometry(model.geometry());
+    b->setToolTip(model.toolTip());
+    b->setFont(model.font());
+    b->setEnabled(!model.testAttribute(Qt::WA_ForceDisabled));
+    // Before the latch, which a checkable button keeps as its checked state.
+    b->setCheckable(model.isCheckable());
+    // The button's own properties, each declared once, in the class.
+    const QMetaObject& mo = staticMetaObject;
+    for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
+        if (mo.property(i).isStored())
+            mo.property(i).write(b, mo.property(i).read(&model));
+    // A caption without an access key may follow one that set it.
+    b->d->accessKey = model.d->accessKey;
+    b->applyAccessKey();
+    return b;
 }

@@ -2,115 +2,105 @@
 
 #include "controls/Colors.h"
 
-#include <QFont>
+#include <QAbstractButton>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QString>
-#include <QVariant>
-#include <QWidget>
 #include <memory>
 #include <optional>
 
-class PropertyBag;
-class QMetaProperty;
-
 // The program's one push button: flat face, hover and pressed tints, optional pictures, a
-// one-line caption with an access key. It paints onto its own persistent surface and raises
-// its own mouse events and Click.
-class XPButton : public QWidget {
+// one-line caption with an access key. It paints onto its own persistent surface, which the
+// screen shows, and besides the Qt button's signals raises its own mouse events in twips.
+//
+// From QAbstractButton it takes the caption as its text, the held-down state (isDown(),
+// pressed(), released()), clicked(), click() and checkable/checked. The pointer, Space and
+// Enter it handles itself: a release anywhere after a press on it clicks, and NoDown presses
+// that never click.
+class XPButton : public QAbstractButton {
     Q_OBJECT
-    // The saved properties, under their saved names and in the order a definition writes them.
-    Q_PROPERTY(QFont Font READ Font WRITE setButtonFont)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabledState)
-    Q_PROPERTY(OleColor TextColor READ TextColor WRITE setTextColor)
-    Q_PROPERTY(OleColor HoverColor READ HoverColor WRITE setHoverColor)
-    Q_PROPERTY(OleColor BackgroundColor READ BackgroundColor WRITE setBackgroundColor)
-    Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
-    Q_PROPERTY(QPixmap PictureHover READ PictureHover WRITE setPictureHover)
-    Q_PROPERTY(QPixmap PicturePressed READ PicturePressed WRITE setPicturePressed)
-    Q_PROPERTY(bool DrawNoHoverThinLine READ DrawNoHoverThinLine WRITE setDrawNoHoverThinLine)
-    Q_PROPERTY(bool NoDown READ NoDown WRITE setNoDown)
-    Q_PROPERTY(bool IsPressed READ IsPressed WRITE setIsPressed)
-    Q_PROPERTY(AlignH TextAlignH READ TextAlignH WRITE setTextAlignH)
-    Q_PROPERTY(AlignV TextAlignV READ TextAlignV WRITE setTextAlignV)
-    Q_PROPERTY(AlignH PictureAlignH READ PictureAlignH WRITE setPictureAlignH)
-    Q_PROPERTY(AlignV PictureAlignV READ PictureAlignV WRITE setPictureAlignV)
-    // Not saved.
-    Q_PROPERTY(bool NoRefresh READ NoRefresh WRITE setNoRefresh STORED false)
-    // One of a set of buttons where IsPressed marks the current choice (a section, a page, a
-    // symbol): assistive tools see it checkable, checked while IsPressed.
-    Q_PROPERTY(bool Latching READ Latching WRITE setLatching STORED false)
+    // Besides QWidget's font and enabled and QAbstractButton's text, down, checkable and
+    // checked: what tools read of the button.
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(OleColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(OleColor hoverColor READ hoverColor WRITE setHoverColor)
+    Q_PROPERTY(OleColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QPixmap pictureHover READ pictureHover WRITE setPictureHover)
+    Q_PROPERTY(QPixmap picturePressed READ picturePressed WRITE setPicturePressed)
+    Q_PROPERTY(bool drawNoHoverThinLine READ drawNoHoverThinLine WRITE setDrawNoHoverThinLine)
+    Q_PROPERTY(bool noDown READ noDown WRITE setNoDown)
+    Q_PROPERTY(bool latched READ isLatched WRITE setLatched)
+    Q_PROPERTY(AlignH textAlignH READ textAlignH WRITE setTextAlignH)
+    Q_PROPERTY(AlignV textAlignV READ textAlignV WRITE setTextAlignV)
+    Q_PROPERTY(AlignH pictureAlignH READ pictureAlignH WRITE setPictureAlignH)
+    Q_PROPERTY(AlignV pictureAlignV READ pictureAlignV WRITE setPictureAlignV)
+    Q_PROPERTY(bool noRefresh READ noRefresh WRITE setNoRefresh STORED false)
 
 public:
-    // Across (TextAlignH, PictureAlignH). Other values are kept as they are and drawn as a left
+    // Across (textAlignH, pictureAlignH). Other values are kept as they are and drawn as a left
     // caption, or a picture against the left edge.
     enum AlignH : int { AlignCenter = 0, AlignLeft = 1, AlignRight = 2 };
     Q_ENUM(AlignH)
-    // Down (TextAlignV, PictureAlignV). Other values: top caption, picture against the top edge.
+    // Down (textAlignV, pictureAlignV). Other values: top caption, picture against the top edge.
     enum AlignV : int { AlignMiddle = 0, AlignTop = 1, AlignBottom = 2 };
     Q_ENUM(AlignV)
 
     explicit XPButton(QWidget* parent = nullptr);
     ~XPButton() override;
 
-    // Every setter but NoRefresh repaints.
-    QString Caption() const;
+    // Every setter but setNoRefresh repaints the surface, also when the value stays the same.
+    // The caption is the button's text; a single "&" marks its access key, and a caption
+    // without one leaves the earlier key in force (setText follows Qt's own rule instead).
+    QString caption() const;
     void setCaption(const QString& caption);
-    // The button's own setting: a button inside a disabled window still reads true.
-    bool Enabled() const;
-    void setEnabledState(bool on); // same as QWidget::setEnabled, which also repaints
-    QFont Font() const;
-    void setButtonFont(const QFont& font);
-    OleColor TextColor() const;
+    OleColor textColor() const;
     void setTextColor(OleColor c);
-    OleColor HoverColor() const;
+    OleColor hoverColor() const;
     void setHoverColor(OleColor c);
-    OleColor BackgroundColor() const;
+    // The face; a change clears the whole surface to it.
+    OleColor backgroundColor() const;
     void setBackgroundColor(OleColor c);
-    QPixmap Picture() const;
+    QPixmap picture() const;
     void setPicture(const QPixmap& p);
-    QPixmap PictureHover() const;
+    QPixmap pictureHover() const;
     void setPictureHover(const QPixmap& p);
-    QPixmap PicturePressed() const;
+    QPixmap picturePressed() const;
     void setPicturePressed(const QPixmap& p);
-    bool DrawNoHoverThinLine() const;
+    bool drawNoHoverThinLine() const;
     void setDrawNoHoverThinLine(bool on);
-    bool NoDown() const;
+    // A left press that neither shows the pressed look nor leads to clicked(); mouseDown and
+    // mouseUp still come, and the access key still clicks.
+    bool noDown() const;
     void setNoDown(bool on);
-    bool IsPressed() const;
-    void setIsPressed(bool on);
-    AlignH TextAlignH() const;
+    // The latched pressed state: the pressed look whenever the pointer is not over the button.
+    // A checkable button (one of a set whose latched member is the current choice: a section,
+    // a page, a symbol) keeps it as its checked state; a click does not toggle it, the window
+    // latches the button it makes current.
+    bool isLatched() const;
+    void setLatched(bool on);
+    AlignH textAlignH() const;
     void setTextAlignH(AlignH a);
-    AlignV TextAlignV() const;
+    AlignV textAlignV() const;
     void setTextAlignV(AlignV a);
-    AlignH PictureAlignH() const;
+    AlignH pictureAlignH() const;
     void setPictureAlignH(AlignH a);
-    AlignV PictureAlignV() const;
+    AlignV pictureAlignV() const;
     void setPictureAlignV(AlignV a);
-    bool NoRefresh() const;
+    // While set, changes are not painted: a batch of them is painted once, by update() or by
+    // the next setter after it is cleared. Set from creation until the button is first shown.
+    bool noRefresh() const;
     void setNoRefresh(bool on);
-    bool Latching() const;
-    void setLatching(bool on);
 
-    // Repaints now unless NoRefresh is set.
-    void Refresh();
-
-    // A left click at the button's centre, as Enter and assistive tools give it:
-    // MouseDown, MouseUp and, unless NoDown, Click. Nothing when disabled.
+    // A left click at the button's centre, as Enter and assistive tools give it: mouseDown,
+    // mouseUp and, unless noDown, click(). Nothing when disabled.
     void press();
 
-    // Window definitions: reads the saved properties (names case-blind; a missing value takes
-    // its default, an unreadable one is skipped) and writes those that differ from defaults.
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
-
-    // The access key that the captions set so far (Alt with it raises Click).
+    // The access key that the captions set so far (Alt with it clicks).
     std::optional<QChar> accessKey() const;
-    // Pointer over the button, left button held down on it.
+    // The pointer is over the button (set by its first move there, cleared when it leaves).
     bool isHovered() const;
-    bool isHeldDown() const;
     // How many times the button has painted its surface; lets tests see batching.
     int refreshCount() const;
 
@@ -122,43 +112,46 @@ public:
     static XPButton* copyOf(const XPButton& model, QWidget* parent);
 
 Q_SIGNALS:
-    // Button: 1 left, 2 right, 4 middle; Shift: 1 Shift, 2 Ctrl, 4 Alt; X, Y in twips.
-    void MouseDown(int button, int shift, float x, float y);
-    void MouseMove(int button, int shift, float x, float y);
-    void MouseUp(int button, int shift, float x, float y);
-    void MouseEnter();
-    void MouseLeave();
-    void Click();
-    void DblClick();
+    // The mouse on the button, in the button's own units. button: 1 left, 2 right, 4 middle;
+    // shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in twips from the top-left corner. Only the left
+    // button goes down and up; a move reports whatever buttons are held.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+    void mouseEnter();
+    void mouseLeave();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
+    void checkStateSet() override;
+    void nextCheckState() override;
 
 private:
+    // Paints the surface now and shows it, or, while noRefresh is set, leaves it for later.
+    void refresh();
+    void paintSurface();
     void ensureSurface();
     void setHovered(bool inside);
-    void grabAccessKey();
+    void applyAccessKey();
     QPointF centreTw() const;
-    // The left button let go at (x, y) in twips, by the mouse or by Space: MouseUp, then the
-    // button comes up and, when it was held down, Click.
+    // The left button let go at (x, y) in twips, by the mouse or by Space: mouseUp, then the
+    // button comes up and, when it was held down, clicked().
     void releaseLeft(Qt::KeyboardModifiers modifiers, float x, float y);
-    void pressedStateChanged();
-    QVariant defaultValue(const QMetaProperty& property, const XPButton& fresh) const;
+    void latchedStateChanged();
 
     struct State;
     std::unique_ptr<State> d;

@@ -18,7 +18,7 @@ QString XPButtonAccessible::text(QAccessible::Text t) const {
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
         // The leading blanks of the menu captions only make room for the picture.
-        return controls::CaptionAsShown(button()->Caption()).trimmed();
+        return controls::CaptionAsShown(button()->caption()).trimmed();
     case QAccessible::Accelerator:
         if (const auto key = button()->accessKey())
             return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key->toUpper().unicode())))
@@ -31,10 +31,10 @@ QString XPButtonAccessible::text(QAccessible::Text t) const {
 
 QAccessible::State XPButtonAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
-    s.pressed = button()->IsPressed() || button()->isHeldDown();
-    if (button()->Latching()) {
+    s.pressed = button()->isLatched() || button()->isDown();
+    if (button()->isCheckable()) {
         s.checkable = true;
-        s.checked = button()->IsPressed();
+        s.checked = button()->isLatched();
     }
     return s;
 }

@@ -5,7 +5,7 @@
 class XPButton;
 
 // What assistive tools see of the push button: a push button named by its caption as shown,
-// pressed while latched, with a press action.
+// pressed while latched (and checked, when checkable), with a press action.
 class XPButtonAccessible : public QAccessibleWidget {
 public:
     explicit XPButtonAccessible(XPButton* button);

@@ -92,9 +92,9 @@ void PrintDialog::buildControls() {
                             QStringLiteral(":/printing/ok.svg"), 3030, 2070, 1350, 375);
     m_cancelButton = makeButton(this, "Command2", QStringLiteral("Отмена"),
                                 QStringLiteral(":/printing/cancel.svg"), 4470, 2070, 1350, 375);
-    connect(m_pageSetupButton, &XPButton::Click, this, &PrintDialog::showPageSetup);
-    connect(m_okButton, &XPButton::Click, this, &PrintDialog::onOk);
-    connect(m_cancelButton, &XPButton::Click, this, &QDialog::reject);
+    connect(m_pageSetupButton, &XPButton::clicked, this, &PrintDialog::showPageSetup);
+    connect(m_okButton, &XPButton::clicked, this, &PrintDialog::onOk);
+    connect(m_cancelButton, &XPButton::clicked, this, &QDialog::reject);
 }
 
 void PrintDialog::keyPressEvent(QKeyEvent* event) {

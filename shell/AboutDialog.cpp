@@ -106,10 +106,10 @@ void AboutDialog::createControls() {
     }
 
     m_okButton = placeControl<XPButton>(this, QStringLiteral("Command2"), 4695, 3630, 1470, 390);
-    m_okButton->setButtonFont(tahomaFont(8.25));
+    m_okButton->setFont(tahomaFont(8.25));
     m_okButton->setCaption(QStringLiteral("Ok"));
     m_okButton->setDrawNoHoverThinLine(true);
-    connect(m_okButton, &XPButton::Click, this, &QDialog::close);
+    connect(m_okButton, &XPButton::clicked, this, &QDialog::close);
     // The window opens with "Ok" focused, so that Enter closes it as before the links took
     // the focus.
     m_okButton->setFocus(Qt::OtherFocusReason);

@@ -58,7 +58,7 @@ QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* ob
 XPButton* placeButton(QWidget* parent, const QString& name, const QString& caption, int left,
                       int top, int width, int height) {
     auto* button = placeControl<XPButton>(parent, name, left, top, width, height);
-    button->setButtonFont(tahomaFont(8.25));
+    button->setFont(tahomaFont(8.25));
     button->setCaption(caption);
     button->setPictureAlignH(XPButton::AlignLeft);
     return button;
@@ -116,12 +116,12 @@ void MainWindow::createControls() {
     // Disabled from the start: a stored -1 equals the initial section number, so that switch
     // stops before it disables the button, and there is nothing to print.
     m_printButton->setEnabled(false);
-    connect(m_printButton, &XPButton::Click, this, &MainWindow::openPrintDialog);
+    connect(m_printButton, &XPButton::clicked, this, &MainWindow::openPrintDialog);
 
     m_aboutButton = placeButton(this, QStringLiteral("XPButton2"),
                                 QStringLiteral("    О программе"), 8445, 75, 1530, 375);
     m_aboutButton->setPicture(artwork::render(QStringLiteral("about.svg"), 16, 16, ratio));
-    connect(m_aboutButton, &XPButton::MouseDown, this, [this] { showAbout(); });
+    connect(m_aboutButton, &XPButton::clicked, this, [this] { showAbout(); });
 
     m_menuPane = placeControl<QWidget>(this, QStringLiteral("Picture1"), 90, 630, 2640, 6420);
     setBackColor(m_menuPane, colors::White);
@@ -149,8 +149,8 @@ void MainWindow::createControls() {
         b->setToolTip(QString::fromUtf8(row.toolTip));
         b->setTextAlignH(XPButton::AlignLeft);
         b->setPicture(svgPicture(QString::fromUtf8(row.picture), {24, 24}, ratio));
-        b->setLatching(true);
-        connect(b, &XPButton::Click, this, [this, i] { showSection(short(i)); });
+        b->setCheckable(true);
+        connect(b, &XPButton::clicked, this, [this, i] { showSection(short(i)); });
         m_sectionButtons[i] = b;
     }
 
@@ -212,9 +212,9 @@ void MainWindow::showSection(short index) {
     const std::span<const SectionRow> sections = Sections();
     const bool known = index >= 0 && index < short(sections.size());
     for (XPButton* b : m_sectionButtons)
-        b->setIsPressed(false);
+        b->setLatched(false);
     if (known)
-        m_sectionButtons[index]->setIsPressed(true);
+        m_sectionButtons[index]->setLatched(true);
     WaitCursor hourglass;
     m_currentSection = index;
     // A focus inside the section going away passes to the new one, not to the next button.
@@ -232,7 +232,7 @@ void MainWindow::showSection(short index) {
     SectionWindow* section = row.create(m_memory, m_contentPane);
     m_activeSection = section;
 
-    m_sectionTitle->setText(m_sectionButtons[index]->Caption().trimmed());
+    m_sectionTitle->setText(m_sectionButtons[index]->caption().trimmed());
     m_printButton->setVisible(section->printout() != nullptr);
 
     // The section loads now; it may already have something to print.

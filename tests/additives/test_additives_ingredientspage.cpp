@@ -76,7 +76,7 @@ private Q_SLOTS:
 
     void designState() {
         IngredientsPageFixture f;
-        QCOMPARE(f.child<XPButton>("TabButton(2)")->Caption(), QStringLiteral("Разбор состава"));
+        QCOMPARE(f.child<XPButton>("TabButton(2)")->caption(), QStringLiteral("Разбор состава"));
         QCOMPARE(f.child<XPButton>("TabButton(2)")->size(),
                  f.child<XPButton>("TabButton(1)")->size());
         QVERIFY(f.child<QWidget>("Picture1(2)")->isVisible());

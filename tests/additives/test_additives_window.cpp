@@ -56,8 +56,8 @@ private Q_SLOTS:
         QCOMPARE(f.form.font().pointSizeF(), 8.25);
         QVERIFY(f.combo()->font().bold());
         QCOMPARE(f.text("Label1"), QStringLiteral("Введите код E*:"));
-        QCOMPARE(f.child<XPButton>("Command1")->Caption(), QStringLiteral("Расшифровать"));
-        QVERIFY(f.child<XPButton>("Command1")->DrawNoHoverThinLine());
+        QCOMPARE(f.child<XPButton>("Command1")->caption(), QStringLiteral("Расшифровать"));
+        QVERIFY(f.child<XPButton>("Command1")->drawNoHoverThinLine());
         const QStringList captions{QStringLiteral("Пищевая добавка:"), QStringLiteral("Группа:"),
                                    QStringLiteral("Назначение:"),      QStringLiteral("Действие:"),
                                    QStringLiteral("Опасность:"),       QStringLiteral("Подвиды:")};
@@ -96,15 +96,15 @@ private Q_SLOTS:
 
         const XPButton* tab0 = f.child<XPButton>("TabButton(0)");
         const XPButton* tab1 = f.child<XPButton>("TabButton(1)");
-        QCOMPARE(tab0->Caption(), QStringLiteral("Расшифровка кода"));
-        QCOMPARE(tab1->Caption(), QStringLiteral("Список по категориям"));
+        QCOMPARE(tab0->caption(), QStringLiteral("Расшифровка кода"));
+        QCOMPARE(tab1->caption(), QStringLiteral("Список по категориям"));
         for (const XPButton* tab : {tab0, tab1}) {
-            QCOMPARE(tab->HoverColor(), OleColor(33023));
-            QCOMPARE(tab->BackgroundColor(), OleColor(14737632));
-            QVERIFY(tab->DrawNoHoverThinLine());
+            QCOMPARE(tab->hoverColor(), OleColor(33023));
+            QCOMPARE(tab->backgroundColor(), OleColor(14737632));
+            QVERIFY(tab->drawNoHoverThinLine());
         }
-        QVERIFY(tab0->IsPressed());
-        QVERIFY(!tab1->IsPressed());
+        QVERIFY(tab0->isLatched());
+        QVERIFY(!tab1->isLatched());
         QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
         QVERIFY(f.child<QWidget>("Picture1(1)")->isHidden());
         // The second page is made when first shown.
@@ -461,13 +461,15 @@ private Q_SLOTS:
         QWidget* page1 = f.child<QWidget>("Picture1(1)");
         f.typeAndClick(QStringLiteral("E121"));
 
-        // The press alone switches.
+        // The click switches, not the press alone.
         QTest::mousePress(tab1, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(page0->isVisible());
+        QVERIFY(tab0->isLatched());
+        QTest::mouseRelease(tab1, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(page1->isVisible());
         QVERIFY(page0->isHidden());
-        QVERIFY(tab1->IsPressed());
-        QVERIFY(!tab0->IsPressed());
-        QTest::mouseRelease(tab1, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(tab1->isLatched());
+        QVERIFY(!tab0->isLatched());
         // The pressed tab stands in front where the two overlap.
         const QPoint overlap = tab0->geometry().topRight() + QPoint(0, 5);
         QCOMPARE(f.form.childAt(overlap), tab1);
@@ -479,8 +481,8 @@ private Q_SLOTS:
         f.pressTab(0);
         QVERIFY(page0->isVisible());
         QVERIFY(page1->isHidden());
-        QVERIFY(tab0->IsPressed());
-        QVERIFY(!tab1->IsPressed());
+        QVERIFY(tab0->isLatched());
+        QVERIFY(!tab1->isLatched());
         QCOMPARE(f.form.childAt(overlap), tab0);
         QCOMPARE(f.combo()->currentText(), QStringLiteral("E121"));
         QCOMPARE(f.text("Label3(0)"), QStringLiteral("E121"));
@@ -489,7 +491,7 @@ private Q_SLOTS:
         // The pressed tab again: the same page stays.
         f.pressTab(0);
         QVERIFY(page0->isVisible());
-        QVERIFY(tab0->IsPressed());
+        QVERIFY(tab0->isLatched());
 
         f.pressTab(1);
         QCOMPARE(f.list()->currentItem()->text().left(9), QStringLiteral("Запрещены"));

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void cancelWritesNothing();
     void savedFileIsBmpOfThePicture_data();
     void savedFileIsBmpOfThePicture();
-    void saveStartsOnMouseDown();
+    void saveStartsOnClick();
     void replacesExistingFile();
     void unwritablePathShowsError_data();
     void unwritablePathShowsError();
@@ -109,16 +109,16 @@ void TestBarcodesExport::savedFileIsBmpOfThePicture() {
     QCOMPARE(markInk, mark);
 }
 
-void TestBarcodesExport::saveStartsOnMouseDown() {
+void TestBarcodesExport::saveStartsOnClick() {
     QTemporaryDir dir;
     BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     f.dialogAnswer = dir.filePath("down.bmp");
     QTest::mousePress(f.button("XPButton2"), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(f.dialogs.size(), size_t(1));
-    QVERIFY(QFileInfo::exists(f.dialogAnswer));
+    QCOMPARE(f.dialogs.size(), size_t(0));
     QTest::mouseRelease(f.button("XPButton2"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.dialogs.size(), size_t(1));
+    QVERIFY(QFileInfo::exists(f.dialogAnswer));
 }
 
 void TestBarcodesExport::replacesExistingFile() {

@@ -68,8 +68,8 @@ void TestBarcodesWindow::stateAfterLoad() {
     QCOMPARE(f.combo("Combo2")->currentIndex(), 0);
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 13 цифр кода EAN-13:"));
     QCOMPARE(f.edit("Text1")->maxLength(), 13);
-    QVERIFY(f.button("TabButton(0)")->IsPressed());
-    QVERIFY(!f.button("TabButton(1)")->IsPressed());
+    QVERIFY(f.button("TabButton(0)")->isLatched());
+    QVERIFY(!f.button("TabButton(1)")->isLatched());
     QVERIFY(f.button("TabButton(1)")->isVisible());
     QVERIFY(f.child("Picture1(0)")->isVisible());
     QVERIFY(!f.child("Picture1(1)")->isVisible());
@@ -182,13 +182,13 @@ void TestBarcodesWindow::upcHidesGenerationTab() {
     gui::click(f.button("TabButton(1)"));
     QVERIFY(f.child("Picture1(1)")->isVisible());
     QVERIFY(!f.child("Picture1(0)")->isVisible());
-    QVERIFY(f.button("TabButton(1)")->IsPressed());
+    QVERIFY(f.button("TabButton(1)")->isLatched());
 
     gui::choose(f.combo("Combo1"), "UPC-12");
     QVERIFY(!f.button("TabButton(1)")->isVisible());
     QVERIFY(f.child("Picture1(0)")->isVisible());
     QVERIFY(!f.child("Picture1(1)")->isVisible());
-    QVERIFY(f.button("TabButton(0)")->IsPressed());
+    QVERIFY(f.button("TabButton(0)")->isLatched());
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 12 цифр кода UPC-12:"));
     QCOMPARE(f.edit("Text1")->maxLength(), 12);
 
@@ -200,7 +200,7 @@ void TestBarcodesWindow::upcHidesGenerationTab() {
     gui::clickEntry(f.combo("Combo1"), "EAN-8");
     QVERIFY(f.button("TabButton(1)")->isVisible());
     QVERIFY(f.child("Picture1(0)")->isVisible());
-    QVERIFY(f.button("TabButton(0)")->IsPressed());
+    QVERIFY(f.button("TabButton(0)")->isLatched());
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 8 цифр кода EAN-8:"));
 }
 

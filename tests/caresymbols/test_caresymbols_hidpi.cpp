@@ -19,7 +19,7 @@ private Q_SLOTS:
         QCOMPARE(form.devicePixelRatioF(), 2.0);
         for (int i = 1; i <= 39; ++i) {
             const auto* button = form.findChild<XPButton*>(QStringLiteral("XPButton1(%1)").arg(i));
-            const QPixmap picture = button->Picture();
+            const QPixmap picture = button->picture();
             QCOMPARE(picture.devicePixelRatio(), 2.0);
             QCOMPARE(picture.size(), QSize(2 * caresymbols::Entry(i).width, 64));
         }

@@ -24,7 +24,7 @@ XPButton* symbolButton(const QWidget* window, int index) {
 QList<int> pressedButtons(const QWidget* window) {
     QList<int> pressed;
     for (int i = 0; i <= 39; ++i)
-        if (symbolButton(window, i)->IsPressed())
+        if (symbolButton(window, i)->isLatched())
             pressed.append(i);
     return pressed;
 }
@@ -72,8 +72,8 @@ private Q_SLOTS:
         QCOMPARE(model->parentWidget(), panel);
         QVERIFY(model->isHidden());
         QCOMPARE(model->geometry(), twips::rect(60, 60, 720, 585));
-        QCOMPARE(model->BackgroundColor(), OleColor(16777215));
-        QVERIFY(model->Picture().isNull());
+        QCOMPARE(model->backgroundColor(), OleColor(16777215));
+        QVERIFY(model->picture().isNull());
         QCOMPARE(panel->findChildren<XPButton*>().size(), 40);
     }
 
@@ -103,12 +103,12 @@ private Q_SLOTS:
         const int row = (index - 1) / 9;
         QCOMPARE(button->geometry(), twips::rect(60 + 735 * column, 60 + 600 * row, 720, 585));
         QVERIFY(button->isVisible());
-        QCOMPARE(button->Caption(), QString());
+        QCOMPARE(button->caption(), QString());
         QVERIFY(button->toolTip().isEmpty());
-        QCOMPARE(button->BackgroundColor(), OleColor(16777215));
-        QCOMPARE(button->PictureAlignH(), XPButton::AlignCenter);
-        QCOMPARE(button->PictureAlignV(), XPButton::AlignMiddle);
-        QCOMPARE(button->Picture().deviceIndependentSize().toSize(),
+        QCOMPARE(button->backgroundColor(), OleColor(16777215));
+        QCOMPARE(button->pictureAlignH(), XPButton::AlignCenter);
+        QCOMPARE(button->pictureAlignV(), XPButton::AlignMiddle);
+        QCOMPARE(button->picture().deviceIndependentSize().toSize(),
                  QSize(caresymbols::Entry(index).width, 32));
     }
     void rowsOf9_9_9_9_3() {
@@ -146,7 +146,7 @@ private Q_SLOTS:
         CareForm f;
         QCOMPARE(f.pressed(), QList<int>{1});
         QCOMPARE(f.meaning(), Entry1);
-        QCOMPARE(f.picture(), f.symbol(1)->Picture().toImage());
+        QCOMPARE(f.picture(), f.symbol(1)->picture().toImage());
         QCOMPARE(f.printOffers, 1);
     }
 
@@ -170,8 +170,8 @@ private Q_SLOTS:
         gui::click(f.symbol(index));
         QCOMPARE(f.meaning(), meaning);
         QCOMPARE(f.pressed(), QList<int>{index});
-        QCOMPARE(f.picture(), f.symbol(index)->Picture().toImage());
-        QVERIFY(f.picture() != f.symbol(1)->Picture().toImage());
+        QCOMPARE(f.picture(), f.symbol(index)->picture().toImage());
+        QVERIFY(f.picture() != f.symbol(1)->picture().toImage());
     }
 
     // The long meanings wrap inside the label instead of running past it.

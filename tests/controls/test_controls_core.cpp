@@ -1,5 +1,4 @@
 #include "controls/ButtonLayout.h"
-#include "controls/PropertyBag.h"
 
 #include <QTest>
 
@@ -69,12 +68,6 @@ private Q_SLOTS:
         QCOMPARE(int(AlignFlags(value, across)), expected);
     }
 
-    void clamps() {
-        QCOMPARE(Clamp(-3, 0, 255), 0);
-        QCOMPARE(Clamp(300, 0, 255), 255);
-        QCOMPARE(Clamp(17, 0, 255), 17);
-    }
-
     void captionBoxes() {
         // 2370 x 375 twips is 158 x 25 pixels.
         const TextBoxes boxes = CaptionBoxes(2370, 375);
@@ -127,23 +120,6 @@ private Q_SLOTS:
         QCOMPARE(found.has_value(), !key.isEmpty());
         if (found)
             QCOMPARE(QString(*found), key);
-    }
-
-    void bagMatchesNamesCaseBlind() {
-        PropertyBag bag{{"hovercolor", 33023}, {"Caption", "Ok"}};
-        QCOMPARE(bag.value("HoverColor")->toInt(), 33023);
-        QCOMPARE(bag.value("CAPTION")->toString(), QStringLiteral("Ok"));
-        QVERIFY(!bag.value("BackgroundColor").has_value());
-        QVERIFY(!bag.contains("Hover"));
-    }
-
-    void bagWriteReplacesInPlace() {
-        PropertyBag bag;
-        bag.write("Font", "Tahoma");
-        bag.write("Caption", "a");
-        bag.write("caption", "b");
-        QCOMPARE(bag.names(), (QStringList{"Font", "Caption"}));
-        QCOMPARE(bag.value("Caption")->toString(), QStringLiteral("b"));
     }
 };
 

@@ -21,7 +21,7 @@ const OleColor Orange = rgbValue(255, 128, 0);
 XPButton* commandButton(QWidget* window) {
     auto* b = new XPButton(window);
     setTwipsGeometry(b, 60, 60, 1890, 375);
-    b->setButtonFont(tahomaFont(8.25));
+    b->setFont(tahomaFont(8.25));
     b->setCaption(QStringLiteral("Расшифровать"));
     b->setBackgroundColor(Grey);
     b->setHoverColor(Orange);
@@ -32,13 +32,13 @@ XPButton* commandButton(QWidget* window) {
 // The same button painted on an ordinary screen's surface.
 QImage ordinarySurface(const XPButton& b) {
     QImage one(b.size(), QImage::Format_RGB32);
-    one.fill(toQColor(b.BackgroundColor()));
+    one.fill(toQColor(b.backgroundColor()));
     controls::ButtonFace f;
-    f.caption = b.Caption();
-    f.font = b.Font();
-    f.backColor = b.BackgroundColor();
-    f.hoverColor = b.HoverColor();
-    f.thinLine = b.DrawNoHoverThinLine();
+    f.caption = b.caption();
+    f.font = b.font();
+    f.backColor = b.backgroundColor();
+    f.hoverColor = b.hoverColor();
+    f.thinLine = b.drawNoHoverThinLine();
     controls::paintButton(one, f);
     return one;
 }

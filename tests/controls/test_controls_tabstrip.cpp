@@ -22,8 +22,8 @@ class TestControlsTabStrip : public QObject {
         QLabel* label(const char* name) const {
             return widget->findChild<QLabel*>(QString::fromLatin1(name));
         }
-        void press(int index) const {
-            QTest::mousePress(tabs->button(index), Qt::LeftButton, {}, QPoint(5, 5));
+        void click(int index) const {
+            QTest::mouseClick(tabs->button(index), Qt::LeftButton, {}, QPoint(5, 5));
         }
     };
 
@@ -45,16 +45,16 @@ private Q_SLOTS:
         QCOMPARE(calls, 0);
         QVERIFY(!w.label("made"));
 
-        w.press(1);
+        w.click(1);
         QCOMPARE(calls, 1);
         QVERIFY(w.label("made"));
         QVERIFY(w.label("made")->isVisible());
         QCOMPARE(w.tabs->current(), 1);
 
         // Shown again, it is not made again.
-        w.press(0);
+        w.click(0);
         QVERIFY(!w.label("made")->isVisible());
-        w.press(1);
+        w.click(1);
         QCOMPARE(calls, 1);
         QVERIFY(w.label("made")->isVisible());
     }

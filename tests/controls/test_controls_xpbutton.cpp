@@ -52,13 +52,13 @@ struct Fixture {
                               .arg(double(y));
             };
         };
-        QObject::connect(b, &XPButton::MouseDown, b, mouse("MouseDown"));
-        QObject::connect(b, &XPButton::MouseMove, b, mouse("MouseMove"));
-        QObject::connect(b, &XPButton::MouseUp, b, mouse("MouseUp"));
-        QObject::connect(b, &XPButton::MouseEnter, b, [this] { events << "MouseEnter"; });
-        QObject::connect(b, &XPButton::MouseLeave, b, [this] { events << "MouseLeave"; });
-        QObject::connect(b, &XPButton::Click, b, [this] { events << "Click"; });
-        QObject::connect(b, &XPButton::DblClick, b, [this] { events << "DblClick"; });
+        QObject::connect(b, &XPButton::mouseDown, b, mouse("mouseDown"));
+        QObject::connect(b, &XPButton::mouseMove, b, mouse("mouseMove"));
+        QObject::connect(b, &XPButton::mouseUp, b, mouse("mouseUp"));
+        QObject::connect(b, &XPButton::mouseEnter, b, [this] { events << "mouseEnter"; });
+        QObject::connect(b, &XPButton::mouseLeave, b, [this] { events << "mouseLeave"; });
+        QObject::connect(b, &XPButton::clicked, b, [this] { events << "clicked"; });
+        QObject::connect(b, &XPButton::doubleClicked, b, [this] { events << "doubleClicked"; });
         if (show)
             window.show();
     }
@@ -145,8 +145,8 @@ private Q_SLOTS:
         QFETCH(QColor, ring);
         Fixture f(false);
         f.b->setDrawNoHoverThinLine(thinLine);
-        f.b->setIsPressed(state.startsWith("latched"));
-        f.b->setEnabledState(state != "disabled");
+        f.b->setLatched(state.startsWith("latched"));
+        f.b->setEnabled(state != "disabled");
         f.window.show();
         if (state.contains("hover"))
             f.hover();
@@ -162,7 +162,7 @@ private Q_SLOTS:
         Fixture f;
         f.hover();
         QCOMPARE(f.ring(), OrangeC);
-        f.b->setEnabledState(false);
+        f.b->setEnabled(false);
         QCOMPARE(f.interior(), GreyC);
         QCOMPARE(f.ring(), OrangeC);
     }
@@ -171,19 +171,19 @@ private Q_SLOTS:
         Fixture f;
         const int before = f.b->refreshCount();
         f.move({30, 12});
-        QCOMPARE(f.events, (QStringList{"MouseMove 0 0 450 180", "MouseEnter"}));
+        QCOMPARE(f.events, (QStringList{"mouseMove 0 0 450 180", "mouseEnter"}));
         QCOMPARE(f.b->refreshCount(), before + 1);
         QVERIFY(f.b->isHovered());
         QCOMPARE(f.interior(), HoverFace);
 
         f.events.clear();
         f.move({31, 12});
-        QCOMPARE(f.names(), QStringList{"MouseMove"});
+        QCOMPARE(f.names(), QStringList{"mouseMove"});
         QCOMPARE(f.b->refreshCount(), before + 1);
 
         f.events.clear();
         f.leave();
-        QCOMPARE(f.names(), QStringList{"MouseLeave"});
+        QCOMPARE(f.names(), QStringList{"mouseLeave"});
         QCOMPARE(f.b->refreshCount(), before + 2);
         QCOMPARE(f.interior(), GreyC);
         QVERIFY(!f.b->isHovered());
@@ -197,30 +197,30 @@ private Q_SLOTS:
     void movesWithAButtonHeldNeverChangeHover() {
         Fixture f;
         f.move({30, 12}, Qt::RightButton);
-        QCOMPARE(f.events, QStringList{"MouseMove 2 0 450 180"});
+        QCOMPARE(f.events, QStringList{"mouseMove 2 0 450 180"});
         QVERIFY(!f.b->isHovered());
         QCOMPARE(f.interior(), GreyC);
     }
 
     void mouseEnterHandlerChangingCaptionPaintsOnce() {
         Fixture f;
-        QObject::connect(f.b, &XPButton::MouseEnter, f.b, [&f] {
-            QVERIFY(f.b->NoRefresh());
+        QObject::connect(f.b, &XPButton::mouseEnter, f.b, [&f] {
+            QVERIFY(f.b->noRefresh());
             f.b->setCaption("Новый");
             f.b->setTextAlignH(XPButton::AlignLeft);
         });
         const int before = f.b->refreshCount();
         f.hover();
         QCOMPARE(f.b->refreshCount(), before + 1);
-        QVERIFY(!f.b->NoRefresh());
-        QCOMPARE(f.b->Caption(), QStringLiteral("Новый"));
+        QVERIFY(!f.b->noRefresh());
+        QCOMPARE(f.b->caption(), QStringLiteral("Новый"));
         // The one repaint shows the new caption in the hover look.
         QVERIFY(inkBox(f.b->surface(), HoverFace).isValid());
     }
 
     void latchedButtonShowsHoverUnderPointerAndPressedAway() {
         Fixture f;
-        f.b->setIsPressed(true);
+        f.b->setLatched(true);
         QCOMPARE(f.interior(), PressedFace);
         f.hover();
         QCOMPARE(f.interior(), HoverFace);
@@ -243,12 +243,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noDown");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("click") << QStringList{"press", "release"} << false
-                               << QStringList{"MouseDown", "MouseUp", "Click"};
+                               << QStringList{"mouseDown", "mouseUp", "clicked"};
         QTest::newRow("press, drag off, release")
             << QStringList{"press", "drag off", "release off"} << false
-            << QStringList{"MouseDown", "MouseMove", "MouseUp", "Click"};
+            << QStringList{"mouseDown", "mouseMove", "mouseUp", "clicked"};
         QTest::newRow("NoDown") << QStringList{"press", "release"} << true
-                                << QStringList{"MouseDown", "MouseUp"};
+                                << QStringList{"mouseDown", "mouseUp"};
         QTest::newRow("right click")
             << QStringList{"right press", "right release"} << false << QStringList{};
         QTest::newRow("middle click")
@@ -257,9 +257,9 @@ private Q_SLOTS:
             << QStringList{"right double"} << false << QStringList{};
         QTest::newRow("double click")
             << QStringList{"press", "release", "double", "release"} << false
-            << QStringList{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"};
+            << QStringList{"mouseDown", "mouseUp", "clicked", "doubleClicked", "mouseUp"};
         QTest::newRow("release without press")
-            << QStringList{"release"} << false << QStringList{"MouseUp"};
+            << QStringList{"release"} << false << QStringList{"mouseUp"};
     }
     void mouseSequences() {
         QFETCH(QStringList, actions);
@@ -299,7 +299,7 @@ private Q_SLOTS:
         Fixture f;
         QTest::mousePress(f.b, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, {10, 5});
         QTest::mouseRelease(f.b, Qt::LeftButton, Qt::AltModifier, {-3, 40});
-        QCOMPARE(f.events, (QStringList{"MouseDown 1 3 150 75", "MouseUp 1 4 -45 600", "Click"}));
+        QCOMPARE(f.events, (QStringList{"mouseDown 1 3 150 75", "mouseUp 1 4 -45 600", "clicked"}));
     }
 
     void noDownNeverShowsThePressedLook() {
@@ -307,7 +307,7 @@ private Q_SLOTS:
         f.b->setNoDown(true);
         f.hover();
         QTest::mousePress(f.b, Qt::LeftButton, {}, {20, 10});
-        QVERIFY(!f.b->isHeldDown());
+        QVERIFY(!f.b->isDown());
         QCOMPARE(f.interior(), HoverFace);
     }
 
@@ -315,9 +315,9 @@ private Q_SLOTS:
         Fixture f;
         QTest::mousePress(f.b, Qt::LeftButton, {}, {20, 10});
         QCOMPARE(f.interior(), PressedFace);
-        f.b->setEnabledState(false);
-        f.b->setEnabledState(true);
-        QVERIFY(!f.b->isHeldDown());
+        f.b->setEnabled(false);
+        f.b->setEnabled(true);
+        QVERIFY(!f.b->isDown());
         QCOMPARE(f.interior(), GreyC);
     }
 
@@ -334,14 +334,14 @@ private Q_SLOTS:
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        QObject::connect(f.b, &XPButton::MouseDown, f.b, [&] {
+        QObject::connect(f.b, &XPButton::mouseDown, f.b, [&] {
             // What a modal dialog opened here sees: the release lands in its window.
             if (releasedElsewhere)
                 QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, {50, 50});
         });
         QWindow* w = f.window.windowHandle();
         QTest::mousePress(w, Qt::LeftButton, {}, f.b->mapTo(&f.window, QPoint(20, 10)));
-        QCOMPARE(f.b->isHeldDown(), !releasedElsewhere);
+        QCOMPARE(f.b->isDown(), !releasedElsewhere);
         if (!releasedElsewhere)
             QTest::mouseRelease(w, Qt::LeftButton, {}, f.b->mapTo(&f.window, QPoint(20, 10)));
     }
@@ -375,38 +375,38 @@ private Q_SLOTS:
         for (const QString& c : captions)
             f.b->setCaption(c);
         f.b->setNoDown(noDown);
-        f.b->setEnabledState(enabled);
+        f.b->setEnabled(enabled);
         QApplication::setActiveWindow(&f.window);
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QTest::sendKeyEvent(QTest::Click, &f.window, Qt::Key(key.at(0).toUpper().unicode()), key,
                             Qt::AltModifier);
-        QCOMPARE(f.names().count("Click"), clicks);
-        QCOMPARE(f.names().count("MouseDown"), 0);
+        QCOMPARE(f.names().count("clicked"), clicks);
+        QCOMPARE(f.names().count("mouseDown"), 0);
     }
 
     void reenabledButtonTakesInputAgain() {
         Fixture f;
         f.b->setCaption("&Ok");
-        f.b->setEnabledState(false);
+        f.b->setEnabled(false);
         QTest::mouseClick(f.b, Qt::LeftButton, {}, {20, 10});
         QVERIFY(f.events.isEmpty());
-        f.b->setEnabledState(true);
+        f.b->setEnabled(true);
         QApplication::setActiveWindow(&f.window);
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QTest::keyClick(&f.window, Qt::Key_O, Qt::AltModifier);
         QTest::mouseClick(f.b, Qt::LeftButton, {}, {20, 10});
-        QCOMPARE(f.names(), (QStringList{"Click", "MouseDown", "MouseUp", "Click"}));
+        QCOMPARE(f.names(), (QStringList{"clicked", "mouseDown", "mouseUp", "clicked"}));
     }
 
     void nothingPaintsBeforeTheButtonIsShown() {
         Fixture f(false);
-        QVERIFY(f.b->NoRefresh());
+        QVERIFY(f.b->noRefresh());
         f.b->setCaption("Печать");
-        f.b->setIsPressed(true);
-        f.b->Refresh();
+        f.b->setLatched(true);
+        f.b->update();
         QCOMPARE(f.b->refreshCount(), 0);
         f.window.show();
-        QVERIFY(!f.b->NoRefresh());
+        QVERIFY(!f.b->noRefresh());
         QCOMPARE(f.b->refreshCount(), 1);
         QCOMPARE(f.interior(), PressedFace);
     }
@@ -417,15 +417,16 @@ private Q_SLOTS:
         const QImage shown = f.b->surface();
         f.b->setNoRefresh(true);
         f.b->setCaption("Сохранить");
-        f.b->setIsPressed(true);
+        f.b->setLatched(true);
         f.b->setDrawNoHoverThinLine(true);
         f.b->setHoverColor(rgbValue(0, 0, 255));
-        f.b->Refresh();
+        f.b->update();
         f.b->setNoRefresh(false);
         QCOMPARE(f.b->refreshCount(), before);
         QCOMPARE(f.b->surface(), shown);
-        f.b->Refresh();
-        QCOMPARE(f.b->refreshCount(), before + 1);
+        // update() paints the batch, once, when the window paints.
+        f.b->update();
+        QTRY_COMPARE(f.b->refreshCount(), before + 1);
         QCOMPARE(f.ring(), QColor(0, 0, 255));
     }
 
@@ -437,17 +438,21 @@ private Q_SLOTS:
         };
         f.b->setCaption("x");
         QCOMPARE(step(), 1);
-        f.b->setEnabledState(true); // no change, still a repaint
-        QCOMPARE(step(), 1);
-        f.b->setEnabledState(false);
+        // Qt's own setters (enabled, font) repaint when the value changes; the button's own
+        // setters repaint whatever they are given.
+        f.b->setEnabled(true);
+        QCOMPARE(step(), 0);
+        f.b->setEnabled(false);
         QCOMPARE(step(), 1);
         f.b->setPictureAlignV(XPButton::AlignBottom);
         QCOMPARE(step(), 1);
         f.b->setNoDown(true);
         QCOMPARE(step(), 1);
-        f.b->setButtonFont(QFont("Tahoma", 12));
+        f.b->setFont(QFont("Tahoma", 12));
         QCOMPARE(step(), 1);
-        f.b->setButtonFont(QFont("Tahoma", 12));
+        f.b->setFont(QFont("Tahoma", 12));
+        QCOMPARE(step(), 0);
+        f.b->setNoDown(true);
         QCOMPARE(step(), 1);
         f.b->setNoRefresh(false);
         QCOMPARE(step(), 0);
@@ -458,7 +463,7 @@ private Q_SLOTS:
         f.hover();
         f.b->setNoRefresh(true);
         f.b->setBackgroundColor(rgbValue(255, 255, 255));
-        QCOMPARE(f.b->BackgroundColor(), rgbValue(255, 255, 255));
+        QCOMPARE(f.b->backgroundColor(), rgbValue(255, 255, 255));
         QCOMPARE(f.ring(), QColor(Qt::white));
         QCOMPARE(f.interior(), QColor(Qt::white));
     }
@@ -503,9 +508,9 @@ private Q_SLOTS:
         if (state == "hover")
             f.hover();
         if (state == "pressed")
-            f.b->setIsPressed(true);
+            f.b->setLatched(true);
         if (state == "disabled")
-            f.b->setEnabledState(false);
+            f.b->setEnabled(false);
         const QRect pic(topLeft, QSize(16, 16));
         QCOMPARE(f.at(pic.left(), pic.top()), QColor(Qt::red));
         QCOMPARE(f.at(pic.right(), pic.bottom()), QColor(Qt::red));
@@ -568,7 +573,7 @@ private Q_SLOTS:
         QCOMPARE(f.at(12, 10), HoverFace);
         QCOMPARE(f.at(4, 10), QColor(Qt::red));
         f.leave();
-        f.b->setIsPressed(true);
+        f.b->setLatched(true);
         QCOMPARE(f.at(13, 11), PressedFace);
         QCOMPARE(f.at(5, 11), QColor(Qt::red));
     }
@@ -578,7 +583,7 @@ private Q_SLOTS:
         f.b->setCaption("Сохранить");
         const QRect normal = inkBox(f.b->surface(), GreyC);
         QVERIFY(normal.isValid());
-        f.b->setIsPressed(true);
+        f.b->setLatched(true);
         QCOMPARE(inkBox(f.b->surface(), PressedFace), normal.translated(1, 1));
     }
 
@@ -641,7 +646,7 @@ private Q_SLOTS:
         Fixture f;
         f.b->setBackgroundColor(rgbValue(0, 0, 128));
         f.b->setCaption("Сохранить");
-        f.b->setEnabledState(false);
+        f.b->setEnabled(false);
         const QImage& s = f.b->surface();
         QVERIFY(hasColour(s, toQColor(syscolor::ButtonShadow)));
         QVERIFY(hasColour(s, toQColor(syscolor::Highlight3D)));
@@ -658,7 +663,7 @@ private Q_SLOTS:
         f.b->setPicturePressed(filled(16, 16, Qt::blue));
         f.b->setDrawNoHoverThinLine(true);
         f.b->setNoDown(true);
-        f.b->setIsPressed(true);
+        f.b->setLatched(true);
         f.b->setTextAlignH(XPButton::AlignLeft);
         f.b->setTextAlignV(XPButton::AlignBottom);
         f.b->setPictureAlignH(XPButton::AlignRight);
@@ -671,22 +676,22 @@ private Q_SLOTS:
         QCOMPARE(c->parentWidget(), &f.window);
         QVERIFY(c->isHidden());
         QCOMPARE(c->geometry(), f.b->geometry());
-        QCOMPARE(c->Font(), f.b->Font());
-        QCOMPARE(c->Caption(), f.b->Caption());
+        QCOMPARE(c->font(), f.b->font());
+        QCOMPARE(c->caption(), f.b->caption());
         QCOMPARE(c->accessKey(), std::optional<QChar>(QChar(u'х')));
-        QCOMPARE(c->BackgroundColor(), Grey);
-        QCOMPARE(c->HoverColor(), Orange);
-        QCOMPARE(c->TextColor(), rgbValue(1, 2, 3));
-        QCOMPARE(c->Picture().toImage(), f.b->Picture().toImage());
-        QCOMPARE(c->PictureHover().toImage(), f.b->PictureHover().toImage());
-        QCOMPARE(c->PicturePressed().toImage(), f.b->PicturePressed().toImage());
-        QVERIFY(c->DrawNoHoverThinLine() && c->NoDown() && c->IsPressed());
-        QCOMPARE(c->TextAlignH(), XPButton::AlignLeft);
-        QCOMPARE(c->TextAlignV(), XPButton::AlignBottom);
-        QCOMPARE(c->PictureAlignH(), XPButton::AlignRight);
-        QCOMPARE(c->PictureAlignV(), XPButton::AlignTop);
+        QCOMPARE(c->backgroundColor(), Grey);
+        QCOMPARE(c->hoverColor(), Orange);
+        QCOMPARE(c->textColor(), rgbValue(1, 2, 3));
+        QCOMPARE(c->picture().toImage(), f.b->picture().toImage());
+        QCOMPARE(c->pictureHover().toImage(), f.b->pictureHover().toImage());
+        QCOMPARE(c->picturePressed().toImage(), f.b->picturePressed().toImage());
+        QVERIFY(c->drawNoHoverThinLine() && c->noDown() && c->isLatched());
+        QCOMPARE(c->textAlignH(), XPButton::AlignLeft);
+        QCOMPARE(c->textAlignV(), XPButton::AlignBottom);
+        QCOMPARE(c->pictureAlignH(), XPButton::AlignRight);
+        QCOMPARE(c->pictureAlignV(), XPButton::AlignTop);
         QCOMPARE(c->toolTip(), QStringLiteral("подсказка"));
-        QVERIFY(c->NoRefresh());
+        QVERIFY(c->noRefresh());
         QVERIFY(!c->isHovered());
 
         c->show();
@@ -697,9 +702,9 @@ private Q_SLOTS:
 
     void copyOfADisabledButtonIsDisabled() {
         Fixture f;
-        f.b->setEnabledState(false);
+        f.b->setEnabled(false);
         std::unique_ptr<XPButton> c(XPButton::copyOf(*f.b, &f.window));
-        QVERIFY(!c->Enabled());
+        QVERIFY(!c->isEnabled());
     }
 
     void accessibleNameIsTheCaptionAsShown_data() {
@@ -747,13 +752,13 @@ private Q_SLOTS:
         action->doAction(QAccessibleActionInterface::pressAction());
         // The call returns first; the click follows on the next turn of the event loop.
         QVERIFY(f.events.isEmpty());
-        // A click at the centre: windows that act on MouseDown work too.
-        QTRY_COMPARE(f.events,
-                     (QStringList{"MouseDown 1 0 1185 187.5", "MouseUp 1 0 1185 187.5", "Click"}));
+        // A click at the centre: windows that act on mouseDown work too.
+        QTRY_COMPARE(f.events, (QStringList{"mouseDown 1 0 1185 187.5", "mouseUp 1 0 1185 187.5",
+                                            "clicked"}));
         QCoreApplication::processEvents();
         QCOMPARE(f.events.size(), 3);
         f.events.clear();
-        f.b->setEnabledState(false);
+        f.b->setEnabled(false);
         QVERIFY(!action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
@@ -763,7 +768,7 @@ private Q_SLOTS:
     void accessiblePressReturnsBeforeAModalWindowCloses() {
         Fixture f;
         bool dialogRan = false;
-        QObject::connect(f.b, &XPButton::Click, f.b, [&] {
+        QObject::connect(f.b, &XPButton::clicked, f.b, [&] {
             QDialog dialog(&f.window);
             QTimer::singleShot(0, &dialog, &QDialog::reject);
             dialog.exec();
@@ -782,17 +787,17 @@ private Q_SLOTS:
         Fixture f;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.b);
         QVERIFY(!a->state().checkable);
-        f.b->setIsPressed(true);
+        f.b->setLatched(true);
         QVERIFY(!a->state().checked);
-        f.b->setIsPressed(false);
+        f.b->setLatched(false);
 
-        f.b->setLatching(true);
+        f.b->setCheckable(true);
         QVERIFY(a->state().checkable);
         QVERIFY(!a->state().checked);
-        f.b->setIsPressed(true);
+        f.b->setLatched(true);
         QVERIFY(a->state().checked);
         QVERIFY(a->state().pressed);
-        f.b->setIsPressed(false);
+        f.b->setLatched(false);
         QVERIFY(!a->state().checked);
     }
 
@@ -800,17 +805,17 @@ private Q_SLOTS:
         Fixture f;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.b);
         QVERIFY(!a->state().pressed);
-        f.b->setIsPressed(true);
+        f.b->setLatched(true);
         QVERIFY(a->state().pressed);
-        f.b->setIsPressed(false);
+        f.b->setLatched(false);
         QVERIFY(!a->state().pressed);
     }
 
     void spacePressesLikeALeftClick_data() {
         QTest::addColumn<bool>("noDown");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("click") << false << QStringList{"MouseDown", "MouseUp", "Click"};
-        QTest::newRow("NoDown") << true << QStringList{"MouseDown", "MouseUp"};
+        QTest::newRow("click") << false << QStringList{"mouseDown", "mouseUp", "clicked"};
+        QTest::newRow("NoDown") << true << QStringList{"mouseDown", "mouseUp"};
     }
     void spacePressesLikeALeftClick() {
         QFETCH(bool, noDown);
@@ -833,11 +838,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noDown");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("Return") << int(Qt::Key_Return) << false
-                                << QStringList{"MouseDown", "MouseUp", "Click"};
+                                << QStringList{"mouseDown", "mouseUp", "clicked"};
         QTest::newRow("keypad Enter")
-            << int(Qt::Key_Enter) << false << QStringList{"MouseDown", "MouseUp", "Click"};
+            << int(Qt::Key_Enter) << false << QStringList{"mouseDown", "mouseUp", "clicked"};
         QTest::newRow("NoDown") << int(Qt::Key_Return) << true
-                                << QStringList{"MouseDown", "MouseUp"};
+                                << QStringList{"mouseDown", "mouseUp"};
     }
     void enterPressesTheFocusedButton() {
         QFETCH(int, key);
@@ -853,7 +858,7 @@ private Q_SLOTS:
         // Shift+Enter and a disabled button do nothing.
         f.events.clear();
         QTest::keyClick(f.b, Qt::Key(key), Qt::ShiftModifier);
-        f.b->setEnabledState(false);
+        f.b->setEnabled(false);
         QTest::keyClick(f.b, Qt::Key(key));
         QVERIFY(f.events.isEmpty());
     }

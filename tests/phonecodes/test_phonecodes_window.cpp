@@ -132,10 +132,10 @@ void TestWindow::cleanup() {
 void TestWindow::designState() {
     Telephone tel;
     QCOMPARE(tel.build<PhoneCodesWindow>(tel.state).objectName(), QStringLiteral("FormTEL"));
-    QCOMPARE(tel.child<XPButton>("TabButton(0)")->Caption(), QStringLiteral("Коды городов мира"));
-    QCOMPARE(tel.child<XPButton>("TabButton(1)")->Caption(), QStringLiteral("Коды стран мира"));
-    QVERIFY(tel.child<XPButton>("TabButton(0)")->IsPressed());
-    QVERIFY(!tel.child<XPButton>("TabButton(1)")->IsPressed());
+    QCOMPARE(tel.child<XPButton>("TabButton(0)")->caption(), QStringLiteral("Коды городов мира"));
+    QCOMPARE(tel.child<XPButton>("TabButton(1)")->caption(), QStringLiteral("Коды стран мира"));
+    QVERIFY(tel.child<XPButton>("TabButton(0)")->isLatched());
+    QVERIFY(!tel.child<XPButton>("TabButton(1)")->isLatched());
     QVERIFY(tel.child<QRadioButton>("Option1(0)")->isChecked());
     QCOMPARE(tel.child<QRadioButton>("Option1(2)")->text(), QStringLiteral("По коду города"));
     QVERIFY(tel.child<QRadioButton>("Option2(0)")->isChecked());
@@ -363,8 +363,8 @@ void TestWindow::countriesFillOnce() {
         QTest::mouseClick(tab1, Qt::LeftButton);
         QVERIFY(tel.child<QWidget>("Picture1(1)")->isVisible());
         QVERIFY(!tel.child<QWidget>("Picture1(0)")->isVisible());
-        QVERIFY(tab1->IsPressed());
-        QVERIFY(!tab0->IsPressed());
+        QVERIFY(tab1->isLatched());
+        QVERIFY(!tab0->isLatched());
         QCOMPARE(countries->model()->rowCount(), CountryRows);
         QVERIFY(!countries->header()->sectionsClickable());
         QVERIFY(snapshot(m_tmp->path()).isEmpty());
@@ -372,7 +372,7 @@ void TestWindow::countriesFillOnce() {
         QTest::mouseClick(tab0, Qt::LeftButton);
         QVERIFY(tel.child<QWidget>("Picture1(0)")->isVisible());
         QVERIFY(!tel.child<QWidget>("Picture1(1)")->isVisible());
-        QVERIFY(tab0->IsPressed());
+        QVERIFY(tab0->isLatched());
     }
     QCOMPARE(countries->model()->rowCount(), CountryRows);
     QCOMPARE(tel.child<QTreeView>("ListView1")->model()->rowCount(), CityRows);

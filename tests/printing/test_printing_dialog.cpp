@@ -162,9 +162,9 @@ void TestPrintDialog::layout() {
     if (auto* label = qobject_cast<QLabel*>(w); label && !text.isEmpty())
         QCOMPARE(label->text(), text);
     if (auto* button = qobject_cast<XPButton*>(w)) {
-        QCOMPARE(button->Caption(), text);
-        QVERIFY(button->DrawNoHoverThinLine());
-        QCOMPARE(button->PictureAlignH(), XPButton::AlignLeft);
+        QCOMPARE(button->caption(), text);
+        QVERIFY(button->drawNoHoverThinLine());
+        QCOMPARE(button->pictureAlignH(), XPButton::AlignLeft);
     }
 }
 
@@ -185,7 +185,7 @@ void TestPrintDialog::picturesAreDrawn() {
         images << img;
     }
     QVERIFY(images[0] != images[1]);
-    QVERIFY(!child<XPButton>(dialog, "Command3")->Picture().isNull());
+    QVERIFY(!child<XPButton>(dialog, "Command3")->picture().isNull());
     const QImage bar = child<QLabel>(dialog, "Image1")->pixmap().toImage();
     QVERIFY(bar.pixelColor(bar.width() / 2, bar.height() / 2).alpha() == 255);
 }

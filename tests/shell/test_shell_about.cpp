@@ -83,7 +83,7 @@ private Q_SLOTS:
         auto about = openAbout();
         auto* ok = about->findChild<XPButton*>(QStringLiteral("Command2"));
         QVERIFY(ok);
-        QCOMPARE(ok->Caption(), QStringLiteral("Ok"));
+        QCOMPARE(ok->caption(), QStringLiteral("Ok"));
         if (how == QLatin1String("esc-window"))
             QTest::keyClick(about.get(), Qt::Key_Escape);
         else if (how == QLatin1String("esc-ok"))

@@ -142,11 +142,11 @@ private:
 
     // The caption in its box, the picture where the button puts it, a clear gap between them.
     void button(XPButton* b, QWidget* window) {
-        const QString shown = controls::CaptionAsShown(b->Caption()).trimmed();
+        const QString shown = controls::CaptionAsShown(b->caption()).trimmed();
         const QRect caption = captionRect(b);
         if (caption.isValid()) {
-            const QFontMetrics fm(b->Font());
-            const int full = fm.horizontalAdvance(controls::CaptionAsShown(b->Caption()));
+            const QFontMetrics fm(b->font());
+            const int full = fm.horizontalAdvance(controls::CaptionAsShown(b->caption()));
             const controls::PixelBox box =
                 controls::CaptionBoxes(b->width() * 15, b->height() * 15).a;
             if (full > box.right - box.left || fm.height() > box.bottom - box.top)
@@ -176,18 +176,18 @@ public:
 
     // Where a button's caption shows: the glyphs' own ink across, the line's height down.
     static QRect captionRect(const XPButton* b) {
-        const QString shown = controls::CaptionAsShown(b->Caption());
+        const QString shown = controls::CaptionAsShown(b->caption());
         if (shown.trimmed().isEmpty())
             return {};
         const controls::PixelBox box = controls::CaptionBoxes(b->width() * 15, b->height() * 15).a;
-        const QFontMetrics fm(b->Font());
+        const QFontMetrics fm(b->font());
         const int full = fm.horizontalAdvance(shown);
         const QString lead =
             shown.left(shown.size() - QString(shown).remove(QRegularExpression("^\\s+")).size());
         const int boxWidth = box.right - box.left;
         const int boxHeight = box.bottom - box.top;
-        const Qt::Alignment h = controls::AlignFlags(b->TextAlignH(), true);
-        const Qt::Alignment v = controls::AlignFlags(b->TextAlignV(), false);
+        const Qt::Alignment h = controls::AlignFlags(b->textAlignH(), true);
+        const Qt::Alignment v = controls::AlignFlags(b->textAlignV(), false);
         const int x = box.left + (h & Qt::AlignHCenter ? (boxWidth - full) / 2
                                   : h & Qt::AlignRight ? boxWidth - full
                                                        : 0);
@@ -200,12 +200,12 @@ public:
 
     // Where a button's picture leaves ink, in the button's pixels.
     static QRect pictureInk(const XPButton* b) {
-        const QPixmap picture = b->Picture();
+        const QPixmap picture = b->picture();
         if (picture.isNull())
             return {};
         const QPoint at = controls::PicturePlace(b->width() * 15, b->height() * 15,
                                                  picture.deviceIndependentSize().toSize(),
-                                                 b->PictureAlignH(), b->PictureAlignV()) /
+                                                 b->pictureAlignH(), b->pictureAlignV()) /
                           15;
         return opaqueBounds(picture).translated(at);
     }
@@ -371,7 +371,7 @@ private Q_SLOTS:
             });
         };
         checkModal(QStringLiteral("FormAbout"));
-        QTest::mousePress(form.findChild<XPButton*>(QStringLiteral("XPButton2")), Qt::LeftButton,
+        QTest::mouseClick(form.findChild<XPButton*>(QStringLiteral("XPButton2")), Qt::LeftButton,
                           {}, QPoint(10, 5));
         // The print button works once a section has something to print; its dialog does not
         // depend on what.

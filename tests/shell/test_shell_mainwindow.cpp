@@ -93,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(activeName(*form), QStringLiteral("FormE"));
         QCOMPARE(caption(*form), QStringLiteral("Пищевые добавки E..."));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(menuButton(*form, i)->IsPressed(), i == 0);
+            QCOMPARE(menuButton(*form, i)->isLatched(), i == 0);
         XPButton* print = button(*form, QStringLiteral("XPButton3"));
         QVERIFY(print->isVisible());
         QVERIFY(!print->isEnabled());
@@ -145,7 +145,7 @@ private Q_SLOTS:
         XPButton* print = button(*form, QStringLiteral("XPButton3"));
         QCOMPARE(print->isEnabled(), printsOnLoad(section));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(menuButton(*form, i)->IsPressed(), i == section);
+            QCOMPARE(menuButton(*form, i)->isLatched(), i == section);
         if (section < 0) {
             QCOMPARE(form->activeSection(), nullptr);
             QVERIFY(contentPane(*form)->findChildren<QWidget*>().isEmpty());
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::mouseClick(menuButton(*form, choice), Qt::LeftButton);
         QCOMPARE(activeName(*form), QString::fromLatin1(SectionNames[choice]));
         QCOMPARE(caption(*form), QString::fromUtf8(Captions[choice]));
-        QVERIFY(menuButton(*form, choice)->IsPressed());
+        QVERIFY(menuButton(*form, choice)->isLatched());
         QCOMPARE(button(*form, QStringLiteral("XPButton3"))->isVisible(), choice != 4);
         form->close();
         QCOMPARE(storedLastMod(), QString::number(choice));
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QTest::mouseClick(menuButton(*form, 0), Qt::LeftButton);
         QCOMPARE(form->activeSection(), shown.data());
         QVERIFY(shown->property("typedByUser").toBool());
-        QVERIFY(menuButton(*form, 0)->IsPressed());
+        QVERIFY(menuButton(*form, 0)->isLatched());
     }
 
     void sectionLeftAndReopenedIsLoadedAnew() {
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(storedLastMod(), QStringLiteral("3"));
         auto form = shell.start();
         QCOMPARE(activeName(*form), QStringLiteral("FormPIC"));
-        QVERIFY(menuButton(*form, 3)->IsPressed());
+        QVERIFY(menuButton(*form, 3)->isLatched());
     }
 
     // A number that names no section stops the switch half-way: the old section is gone,
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(caption(*form), QStringLiteral("Штрих-коды"));
         QVERIFY(!button(*form, QStringLiteral("XPButton3"))->isEnabled());
         for (int i = 0; i < 5; ++i)
-            QVERIFY(!menuButton(*form, i)->IsPressed());
+            QVERIFY(!menuButton(*form, i)->isLatched());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         form->close();
         QCOMPARE(storedLastMod(), QStringLiteral("1"));
@@ -319,11 +319,11 @@ private Q_SLOTS:
         auto form = shell.start();
         XPButton* b = menuButton(*form, index);
         QCOMPARE(b->y(), twips::toPx(405 + 465 * row));
-        QCOMPARE(b->Caption(), QStringLiteral("         ") + QString::fromUtf8(Captions[index]));
+        QCOMPARE(b->caption(), QStringLiteral("         ") + QString::fromUtf8(Captions[index]));
         QCOMPARE(b->toolTip(), toolTip);
-        QCOMPARE(b->PictureAlignH(), XPButton::AlignLeft);
-        QCOMPARE(b->TextAlignH(), XPButton::AlignLeft);
-        QCOMPARE(b->Picture().size(), QSize(24, 24));
+        QCOMPARE(b->pictureAlignH(), XPButton::AlignLeft);
+        QCOMPARE(b->textAlignH(), XPButton::AlignLeft);
+        QCOMPARE(b->picture().size(), QSize(24, 24));
     }
 
     void windowIsFixedAndNamed() {
@@ -333,9 +333,9 @@ private Q_SLOTS:
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!form->windowIcon().isNull());
-        QCOMPARE(button(*form, QStringLiteral("XPButton3"))->Caption(),
+        QCOMPARE(button(*form, QStringLiteral("XPButton3"))->caption(),
                  QStringLiteral("     Печать"));
-        QCOMPARE(button(*form, QStringLiteral("XPButton2"))->Caption(),
+        QCOMPARE(button(*form, QStringLiteral("XPButton2"))->caption(),
                  QStringLiteral("    О программе"));
         // The print logo is data of the window, never shown.
         QCOMPARE(form->printLogo().size(), QSize(260, 36));
@@ -442,11 +442,11 @@ private Q_SLOTS:
         QTest::keyClick(barcodes, Qt::Key_Space);
         QCOMPARE(activeName(*form), QStringLiteral("FormEAN"));
         QVERIFY(barcodes->hasFocus());
-        QVERIFY(barcodes->IsPressed());
+        QVERIFY(barcodes->isLatched());
     }
 
-    // A press (not a click) on the About button opens the About window modally.
-    void aboutOpensOnPress() {
+    // A click on the About button opens the About window modally; the press alone does not.
+    void aboutOpensOnClick() {
         Shell shell;
         auto form = shell.start();
         QString opened;
@@ -457,8 +457,9 @@ private Q_SLOTS:
             }
         });
         QTest::mousePress(button(*form, QStringLiteral("XPButton2")), Qt::LeftButton);
-        QCOMPARE(opened, QStringLiteral("FormAbout"));
+        QVERIFY(!QApplication::activeModalWidget());
         QTest::mouseRelease(button(*form, QStringLiteral("XPButton2")), Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("FormAbout"));
     }
 
     void printButtonOpensPrintDialog() {
