@@ -7,8 +7,8 @@
 #include "barcodes/PrefixTable.h"
 #include "query/BarcodeCheck.h"
 #include "query/Commands.h"
-#include "query/MarkingCommand.h"
 #include "query/FileNames.h"
+#include "query/MarkingCommand.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -3,6 +3,11 @@
 #include "query/Commands.h"
 #include "query/Output.h"
 #include "query/PictureFile.h"
+#ifdef MARQUETRIX_QUERY_DRAWS
+#include "query/DrawnPicture.h"
+#else
+#include "query/DrawingTool.h"
+#endif
 #include "query/Streams.h"
 #include "query/Usage.h"
 
@@ -36,12 +41,19 @@ int main(int argc, char* argv[]) {
         return UsageError(
             QStringLiteral("не указана команда: additive, barcode, ingredients или phone"));
 
-    // Only drawing needs more than QtCore: a GUI application on the offscreen platform.
-    const bool draws = args.command == u"barcode" && args.has(QStringLiteral("bmp"));
+        // Only drawing needs more than QtCore: a GUI application on the offscreen platform, in
+        // the drawing tool (this same program built with QtGui), so that every other run starts
+        // without loading QtGui.
+#ifdef MARQUETRIX_QUERY_DRAWS
+    std::unique_ptr<QCoreApplication> app = StartDrawingApplication(argv[0]);
+    const PictureWriter writePicture = WriteBarcodePicture;
+#else
+    if (args.command == u"barcode" && args.has(QStringLiteral("bmp")))
+        return BecomeDrawingTool(argv);
     static int coreArgc = 1;
-    std::unique_ptr<QCoreApplication> app =
-        draws ? StartDrawingApplication(argv[0])
-              : std::make_unique<QCoreApplication>(coreArgc, argv);
+    auto app = std::make_unique<QCoreApplication>(coreArgc, argv);
+    const PictureWriter writePicture; // never asked for: a run that draws is the tool's
+#endif
 
     // The reader's log is for the window's developers; here the results and the program's own
     // Russian messages speak.
@@ -53,7 +65,7 @@ int main(int argc, char* argv[]) {
     if (args.command == u"additive")
         status = RunAdditive(args, out);
     else if (args.command == u"barcode")
-        status = RunBarcode(args, out, WriteBarcodePicture, ReadBarcodePicture);
+        status = RunBarcode(args, out, writePicture, ReadBarcodePicture);
     else if (args.command == u"ingredients")
         status = RunIngredients(args, out, ReadPictureText);
     else

@@ -34,6 +34,7 @@ trap cleanup EXIT INT TERM
 cat >"$tmp/expected" <<LIST
 bin/marquetrix
 bin/marquetrix-query
+libexec/marquetrix/marquetrix-query-draw
 libexec/marquetrix/marquetrix-reader
 libexec/marquetrix/marquetrix-reader-full
 share/applications/$id.desktop
@@ -62,7 +63,7 @@ check_tree() {
 
     [ -x "$prefix/bin/marquetrix" ] || fail "bin/marquetrix is not executable"
     [ -x "$prefix/bin/marquetrix-query" ] || fail "bin/marquetrix-query is not executable"
-    for reader in marquetrix-reader marquetrix-reader-full; do
+    for reader in marquetrix-reader marquetrix-reader-full marquetrix-query-draw; do
         [ -x "$prefix/libexec/marquetrix/$reader" ] ||
             fail "libexec/marquetrix/$reader is not executable"
     done
@@ -101,6 +102,8 @@ check_tree() {
         grep -qx "spelling-error-in-binary Nam Name \[usr/bin/$program\]" \
             "$prefix/share/lintian/overrides/marquetrix" || fail "no Ha Nam override for $program"
     done
+    grep -qx "spelling-error-in-binary Nam Name \[usr/libexec/marquetrix/marquetrix-query-draw\]" \
+        "$prefix/share/lintian/overrides/marquetrix" || fail "no Ha Nam override for the drawing tool"
 
     # man finds the pages by name below the prefix and formats them without a warning.
     need man
@@ -152,7 +155,7 @@ check_package() {
     dpkg-deb -x "$deb" "$tmp/root"
     need readelf
     for program in bin/marquetrix bin/marquetrix-query libexec/marquetrix/marquetrix-reader \
-        libexec/marquetrix/marquetrix-reader-full; do
+        libexec/marquetrix/marquetrix-reader-full libexec/marquetrix/marquetrix-query-draw; do
         readelf -S --wide "$tmp/root/usr/$program" >"$tmp/sections"
         ! grep -q ' \.comment ' "$tmp/sections" || fail "$program keeps its .comment section"
         readelf -d "$tmp/root/usr/$program" | grep -q 'FLAGS.*BIND_NOW' ||

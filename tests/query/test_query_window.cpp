@@ -7,6 +7,7 @@
 #include "QueryProcess.h"
 #include "barcodes/BarcodePicture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void composedAsTheWindow();
     void pictureNotWritable();
     void drawingWithoutItsPlatform();
+    void drawingWithoutItsTool();
 };
 
 void TestQueryWindow::additiveAsTheWindow_data() {
@@ -194,12 +196,17 @@ void TestQueryWindow::pictureNotWritable() {
     QVERIFY(!QFile::exists(picture));
 }
 
-// A copy of the program whose Qt looks for its plugins where there are none.
+// A copy of the program and its drawing tool laid out as installed, the tool's Qt looking for
+// its plugins where there are none.
 void TestQueryWindow::drawingWithoutItsPlatform() {
     QTemporaryDir dir;
-    const QString program = dir.filePath("marquetrix-query");
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("libexec/marquetrix")));
+    const QString program = dir.filePath("bin/marquetrix-query");
     QVERIFY(QFile::copy(QStringLiteral(MARQUETRIX_QUERY), program));
-    QFile conf(dir.filePath("qt.conf"));
+    QVERIFY(QFile::copy(QStringLiteral(MARQUETRIX_QUERY_DRAW),
+                        dir.filePath("libexec/marquetrix/marquetrix-query-draw")));
+    QFile conf(dir.filePath("libexec/marquetrix/qt.conf"));
     QVERIFY(conf.open(QIODevice::WriteOnly));
     conf.write("[Paths]\nPlugins=" + QFile::encodeName(dir.filePath("no-plugins")) + "\n");
     conf.close();
@@ -217,6 +224,32 @@ void TestQueryWindow::drawingWithoutItsPlatform() {
     // Everything else needs no platform at all.
     const QueryRun decoding = runQuery({"barcode", "4601234567893"}, QByteArray(), program);
     QCOMPARE(decoding.status, 0);
+}
+
+// The program alone, without the tool that draws: it says so and draws nothing; every other
+// command still answers.
+void TestQueryWindow::drawingWithoutItsTool() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    const QString program = dir.filePath("bin/marquetrix-query");
+    QVERIFY(QFile::copy(QStringLiteral(MARQUETRIX_QUERY), program));
+
+    const QString picture = dir.filePath("code.bmp");
+    const QueryRun drawing =
+        runQuery({"barcode", "4601234567893", "--bmp", picture}, QByteArray(), program);
+    QCOMPARE(drawing.status, 2);
+    QCOMPARE(drawing.out, QByteArray());
+    const QString tool =
+        dir.path() + QStringLiteral("/bin/../libexec/marquetrix/marquetrix-query-draw");
+    QCOMPARE(QString::fromUtf8(drawing.err),
+             QStringLiteral("marquetrix-query: рисунок не сохранён: не удаётся запустить «%1»: "
+                            "файл не найден\n")
+                 .arg(tool));
+    QVERIFY(!QFile::exists(picture));
+
+    const QueryRun decoding = runQuery({"barcode", "4601234567893"}, QByteArray(), program);
+    QCOMPARE(decoding.status, 0);
+    QVERIFY(decoding.out.startsWith("Тип штрих-кода: EAN-13\n"));
 }
 
 QTEST_MAIN(TestQueryWindow)
