@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QStringListModel>
 #include <QTreeWidget>
-#include <tuple>
 
 using namespace additives;
 
@@ -61,12 +60,6 @@ AdditivesWindow::AdditivesWindow(QWidget* parent) : SectionWindow(parent) {
     m_tabs->setPageBuilder(2, [this](QWidget* page) { buildThirdTab(page); });
     // A photo of a label can be dropped on the third page.
     setAcceptDrops(true);
-
-    // Hidden places of the form; the tables they once held live in the core.
-    for (const auto& [name, left, top, width, height] :
-         {std::tuple(QStringLiteral("EBase"), 7425, 4710, 1905, 375),
-          std::tuple(QStringLiteral("Ebase2"), 7320, 5565, 1290, 330)})
-        makeLabel(this, name, QString(), left, top, width, height)->hide();
 }
 
 AdditivesWindow::~AdditivesWindow() {

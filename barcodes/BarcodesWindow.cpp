@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <algorithm>
 
@@ -72,9 +71,6 @@ void BarcodesWindow::createFrame() {
         placeControl<QComboBox>(m_typePanel, QStringLiteral("Combo1"), 1545, 75, 1080, 315);
     m_typeCaption->setBuddy(m_typeCombo);
     connect(m_typeCombo, &QComboBox::activated, this, [this] { onTypeChosen(); });
-
-    // A hidden place of the form; the prefix table it once mirrored lives in the core.
-    placeControl<QListWidget>(this, QStringLiteral("List1"), 8880, 135, 1530, 255)->hide();
 }
 
 void BarcodesWindow::createDecodingPage() {

@@ -87,11 +87,9 @@ private Q_SLOTS:
         QCOMPARE(image->pixmap().size(), QSize(32, 32));
         QVERIFY(qAlpha(image->pixmap().toImage().pixel(16, 16)) > 0);
 
-        // The form's hidden places stay, holding nothing: the tables live in the core.
-        for (const char* hidden : {"EBase", "Ebase2"}) {
-            QVERIFY(f.child<QLabel>(hidden)->isHidden());
-            QCOMPARE(f.child<QLabel>(hidden)->text(), QString());
-        }
+        // No hidden, empty places: the tables live in the core.
+        for (const char* gone : {"EBase", "Ebase2"})
+            QVERIFY(!f.form.findChild<QWidget*>(QString::fromLatin1(gone)));
         QVERIFY(f.child<QWidget>("Line1") != nullptr);
 
         const XPButton* tab0 = f.child<XPButton>("TabButton(0)");

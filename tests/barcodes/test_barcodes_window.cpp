@@ -78,10 +78,9 @@ void TestBarcodesWindow::stateAfterLoad() {
     QCOMPARE(f.printOffers, 0);
     for (int k = 0; k < 4; ++k)
         QCOMPARE(f.text(QStringLiteral("Label3(%1)").arg(k)), QString());
-    // The form's hidden prefix list stays in its place, holding nothing: the table lives in
-    // the core, and the range list shows its 137 rows, one for each range of GS1's list.
-    QCOMPARE(f.child<QListWidget>("List1")->count(), 0);
-    QVERIFY(!f.child<QListWidget>("List1")->isVisibleTo(&f.form));
+    // No hidden, empty prefix list: the table lives in the core, and the range list shows its
+    // 137 rows, one for each range of GS1's list.
+    QVERIFY(!f.form.findChild<QListWidget*>(QStringLiteral("List1")));
     QCOMPARE(f.combo("Combo3")->count(), 137);
 
     QCOMPARE(f.combo("Combo3")->currentText(), QStringLiteral("*Kод для внутреннего пользования"));
