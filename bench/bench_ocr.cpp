@@ -2,6 +2,7 @@
 // the picture and recognising it with Tesseract, in processor time on one core; and the whole
 // reader process on the photo as a JPEG file, as a dropped photo is read.
 #include "ChildCpu.h"
+#include "LabelPhoto.h"
 #include "pictures/ReaderJob.h"
 #include "reader/TextRequest.h"
 
@@ -16,31 +17,7 @@
 
 namespace {
 
-// A 4000 x 3000 photo: a label's ingredient list filling most of the frame, grey paper.
-QImage labelPhoto() {
-    QImage photo(4000, 3000, QImage::Format_RGB32);
-    photo.fill(QColor(236, 232, 224));
-    QPainter painter(&photo);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(80);
-    painter.setFont(font);
-    painter.setPen(QColor(30, 30, 30));
-    const QStringList lines{
-        QStringLiteral("Состав: вода питьевая, сахар, масло"),
-        QStringLiteral("подсолнечное, яичный желток, крахмал,"),
-        QStringLiteral("соль, регулятор кислотности лимонная"),
-        QStringLiteral("кислота (Е330), уксусная кислота,"),
-        QStringLiteral("загустители: ксантановая камедь,"),
-        QStringLiteral("гуаровая камедь; консерванты: бензоат"),
-        QStringLiteral("натрия, сорбат калия (E202); краситель"),
-        QStringLiteral("бета-каротин, усилитель вкуса глутамат"),
-        QStringLiteral("натрия (E 621), эмульгатор Е-471."),
-    };
-    for (int i = 0; i < lines.size(); ++i)
-        painter.drawText(300, 500 + i * 220, lines[i]);
-    return photo;
-}
+using benchpictures::labelPhoto;
 
 void BM_RecognizeLabelPhoto(benchmark::State& state) {
     const QImage photo = labelPhoto();

@@ -55,8 +55,8 @@ void click(QWidget* button) {
     QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(button, &release);
 }
 
@@ -82,8 +82,9 @@ protected:
 
 private:
     void next() {
-        std::fprintf(stderr, "%s %ld heap %zu anon %ld file %ld\n", qPrintable(m_done), peakKilobytes(),
-                     mallinfo2().uordblks / 1024, statusKilobytes("RssAnon:"), statusKilobytes("RssFile:"));
+        std::fprintf(stderr, "%s %ld heap %zu anon %ld file %ld\n", qPrintable(m_done),
+                     peakKilobytes(), mallinfo2().uordblks / 1024, statusKilobytes("RssAnon:"),
+                     statusKilobytes("RssFile:"));
         QWidget* button = nullptr;
         while (!m_steps.isEmpty() && !button) {
             m_done = QStringLiteral("section-%1").arg(m_steps.takeFirst());
