@@ -1,3 +1,4 @@
+#include "SymbolModules.h"
 #include "barcodes/BarPattern.h"
 #include "barcodes/BarcodeType.h"
 #include "barcodes/CheckDigits.h"
@@ -45,19 +46,33 @@ private Q_SLOTS:
     void upcDiffersOnlyInOuterModules();
     void digitModules_data();
     void digitModules();
+    void parityPattern_data();
     void parityPattern();
 };
 
+// The check digit of GS1 General Specifications 7.9.1 (standard check digit calculation): from
+// the right, the check digit counts once, then the digits three times and once in turn, so a
+// genuine EAN-13 sums to a multiple of 10 with its odd positions once and its even positions
+// three times. The sums are worked out by hand.
 void TestBarcodesCore::controlSum13_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("sum");
-    QTest::newRow("genuine 460") << "4601234567893" << 0;
-    QTest::newRow("genuine internal") << "2000000000060" << 0;
-    QTest::newRow("counterfeit") << "4600000000003" << 5;
-    QTest::newRow("upc genuine") << "0012345678905" << 0;
-    QTest::newRow("upc counterfeit") << "0012345678906" << 1;
-    QTest::newRow("letters count as 0") << "46012345678X3" << ControlSum13("4601234567803");
-    QTest::newRow("short text") << "46" << (4 + 6 * 3) % 10;
+    // GS1's worked example (gs1.org, "How to calculate a check digit manually").
+    QTest::newRow("GS1 7.9.1 example 6291041500213") << "6291041500213" << 0;
+    // 27 + 3 x 31 = 120.
+    QTest::newRow("GS1 7.9.1 genuine 460") << "4601234567893" << 0;
+    // 2 + 3 x 6 = 20.
+    QTest::newRow("GS1 7.9.1 genuine internal") << "2000000000060" << 0;
+    // 4 + 3 + 3 x 6 = 25.
+    QTest::newRow("GS1 7.9.1 counterfeit") << "4600000000003" << 5;
+    // A UPC-A code is the EAN-13 code with 0 in front: 30 + 3 x 20 = 90, then 91.
+    QTest::newRow("GS1 7.9.1 upc genuine") << "0012345678905" << 0;
+    QTest::newRow("GS1 7.9.1 upc counterfeit") << "0012345678906" << 1;
+    // Beyond the standard, what the window makes of text that is no code: anything but a digit
+    // counts as 0, so this sums as 4601234567803: 27 + 3 x 22 = 93.
+    QTest::newRow("letters count as 0") << "46012345678X3" << 3;
+    // Missing positions count as 0 too: 4 + 3 x 6 = 22.
+    QTest::newRow("short text") << "46" << 2;
     QTest::newRow("after 13th ignored") << "46012345678939999" << 0;
 }
 
@@ -67,13 +82,19 @@ void TestBarcodesCore::controlSum13() {
     QCOMPARE(ControlSum13(code), sum);
 }
 
+// GS1 General Specifications 7.9.1 for GTIN-8: the odd positions three times, the even ones
+// once. Worked out by hand.
 void TestBarcodesCore::controlSum8_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("sum");
-    QTest::newRow("genuine") << "01234565" << 0;
-    QTest::newRow("counterfeit") << "46012347" << 7;
-    QTest::newRow("genuine 46") << "46012340" << 0;
-    QTest::newRow("generated") << "46123565" << 0;
+    // 3 x (0 + 2 + 4 + 6) + 1 + 3 + 5 + 5 = 50.
+    QTest::newRow("GS1 7.9.1 genuine") << "01234565" << 0;
+    // 3 x (4 + 0 + 2 + 4) + 6 + 1 + 3 + 7 = 47.
+    QTest::newRow("GS1 7.9.1 counterfeit") << "46012347" << 7;
+    // 30 + 10 = 40.
+    QTest::newRow("GS1 7.9.1 genuine 46") << "46012340" << 0;
+    // 3 x (4 + 1 + 3 + 6) + 6 + 2 + 5 + 5 = 60.
+    QTest::newRow("GS1 7.9.1 generated") << "46123565" << 0;
 }
 
 void TestBarcodesCore::controlSum8() {
@@ -82,24 +103,34 @@ void TestBarcodesCore::controlSum8() {
     QCOMPARE(ControlSum8(code), sum);
 }
 
+// GS1 General Specifications 7.9.1: the check digit brings the weighted sum up to a multiple
+// of 10. Worked out by hand, the sum of the other digits given with each.
 void TestBarcodesCore::checkDigit_data() {
     QTest::addColumn<bool>("ean8");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("digit");
-    QTest::newRow("460...") << false << "460000000000"
-                            << "8";
-    QTest::newRow("sum multiple of 10") << false << "200000000006"
-                                        << "0";
-    QTest::newRow("13th ignored") << false << "4600000000003"
-                                  << "8";
-    QTest::newRow("generated at load") << false << "201234567890"
-                                       << "3";
-    QTest::newRow("ean8 4601234") << true << "4601234"
-                                  << "0";
-    QTest::newRow("ean8 internal") << true << "0123456"
-                                   << "5";
-    QTest::newRow("ean8 8th ignored") << true << "01234569"
-                                      << "5";
+    // GS1's worked example: 57, so 3.
+    QTest::newRow("GS1 7.9.1 example 629104150021") << false << "629104150021"
+                                                    << "3";
+    // 4 + 3 x 6 = 22, so 8.
+    QTest::newRow("GS1 7.9.1 460...") << false << "460000000000"
+                                      << "8";
+    // 2 + 3 x 6 = 20, so 0.
+    QTest::newRow("GS1 7.9.1 sum multiple of 10") << false << "200000000006"
+                                                  << "0";
+    QTest::newRow("GS1 7.9.1 13th ignored") << false << "4600000000003"
+                                            << "8";
+    // 27 + 3 x 20 = 87, so 3.
+    QTest::newRow("GS1 7.9.1 generated at load") << false << "201234567890"
+                                                 << "3";
+    // 3 x (4 + 0 + 2 + 4) + 6 + 1 + 3 = 40, so 0.
+    QTest::newRow("GS1 7.9.1 ean8 4601234") << true << "4601234"
+                                            << "0";
+    // 3 x (0 + 2 + 4 + 6) + 1 + 3 + 5 = 45, so 5.
+    QTest::newRow("GS1 7.9.1 ean8 internal") << true << "0123456"
+                                             << "5";
+    QTest::newRow("GS1 7.9.1 ean8 8th ignored") << true << "01234569"
+                                                << "5";
 }
 
 void TestBarcodesCore::checkDigit() {
@@ -647,22 +678,18 @@ void TestBarcodesCore::rangeKeysDiffer() {
     QCOMPARE(keys.size(), qsizetype(RangeOrder(table).size()));
 }
 
+// Whole symbols, worked out from ISO/IEC 15420:2009 Tables 1 and 3 and its guard patterns (see
+// SymbolModules.h).
 void TestBarcodesCore::moduleStrings_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("modules");
-    QTest::newRow("EAN-13") << "EAN-13"
-                            << "4601234567893"
-                            << "20201011110100111001100100100110100001001110102020100111010100001"
-                               "000100100100011101001000010202";
-    QTest::newRow("EAN-8") << "EAN-8"
-                           << "46012340"
-                           << "20201000110101111000110100110010202011011001000010101110011100"
-                              "10202";
-    QTest::newRow("UPC-12") << "UPC-12"
-                            << "012345678905"
-                            << "20200022020011001001001101111010100011011000102020101000010001"
-                               "001001000111010011100102002220202";
+    QTest::newRow("ISO/IEC 15420 EAN-13") << "EAN-13"
+                                          << "4601234567893" << symbols::Ean13_4601234567893;
+    QTest::newRow("ISO/IEC 15420 EAN-8") << "EAN-8"
+                                         << "46012340" << symbols::Ean8_46012340;
+    QTest::newRow("ISO/IEC 15420 UPC-A") << "UPC-12"
+                                         << "012345678905" << symbols::Upc12_012345678905;
 }
 
 void TestBarcodesCore::moduleStrings() {
@@ -685,30 +712,39 @@ void TestBarcodesCore::upcDiffersOnlyInOuterModules() {
     QCOMPARE(RaisedToGuards("0110210"), QStringLiteral("0220220"));
 }
 
+// The digits in number sets A, B and C: ISO/IEC 15420:2009 Table 1, GS1 General
+// Specifications 5.2.1.2.1 (symbol character encodation); set X stands for the guard patterns
+// of ISO/IEC 15420 (normal guard bar pattern 101 at the start and end, centre guard 01010),
+// drawn at guard height.
 void TestBarcodesCore::digitModules_data() {
     QTest::addColumn<int>("digit");
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("0 A") << 0 << "A"
-                         << "0001101";
-    QTest::newRow("0 B") << 0 << "B"
-                         << "0100111";
-    QTest::newRow("0 C") << 0 << "C"
-                         << "1110010";
-    QTest::newRow("1 A") << 1 << "A"
-                         << "0011001";
-    QTest::newRow("1 B") << 1 << "B"
-                         << "0110011";
-    QTest::newRow("1 C") << 1 << "C"
-                         << "1100110";
-    QTest::newRow("9 C") << 9 << "C"
-                         << "1110100";
-    QTest::newRow("X start") << 1 << "X"
-                             << "202";
-    QTest::newRow("X centre") << 2 << "X"
-                              << "02020";
-    QTest::newRow("X end") << 3 << "X"
-                           << "202";
+    QTest::newRow("ISO/IEC 15420 Table 1: 0 A") << 0 << "A"
+                                                << "0001101";
+    QTest::newRow("ISO/IEC 15420 Table 1: 0 B") << 0 << "B"
+                                                << "0100111";
+    QTest::newRow("ISO/IEC 15420 Table 1: 0 C") << 0 << "C"
+                                                << "1110010";
+    QTest::newRow("ISO/IEC 15420 Table 1: 1 A") << 1 << "A"
+                                                << "0011001";
+    QTest::newRow("ISO/IEC 15420 Table 1: 1 B") << 1 << "B"
+                                                << "0110011";
+    QTest::newRow("ISO/IEC 15420 Table 1: 1 C") << 1 << "C"
+                                                << "1100110";
+    QTest::newRow("ISO/IEC 15420 Table 1: 7 A") << 7 << "A"
+                                                << "0111011";
+    QTest::newRow("ISO/IEC 15420 Table 1: 8 B") << 8 << "B"
+                                                << "0001001";
+    QTest::newRow("ISO/IEC 15420 Table 1: 9 C") << 9 << "C"
+                                                << "1110100";
+    QTest::newRow("ISO/IEC 15420 normal guard, start") << 1 << "X"
+                                                       << "202";
+    QTest::newRow("ISO/IEC 15420 centre guard") << 2 << "X"
+                                                << "02020";
+    QTest::newRow("ISO/IEC 15420 normal guard, end") << 3 << "X"
+                                                     << "202";
+    // No such pattern: nothing.
     QTest::newRow("X 0") << 0 << "X"
                          << "";
     QTest::newRow("X 5") << 5 << "X"
@@ -730,11 +766,22 @@ void TestBarcodesCore::digitModules() {
     QCOMPARE(DigitModules(digit, set), pattern);
 }
 
-void TestBarcodesCore::parityPattern() {
-    const char* expected[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
-                                "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
+// The number sets of the left half of EAN-13, chosen by its leading digit: ISO/IEC 15420:2009
+// Table 3.
+void TestBarcodesCore::parityPattern_data() {
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<QString>("sets");
+    const char* table3[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
+                              "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
     for (int d = 0; d < 10; ++d)
-        QCOMPARE(ParityPattern(d), QString::fromLatin1(expected[d]));
+        QTest::addRow("ISO/IEC 15420 Table 3: leading %d", d)
+            << d << QString::fromLatin1(table3[d]);
+}
+
+void TestBarcodesCore::parityPattern() {
+    QFETCH(int, digit);
+    QFETCH(QString, sets);
+    QCOMPARE(ParityPattern(digit), sets);
 }
 
 QTEST_APPLESS_MAIN(TestBarcodesCore)

@@ -1,4 +1,5 @@
 #include "Drawing.h"
+#include "SymbolModules.h"
 #include "barcodes/BarPattern.h"
 #include "barcodes/DrawBarCode.h"
 
@@ -37,12 +38,13 @@ void TestBarcodesDraw::modulesCoverTheirPitch_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("modules");
+    // The modules as ISO/IEC 15420 gives them (SymbolModules.h).
     QTest::newRow("EAN-13") << "EAN-13"
-                            << "4601234567893 " << barcodes::Ean13Modules("4601234567893");
+                            << "4601234567893 " << symbols::Ean13_4601234567893;
     QTest::newRow("EAN-8") << "EAN-8"
-                           << "46012340>" << barcodes::Ean8Modules("46012340");
+                           << "46012340>" << symbols::Ean8_46012340;
     QTest::newRow("UPC-12") << "UPC-12"
-                            << "012345678905" << barcodes::Upc12Modules("012345678905");
+                            << "012345678905" << symbols::Upc12_012345678905;
 }
 
 void TestBarcodesDraw::modulesCoverTheirPitch() {
@@ -112,11 +114,9 @@ void TestBarcodesDraw::digitGroupsAndMark() {
 // Each type draws its own encoding of its own count of digits.
 void TestBarcodesDraw::modulesByType() {
     using barcodes::BarcodeType;
-    QCOMPARE(barcodes::Modules(BarcodeType::Ean13, "46012345678931"),
-             barcodes::Ean13Modules("4601234567893"));
-    QCOMPARE(barcodes::Modules(BarcodeType::Ean8, "460123409"), barcodes::Ean8Modules("46012340"));
-    QCOMPARE(barcodes::Modules(BarcodeType::Upc12, "0123456789050"),
-             barcodes::Upc12Modules("012345678905"));
+    QCOMPARE(barcodes::Modules(BarcodeType::Ean13, "46012345678931"), symbols::Ean13_4601234567893);
+    QCOMPARE(barcodes::Modules(BarcodeType::Ean8, "460123409"), symbols::Ean8_46012340);
+    QCOMPARE(barcodes::Modules(BarcodeType::Upc12, "0123456789050"), symbols::Upc12_012345678905);
     QCOMPARE(barcodes::RenderBarCode({BarcodeType::Ean13, "4601234567893", true}),
              barcodes::RenderBarCode(drawing("EAN-13", "4601234567893>")));
     QVERIFY(barcodes::RenderBarCode({BarcodeType::Ean13, "4601234567893", true}) !=
