@@ -1,5 +1,9 @@
 #include "additives/AdditiveNames.h"
 
+#include "additives/CurrentList.h"
+
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -268,7 +272,107 @@ private:
     size_t m_count = 0;
 };
 
+// Names of the list that labels write otherwise or that are words of other meanings: "жирные
+// кислоты" stand in every nutrition table, "золото" would be read in "золотистый".
+const QSet<QString>& namesLeftOut() {
+    static const QSet<QString> out{QStringLiteral("жирные кислоты"),
+                                   QStringLiteral("золото"),
+                                   QStringLiteral("серебро"),
+                                   QStringLiteral("шафран"),
+                                   QStringLiteral("желатин"),
+                                   QStringLiteral("этанол"),
+                                   QStringLiteral("хлор"),
+                                   QStringLiteral("сандаловое дерево"),
+                                   QStringLiteral("никотиновая кислота")};
+    return out;
+}
+
+// A list's name split where it gives other names after commas ("Азорубин, кармуазин"); none
+// where a comma adds how it is made ("Сахарный колер II, полученный по ...").
+QStringList alternativesOf(const QString& name) {
+    static const QStringList madeHow{QStringLiteral("полученн"), QStringLiteral("обработанн"),
+                                     QStringLiteral("гидролизов"), QStringLiteral("этерифицир"),
+                                     QStringLiteral("калиевая")};
+    const QStringList parts = name.split(QStringLiteral(", "));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        for (const QString& how : madeHow)
+            if (parts[i].startsWith(how))
+                return {};
+    return parts;
+}
+
+QString folded(const QString& name) {
+    QString out = name.toLower();
+    out.replace(u'ё', u'е');
+    return out;
+}
+
+// A name's words cut to their shortest stems: two names with one signature are read as one.
+std::u16string signatureOf(const QString& name) {
+    std::u16string out;
+    WordReader reader(name);
+    Word word;
+    std::u16string letters;
+    while (reader.next(&word, &letters)) {
+        const Keys keys = keysOf(letters);
+        size_t shortest = keys.lengths[0];
+        for (size_t k = 1; k < keys.count; ++k)
+            shortest = std::min(shortest, keys.lengths[k]);
+        out.append(letters, 0, shortest);
+        out.push_back(u' ');
+    }
+    return out;
+}
+
 } // namespace
+
+std::span<const AdditiveName> AdditiveNames() {
+    static const std::vector<AdditiveName> names = [] {
+        std::vector<AdditiveName> out(HandNames().begin(), HandNames().end());
+        out.insert(out.end(), LabelNames().begin(), LabelNames().end());
+        // Each signature stands for one number: the hand table's, else the list's own rows',
+        // else its Roman sub-kinds'; a name that two of the list's numbers share names neither.
+        std::unordered_map<std::u16string, qint64> numberOf;
+        for (const AdditiveName& entry : out)
+            numberOf.emplace(signatureOf(QString::fromUtf16(entry.name)), entry.code.number());
+        std::vector<std::pair<QString, CodeValue>> added;
+        std::unordered_set<std::u16string> shared;
+        for (const bool subKinds : {false, true}) {
+            for (const ListedAdditive& row : CurrentList()) {
+                // Brackets, quotes and digits ("Желтый 2G") part a name's words on a label.
+                if (row.subKind.isEmpty() == subKinds || row.name.contains(u'(') ||
+                    row.name.contains(u'«') ||
+                    std::any_of(row.name.begin(), row.name.end(),
+                                [](QChar c) { return c.isDigit(); }))
+                    continue;
+                for (const QString& part : alternativesOf(row.name)) {
+                    const QString name = folded(part);
+                    if (namesLeftOut().contains(name))
+                        continue;
+                    const std::u16string signature = signatureOf(name);
+                    const auto known = numberOf.find(signature);
+                    if (known == numberOf.end()) {
+                        numberOf.emplace(signature, row.code.number());
+                        added.emplace_back(name, row.code);
+                    } else if (known->second != row.code.number() && !subKinds) {
+                        shared.insert(signature);
+                    }
+                }
+            }
+        }
+        static std::vector<std::u16string> texts;
+        texts.reserve(added.size());
+        for (const auto& [name, code] : added) {
+            if (shared.contains(signatureOf(name)))
+                continue;
+            texts.emplace_back(reinterpret_cast<const char16_t*>(name.utf16()),
+                               size_t(name.size()));
+            out.push_back({texts.back().c_str(), code});
+        }
+        return out;
+    }();
+    return names;
+}
 
 QString NameOfCode(CodeValue code) {
     for (const AdditiveName& entry : AdditiveNames())

@@ -17,7 +17,13 @@ struct AdditiveName {
     CodeValue code;
 };
 
+// Every name the analyser knows: the hand table, the labels' short forms, then the Russian
+// names of the current list (each name the list gives one number only, case and ё folded).
 std::span<const AdditiveName> AdditiveNames();
+
+// The hand-written parts of the table, in AdditiveNameTable.cpp.
+std::span<const AdditiveName> HandNames();
+std::span<const AdditiveName> LabelNames();
 
 // The table's name of the code, its first entry: empty when the table has none.
 QString NameOfCode(CodeValue code);

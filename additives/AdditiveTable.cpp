@@ -1,6 +1,7 @@
 #include "additives/AdditiveTable.h"
 
 #include "additives/AdditiveData.h"
+#include "additives/CurrentList.h"
 
 #include <QSet>
 #include <array>
@@ -86,17 +87,23 @@ QString DangerWords(qint64 number) {
     return {};
 }
 
+bool hasTableEntry(CodeValue v) {
+    return tableCodes().contains(CanonicalName(v).toUpper());
+}
+
 bool isRestricted(CodeValue v) {
     return restrictedNames().contains(CanonicalName(v));
 }
 
 QString findSubKinds(CodeValue v) {
+    const bool fromList = !hasTableEntry(v);
     QStringList names;
     if (v.hasLetter())
         names.append(CanonicalName(CodeValue::of(v.number())));
     for (int letter = 1; letter <= 8; ++letter) {
         const CodeValue brother = CodeValue::of(v.number(), letter);
-        if (brother != v && knownToEitherTable(CanonicalName(brother)))
+        if (brother != v && (knownToEitherTable(CanonicalName(brother)) ||
+                             (fromList && FindListed(brother) != nullptr)))
             names.append(CanonicalName(brother));
     }
     return names.join(QStringLiteral(", "));

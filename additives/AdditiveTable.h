@@ -21,8 +21,12 @@ QString DangerWords(qint64 number);
 // and it).
 bool isRestricted(CodeValue v);
 
+// Whether the code is one of the additive table's entries (E160b among them).
+bool hasTableEntry(CodeValue v);
+
 // Sub-kinds of the code: its bare code when it has a letter, then every other lettered code
-// of its number known to either table, as canonical names joined by ", ".
+// of its number known to either table, as canonical names joined by ", ". A code the additive
+// table lacks also takes the lettered codes of the current list.
 QString findSubKinds(CodeValue v);
 
 } // namespace additives

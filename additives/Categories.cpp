@@ -2,7 +2,10 @@
 
 #include "additives/AdditiveData.h"
 #include "additives/AdditiveTable.h"
+#include "additives/CurrentList.h"
 #include "additives/Description.h"
+#include "additives/ENumber.h"
+#include "additives/Facts.h"
 
 #include <algorithm>
 
@@ -49,8 +52,38 @@ QString flagList(QChar flag) {
     return WithoutFlags(kept.join(QStringLiteral(", ")));
 }
 
+// The safe ones: the entries flagged safe whose own card says "Безопасен" and that are not
+// banned. E121 carries the flag while its card warns of tumours and it is banned.
+QString safeList() {
+    QStringList kept;
+    for (const QString& entry : scanEntries()) {
+        if (!entry.contains(u'N'))
+            continue;
+        const QString code = WithoutFlags(entry);
+        const std::optional<CodeValue> value = ParseENumber(code);
+        if (value && Describe(*value).danger == QStringLiteral("Безопасен") && !isBanned(*value))
+            kept.append(code);
+    }
+    return kept.join(QStringLiteral(", "));
+}
+
+// The banned ones: the table's three and every code the current list says the EAEU does not
+// permit, in order of their codes.
+QString bannedList() {
+    std::vector<CodeValue> codes{CodeValue::of(121), CodeValue::of(123), CodeValue::of(240)};
+    for (const ListedAdditive& row : CurrentList())
+        if (row.subKind.isEmpty() && row.eaeu == Permit::No)
+            codes.push_back(row.code);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    QStringList names;
+    for (CodeValue code : codes)
+        names.append(CanonicalName(code));
+    return names.join(QStringLiteral(", "));
+}
+
 QString groupSpan(int number) {
-    return Describe(CodeValue::of(number)).purpose + QStringLiteral(": От E") +
+    return GroupOf(CodeValue::of(number)).purpose + QStringLiteral(": От E") +
            QString::number(number) + QStringLiteral(" до E") + QString::number(number + 99);
 }
 
@@ -78,7 +111,7 @@ QString categoryText(int number) {
     case 600:
         return groupSpan(number);
     case 1:
-        return Describe(CodeValue::of(900)).group + QStringLiteral(": От E900 и выше...");
+        return GroupOf(CodeValue::of(900)).group + QStringLiteral(": От E900 и выше...");
     case 121:
     case 123:
         return QStringLiteral("Запрещенный краситель: E") + QString::number(number);
@@ -87,8 +120,9 @@ QString categoryText(int number) {
     case 330:
         return QStringLiteral("Антиоксидант, регулятор кислотности: E330");
     case 2:
+        // Without E330: its own card says "Безопасен".
         return QStringLiteral("E103, E105, E121, E123, E125, E126, E130, E131, E142, E152, E210, "
-                              "E211, E213-217, E240, E330, E447");
+                              "E211, E213-217, E240, E447");
     case 3:
         return QStringLiteral("E220, E221, E222, E223, E224");
     case 4:
@@ -104,7 +138,7 @@ QString categoryText(int number) {
     case 9:
         return QStringLiteral("E171-173, E320-322");
     case 10:
-        return flagList(u'N');
+        return safeList();
     case 11:
         return flagList(u'?');
     case 12:
@@ -116,7 +150,7 @@ QString categoryText(int number) {
     case 15:
         return flagList(u'$');
     case 16:
-        return QStringLiteral("E121, E123, E240");
+        return bannedList();
     case 17:
         return ReplaceEach(RestrictedText, QStringLiteral(","), QStringLiteral(", "));
     default:

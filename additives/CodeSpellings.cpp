@@ -5,8 +5,13 @@
 namespace additives {
 namespace {
 
+// OCR reads a printed E as £ or € now and then.
 bool isE(QChar c) {
-    return c == u'E' || c == u'e' || c == u'Е' || c == u'е';
+    return c == u'E' || c == u'e' || c == u'Е' || c == u'е' || c == u'£' || c == u'€';
+}
+
+bool readsAsOne(QChar c) {
+    return c == u'l' || c == u'I' || c == u'|';
 }
 
 // Where OCR puts a letter for a digit: O and o (Latin or Cyrillic) for 0, l, I and | for 1.
@@ -81,6 +86,13 @@ qsizetype afterSubkind(QStringView text, qsizetype pos) {
     return end < text.size() && isWordCharacter(text[end]) ? pos : end;
 }
 
+// A letter a to h in parentheses at pos, "(е)" or "(a)": the code's letter written apart.
+int parenthesisedLetter(QStringView text, qsizetype pos) {
+    if (pos + 2 >= text.size() || text[pos] != u'(' || text[pos + 2] != u')')
+        return 0;
+    return letterIndex(text[pos + 1]);
+}
+
 // The code whose E stands at pos, if the characters after it make one.
 bool readCode(QStringView text, qsizetype pos, Mention* out) {
     qsizetype i = pos + 1;
@@ -89,6 +101,13 @@ bool readCode(QStringView text, qsizetype pos, Mention* out) {
     qint64 number = 0;
     int digits = 0;
     int realDigits = 0;
+    // OCR parts "E120" into "El 20": a 1 read as l or I, then a blank inside the number.
+    if (i + 2 < text.size() && readsAsOne(text[i]) && text[i + 1] == u' ' &&
+        text[i + 2].isDigit()) {
+        number = 1;
+        digits = 1;
+        i += 2;
+    }
     while (i < text.size()) {
         bool real = false;
         const int value = digitValue(text[i], &real);
@@ -109,7 +128,10 @@ bool readCode(QStringView text, qsizetype pos, Mention* out) {
 
     int letter = 0;
     qsizetype end = afterSubkind(text, i);
-    if (end == i && i < text.size() && letterIndex(text[i]) != 0) {
+    if (end == i && parenthesisedLetter(text, i) != 0 && afterSubkind(text, i) == i) {
+        letter = parenthesisedLetter(text, i);
+        end = afterSubkind(text, i + 3);
+    } else if (end == i && i < text.size() && letterIndex(text[i]) != 0) {
         letter = letterIndex(text[i]);
         end = afterSubkind(text, i + 1);
         if (end == i + 1 && end < text.size() && isWordCharacter(text[end]))

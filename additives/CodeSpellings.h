@@ -19,8 +19,10 @@ struct WrittenCode {
 // Every E-code the text names, in the order they stand, repeats included. The spellings of
 // labels: Latin or Cyrillic E in either case; one blank, hyphen or dot after it or none; three
 // digits, or four from 1000 on; a letter a to h (Cyrillic а, с, е too); a Roman subkind, in
-// parentheses or not ("E160a(ii)", "E500ii"). Where a digit belongs, OCR's O and l are read as
-// 0 and 1, as long as two real digits remain. Nothing inside longer numbers or words
+// parentheses or not ("E160a(ii)", "E500ii"); a letter in parentheses is the code's letter
+// ("Е472(е)", "E160(a)"). Where a digit belongs, OCR's O and l are read as 0 and 1, as long as
+// two real digits remain; OCR's £ and € are read as E, and "El 20" as E120. Nothing inside longer
+// numbers or words
 // ("E3301", "ME330"). Codes below E100 are no additives and are left out.
 std::vector<WrittenCode> FindWrittenCodes(QStringView text);
 

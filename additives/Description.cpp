@@ -1,6 +1,7 @@
 #include "additives/Description.h"
 
 #include "additives/AdditiveTable.h"
+#include "additives/Facts.h"
 
 #include <array>
 #include <initializer_list>
@@ -45,7 +46,7 @@ const QString Safe = QStringLiteral("Безопасен");
 
 } // namespace
 
-Description Describe(CodeValue v) {
+Description GroupOf(CodeValue v) {
     Description out;
     for (const GroupRow& row : Groups) {
         if (inRange(v, row.low, row.high)) {
@@ -55,17 +56,19 @@ Description Describe(CodeValue v) {
             break;
         }
     }
+    return out;
+}
+
+Description Describe(CodeValue v) {
+    Description out = GroupOf(v);
 
     // Named codes: exact values, so E121a keeps its row's purpose.
     if (v == CodeValue::of(121)) {
         out.purpose = QStringLiteral("Краситель цитрусовый красный 2");
-        out.restricted = true;
     } else if (v == CodeValue::of(123)) {
         out.purpose = QStringLiteral("Красный амарант");
-        out.restricted = true;
     } else if (v == CodeValue::of(240)) {
         out.purpose = QStringLiteral("Консервант формальдегид");
-        out.restricted = true;
     } else if (v == CodeValue::of(330)) {
         out.purpose = QStringLiteral("Лимонная кислота");
     }
@@ -89,9 +92,23 @@ Description Describe(CodeValue v) {
         warning = QStringLiteral("Повышение чувствительности нервов");
     if (inRange(v, 171, 173) || inRange(v, 320, 322))
         warning = QStringLiteral("Могут вызывать болезни печени и почек");
-    if (isRestricted(v)) {
+    if (isRestricted(v))
         warning = QStringLiteral("Не завершен комлекс испытаний");
-        out.restricted = true;
+    // One rule for every page: not permitted in the EAEU today.
+    out.restricted = isBanned(v);
+
+    if (!hasTableEntry(v) && !out.group.isEmpty()) {
+        // No card of the table: what the current list says, and no danger without a source. A
+        // number no list holds keeps the warnings of its group.
+        const AdditiveFacts facts = FactsOf(v);
+        if (!facts.listed) {
+            out.purpose = NotInLists;
+        } else {
+            out.purpose = facts.name.isEmpty() ? facts.function
+                                               : facts.function + QStringLiteral(" (") +
+                                                     LowerFirst(facts.name) + u')';
+            return out;
+        }
     }
 
     if (v.hasLetter()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "additives/CodeValue.h"
+#include "additives/CurrentList.h"
 #include "additives/Lookup.h"
 
 #include <QString>
@@ -15,23 +16,28 @@ namespace additives {
 struct FoundAdditive {
     CodeValue code;
     QString asWritten; // its first mention, as the list writes it: "Е-330", "лимонной кислоты"
-    QString name; // the names table's name, else the purpose
-    QString group;
+    QString name; // its own name from the current list or the names table, else "Нет сведений"
+    QString function; // its functions from the current list, else NotInLists
+    QString group;    // its hundred's group, as the decoding page shows it
     QString danger;
-    bool banned = false;    // in the category "Запрещены"
+    Permit eaeu = Permit::Unknown;
+    Permit eu = Permit::Unknown;
+    bool banned = false;    // not permitted in the EAEU today, as the decoding page says
     bool dangerous = false; // the decoding page shows its danger in dark red
     bool known = false; // the base knows the code; else group and danger say "Нет сведений"
 
     QString codeName() const { return CanonicalName(code); }
 };
 
-// Every additive the text names, each once, in the order of its first mention.
+// Every additive the text names, each once, in the order of its first mention. A name and a
+// code of the same number that stand side by side ("сахарный колер (E150d)") are one
+// additive, the more exact of the two.
 std::vector<FoundAdditive> AnalyseIngredients(QStringView text);
+
+// One additive as the ingredient page lists it, without a mention.
+FoundAdditive DescribeFound(CodeValue code);
 
 // "Найдено добавок: N", and where any are banned or dangerous ", запрещённых: K, опасных: M".
 QString IngredientsSummary(const std::vector<FoundAdditive>& found);
-
-// The codes of the category "Запрещены".
-bool isBanned(CodeValue code);
 
 } // namespace additives

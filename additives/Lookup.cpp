@@ -43,6 +43,7 @@ LookupResult Lookup(const QString& typed) {
         orNoInfo(description.danger),  subKinds.isEmpty() ? QStringLiteral("Нет") : subKinds};
     r.safe = description.danger == QStringLiteral("Безопасен");
     r.restricted = description.restricted;
+    r.facts = FactsOf(*value);
     return r;
 }
 

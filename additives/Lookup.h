@@ -1,5 +1,7 @@
 #pragma once
 
+#include "additives/Facts.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -22,7 +24,8 @@ struct LookupResult {
     LookupError error = LookupError::None;
     std::array<QString, 6> texts; // by LookupField; all empty on error
     bool safe = false; // the danger text is "Безопасен": shown dark blue, else dark red
-    bool restricted = false; // banned or not allowed in Russia / Ukraine: RestrictedWarning
+    bool restricted = false; // not permitted in the EAEU today: RestrictedWarning
+    AdditiveFacts facts;     // name, function and permits from the current list
     bool ok() const { return error == LookupError::None; }
 };
 

@@ -1,4 +1,6 @@
 #include "additives/Categories.h"
+#include "additives/ENumber.h"
+#include "additives/Ingredients.h"
 #include "additives/Lookup.h"
 #include "query/Commands.h"
 
@@ -17,6 +19,30 @@ const std::array<QString, 6> Keys{QStringLiteral("code"),    QStringLiteral("gro
 
 constexpr size_t SubkindsRow = 5;
 const QString NoSubkinds = QStringLiteral("Нет");
+
+QJsonValue PermitValue(Permit permit) {
+    switch (permit) {
+    case Permit::Yes:
+        return true;
+    case Permit::No:
+        return false;
+    case Permit::Unknown:
+        break;
+    }
+    return QJsonValue::Null;
+}
+
+} // namespace
+
+void AddFacts(QJsonObject* object, const QString& name, const QString& function,
+              additives::Permit eaeu, additives::Permit eu) {
+    object->insert(QStringLiteral("name"), name);
+    object->insert(QStringLiteral("function"), function);
+    object->insert(QStringLiteral("permitted_eaeu"), PermitValue(eaeu));
+    object->insert(QStringLiteral("permitted_eu"), PermitValue(eu));
+}
+
+namespace {
 
 // A message box's line break is a line end on the console.
 QString consoleText(QString text) {
@@ -48,6 +74,10 @@ Status decode(const QString& typed, Output& out) {
         object.insert(QStringLiteral("safe"), result.safe);
         object.insert(QStringLiteral("restricted"), result.restricted);
         object.insert(QStringLiteral("warning"), result.restricted ? RestrictedWarning : QString());
+        // As the ingredient list's entry for the same code says.
+        const FoundAdditive entry = DescribeFound(*ParseENumber(typed));
+        AddFacts(&object, entry.name, entry.function, entry.eaeu, entry.eu);
+        object.insert(QStringLiteral("banned"), entry.banned);
         out.object(object);
     } else {
         for (size_t i = 0; i < FieldCaptions.size(); ++i)

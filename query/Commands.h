@@ -1,5 +1,6 @@
 #pragma once
 
+#include "additives/CurrentList.h"
 #include "barcodes/BarcodeDrawing.h"
 #include "query/Arguments.h"
 #include "query/Output.h"
@@ -13,6 +14,11 @@ namespace query {
 // Each command checks its own arguments, writes its results to `out` and reports wrong usage
 // with Complain().
 Status RunAdditive(const Arguments& args, Output& out);
+
+// The JSON fields both additive commands give a code: "name", "function", "permitted_eaeu" and
+// "permitted_eu" (true, false, or null where no source says).
+void AddFacts(QJsonObject* object, const QString& name, const QString& function,
+              additives::Permit eaeu, additives::Permit eu);
 Status RunPhone(const Arguments& args, Output& out);
 
 // Writes the drawing of a barcode as a BMP file; gives the failure's message, or an empty text

@@ -14,17 +14,19 @@ const QString PictureOption = QStringLiteral("picture");
 Status list(const QString& text, Output& out) {
     const std::vector<FoundAdditive> found = AnalyseIngredients(text);
     for (const FoundAdditive& additive : found) {
-        if (out.json())
-            out.object({{QStringLiteral("code"), additive.codeName()},
-                        {QStringLiteral("name"), additive.name},
-                        {QStringLiteral("group"), additive.group},
-                        {QStringLiteral("danger"), additive.danger},
-                        {QStringLiteral("banned"), additive.banned},
-                        {QStringLiteral("as_written"), additive.asWritten}});
-        else
+        if (out.json()) {
+            QJsonObject object{{QStringLiteral("code"), additive.codeName()},
+                               {QStringLiteral("group"), additive.group},
+                               {QStringLiteral("danger"), additive.danger},
+                               {QStringLiteral("banned"), additive.banned},
+                               {QStringLiteral("as_written"), additive.asWritten}};
+            AddFacts(&object, additive.name, additive.function, additive.eaeu, additive.eu);
+            out.object(object);
+        } else {
             out.line(
-                QStringList{additive.codeName(), additive.name, additive.group, additive.danger}
+                QStringList{additive.codeName(), additive.name, additive.function, additive.danger}
                     .join(u'\t'));
+        }
     }
     return found.empty() ? NotFound : Found;
 }

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QTest::newRow("tumours") << 2
                                  << QStringLiteral("E103, E105, E121, E123, E125, E126, E130, "
                                                    "E131, E142, E152, E210, E211, E213-217, E240, "
-                                                   "E330, E447");
+                                                   "E447");
         QTest::newRow("digestion") << 8
                                    << QStringLiteral("E221-226, E320-322, E338-341, E407, E450, "
                                                      "E461-466");
@@ -69,7 +69,10 @@ private Q_SLOTS:
             << 14
             << QStringLiteral("E123, E131, E142, E210, E211, E213, E214, E215, E216, E217, E239, "
                               "E249, E250, E251, E252");
-        QTest::newRow("banned") << 16 << QStringLiteral("E121, E123, E240");
+        // The table's three, and those the EAEU no longer permits since 27.02.2024.
+        QTest::newRow("banned") << 16
+                                << QStringLiteral("E121, E123, E181, E201, E203, E230, E236, "
+                                                  "E240, E264, E328");
         QTest::newRow("no such category") << 42 << QString();
     }
     void texts() {
@@ -82,7 +85,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("start");
-        QTest::newRow("safe") << 10 << 134 << QStringLiteral("E100, E101, E103, E105, E111, E121");
+        // Only the flagged entries whose own card says "Безопасен" and that are not banned: E103,
+        // E105, E121 and the others the cards warn of stay out.
+        QTest::newRow("safe") << 10 << 88 << QStringLiteral("E100, E101, E111, E160, E161");
         QTest::newRow("suspicious") << 11 << 44 << QStringLiteral("E125, E141, E150, E153");
         QTest::newRow("dangerous") << 12 << 38 << QStringLiteral("E102, E104, E107, E110");
         QTest::newRow("harmful") << 13 << 23 << QStringLiteral("E200, E220, E221");
@@ -97,6 +102,20 @@ private Q_SLOTS:
         QVERIFY2(text.startsWith(start), qPrintable(text));
         QCOMPARE(text.split(QStringLiteral(", ")).size(), count);
         QVERIFY(!text.contains(u'$') && !text.contains(u'?') && !text.contains(u'!'));
+    }
+
+    // The mended lists no longer contradict the cards: nothing safe is banned or warned of.
+    void safeListAgreesWithTheCards_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("E105 warns of tumours") << "E105";
+        QTest::newRow("E121 banned") << "E121";
+        QTest::newRow("E140 not fully tested") << "E140";
+        QTest::newRow("E322 liver") << "E322";
+    }
+    void safeListAgreesWithTheCards() {
+        QFETCH(QString, code);
+        QVERIFY(!categoryText(10).split(QStringLiteral(", ")).contains(code));
+        QVERIFY(categoryText(10).split(QStringLiteral(", ")).contains(QStringLiteral("E330")));
     }
 
     void allergensShowTheLetteredEntryInUpperCase() {

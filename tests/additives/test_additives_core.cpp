@@ -194,14 +194,16 @@ private Q_SLOTS:
         const QString keep = QStringLiteral("Повышают срок хранения продуктов");
         const QString tumours = QStringLiteral("Может вызывать злокачественные опухоли");
         const QString untested = QStringLiteral("Не завершен комлекс испытаний");
+        const QString notInLists = QStringLiteral("Нет в перечнях пищевых добавок ЕАЭС и ЕС");
 
         QTest::newRow("E102") << code(102) << dyes << colour << QString()
                               << QStringLiteral("Опасен, Является алергеном") << false;
         QTest::newRow("E121") << code(121) << dyes
                               << QStringLiteral("Краситель цитрусовый красный 2") << QString()
                               << tumours << true;
+        // A code no list holds keeps its group; its purpose says so.
         QTest::newRow("E121a not named")
-            << code(121, 1) << dyes << colour << QString() << QString() << false;
+            << code(121, 1) << dyes << notInLists << QString() << QString() << false;
         QTest::newRow("E123") << code(123) << dyes << QStringLiteral("Красный амарант") << QString()
                               << QStringLiteral("Канцерогенен, Является алергеном (Может вызывать "
                                                 "злокачественные опухоли)")
@@ -241,24 +243,38 @@ private Q_SLOTS:
                               << QStringLiteral("Вреден для здоровья (Нарушение пищеварения)")
                               << false;
         QTest::newRow("E447 no entry, warning only")
-            << code(447) << QStringLiteral("Стабилизаторы / загустители")
-            << QStringLiteral("Сохраняют заданную консистенцию / повышают вязкость") << QString()
+            << code(447) << QStringLiteral("Стабилизаторы / загустители") << notInLists << QString()
             << tumours << false;
         QTest::newRow("E160b flags unread")
             << code(160, 2) << dyes << colour << QString() << QString() << false;
-        QTest::newRow("E160d") << code(160, 4) << dyes << colour << QString() << untested << true;
+        // Lycopene, permitted in the EAEU (the regulation's name "ликопин"): no card, no danger.
+        QTest::newRow("E160d") << code(160, 4) << dyes << QStringLiteral("Краситель (ликопин)")
+                               << QString() << QString() << false;
         QTest::newRow("E172 lettered range")
-            << code(172, 3) << dyes << colour << QString()
+            << code(172, 3) << dyes << notInLists << QString()
             << QStringLiteral("Могут вызывать болезни печени и почек") << false;
-        QTest::newRow("E214a") << code(214, 1) << preserv << keep << QString() << tumours << false;
-        QTest::newRow("E217a") << code(217, 1) << preserv << keep << QString() << QString()
+        QTest::newRow("E214a") << code(214, 1) << preserv << notInLists << QString() << tumours
+                               << false;
+        QTest::newRow("E217a") << code(217, 1) << preserv << notInLists << QString() << QString()
                                << false;
         QTest::newRow("E1000") << code(1000) << misc << QStringLiteral("Разное") << QString()
                                << untested << true;
-        QTest::newRow("E950") << code(950) << misc << QStringLiteral("Разное") << QString()
-                              << QString() << false;
-        QTest::newRow("E1599") << code(1599) << misc << QStringLiteral("Разное") << QString()
-                               << QString() << false;
+        QTest::newRow("E950") << code(950) << misc
+                              << QStringLiteral("Подсластитель, усилитель вкуса и аромата "
+                                                "(ацесульфам калия)")
+                              << QString() << QString() << false;
+        QTest::newRow("E1422 thickener, not the hundred's group")
+            << code(1422) << misc
+            << QStringLiteral("Загуститель, стабилизатор (ацетилированный дикрахмаладипат)")
+            << QString() << QString() << false;
+        // Permitted in the EAEU today: the restricted line goes, the card stays.
+        QTest::newRow("E282 card kept, not banned")
+            << code(282) << preserv << keep << QString() << untested << false;
+        // No longer permitted in the EAEU since 27.02.2024.
+        QTest::newRow("E201 banned since 2024") << code(201) << preserv << keep << QString()
+                                                << QStringLiteral("Является алергеном") << true;
+        QTest::newRow("E1599") << code(1599) << misc << notInLists << QString() << QString()
+                               << false;
         QTest::newRow("E620") << code(620) << QStringLiteral("Усилители вкуса и аромата.")
                               << QStringLiteral("Улучшают вкусовые качества") << QString()
                               << QStringLiteral("Является алергеном") << false;
@@ -288,9 +304,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("subKinds");
         QTest::newRow("E160") << code(160) << QStringLiteral("E160b, E160d, E160f");
         QTest::newRow("E160b") << code(160, 2) << QStringLiteral("E160, E160d, E160f");
-        QTest::newRow("E160f") << code(160, 6) << QStringLiteral("E160, E160b, E160d");
+        // Not a code of the table: the current list's lettered codes join in.
+        QTest::newRow("E160f") << code(160, 6)
+                               << QStringLiteral("E160, E160a, E160b, E160c, E160d, E160e");
+        QTest::newRow("E150a") << code(150, 1) << QStringLiteral("E150, E150b, E150c, E150d");
         QTest::newRow("E924") << code(924) << QStringLiteral("E924b");
-        QTest::newRow("E924b") << code(924, 2) << QStringLiteral("E924");
+        QTest::newRow("E924b") << code(924, 2) << QStringLiteral("E924, E924a");
         QTest::newRow("E943a") << code(943, 1) << QStringLiteral("E943, E943b");
         QTest::newRow("E943") << code(943) << QStringLiteral("E943a, E943b");
         QTest::newRow("E100e") << code(100, 5) << QStringLiteral("E100");

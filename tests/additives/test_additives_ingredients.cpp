@@ -153,6 +153,32 @@ private Q_SLOTS:
         QTest::newRow("empty") << ""
                                << ""
                                << "";
+        // A letter in parentheses after a code is its letter.
+        QTest::newRow("letter in parentheses, Cyrillic") << "Е472(е)"
+                                                         << "E472e"
+                                                         << "Е472(е)";
+        QTest::newRow("letter in parentheses, Latin") << "E160(a), E471"
+                                                      << "E160a E471"
+                                                      << "E160(a)";
+        QTest::newRow("Roman subkind stays no letter") << "E450(i)"
+                                                       << "E450"
+                                                       << "E450(i)";
+        // OCR's confusions inside codes.
+        QTest::newRow("pound sign for E") << "£450"
+                                          << "E450"
+                                          << "£450";
+        QTest::newRow("euro sign for E") << "эмульгатор €471"
+                                         << "E471"
+                                         << "€471";
+        QTest::newRow("l and a blank for 1") << "краситель El 20,"
+                                             << "E120"
+                                             << "El 20";
+        QTest::newRow("I for 1") << "EI20"
+                                 << "E120"
+                                 << "EI20";
+        QTest::newRow("price in euro is no code") << "€ 4,50"
+                                                  << ""
+                                                  << "";
     }
     void codeSpellings() {
         QFETCH(QString, text);
@@ -243,6 +269,46 @@ private Q_SLOTS:
                                             << "";
         QTest::newRow("no additive") << "мука пшеничная, сахар, соль, вода"
                                      << "";
+        // Names of the current list and the short forms labels use.
+        QTest::newRow("xanthan short") << "загуститель ксантан"
+                                       << "E415";
+        QTest::newRow("carrageenan short") << "каррагена"
+                                           << "E407";
+        QTest::newRow("lysozyme") << "консервант лизоцим"
+                                  << "E1105";
+        QTest::newRow("pyrophosphates") << "пирофосфаты"
+                                        << "E450";
+        QTest::newRow("tripolyphosphate") << "триполифосфата натрия"
+                                          << "E451";
+        QTest::newRow("norbixin") << "краситель норбиксин"
+                                  << "E160b";
+        QTest::newRow("capsanthin") << "капсантин"
+                                    << "E160c";
+        QTest::newRow("talc") << "тальк"
+                              << "E553b";
+        QTest::newRow("nitrogen") << "упаковано в среде азота"
+                                  << "E941";
+        QTest::newRow("sucralose") << "подсластитель сукралоза"
+                                   << "E955";
+        QTest::newRow("modified starch of the list") << "дикрахмалфосфат ацетилированный"
+                                                     << "E1414";
+        QTest::newRow("sugar colour IV") << "краситель сахарный колер IV"
+                                         << "E150d";
+        QTest::newRow("sugar colour I") << "колер сахарный I"
+                                        << "E150a";
+        QTest::newRow("sugar colour, class unsaid") << "сахарный колер"
+                                                    << "E150";
+        // The longest name wins: glycerol esters of wood rosin are not glycerol.
+        QTest::newRow("rosin esters") << "эфиры глицерина и смоляных кислот"
+                                      << "E445";
+        QTest::newRow("glycerol alone") << "глицерин"
+                                        << "E422";
+        QTest::newRow("azorubine alternative") << "кармуазин"
+                                               << "E122";
+        QTest::newRow("fatty acids of a nutrition table") << "насыщенные жирные кислоты"
+                                                          << "";
+        QTest::newRow("golden is no gold") << "золотистый сахар"
+                                           << "";
     }
     void names() {
         QFETCH(QString, text);
@@ -274,19 +340,47 @@ private Q_SLOTS:
         const std::vector<FoundAdditive> found = AnalyseIngredients(text);
         QCOMPARE(codesOf(found), QStringLiteral("E330 E211 E202 E120 E160a E121 E621 E1422 E999"));
         QCOMPARE(found[0].asWritten, QStringLiteral("лимонная кислота"));
-        QCOMPARE(found[0].name, QStringLiteral("лимонная кислота"));
+        QCOMPARE(found[0].name, QStringLiteral("Лимонная кислота"));
         QCOMPARE(found[0].group, QStringLiteral("Антиоксиданты"));
+        QCOMPARE(found[0].function,
+                 QStringLiteral("Регулятор кислотности, антиокислитель, комплексообразователь"));
         QCOMPARE(found[1].asWritten, QStringLiteral("бензоат натрия"));
         QCOMPARE(found[3].asWritten, QStringLiteral("E 120"));
-        // Without a name in the table, the purpose names it.
-        QCOMPARE(found[3].name, QStringLiteral("кармин"));
-        QCOMPARE(found[5].name, QStringLiteral("Краситель цитрусовый красный 2"));
+        // The additive's own name from the list, never the purpose text.
+        QCOMPARE(found[3].name, QStringLiteral("Кармины"));
+        QCOMPARE(found[5].name, QStringLiteral("Цитрусовый красный 2"));
         QVERIFY(found[5].banned);
-        QCOMPARE(found[7].name, QStringLiteral("ацетилированный дикрахмаладипат"));
-        QCOMPARE(found[8].name, QStringLiteral("Разное"));
+        QCOMPARE(found[7].name, QStringLiteral("Ацетилированный дикрахмаладипат"));
+        QCOMPARE(found[7].function, QStringLiteral("Загуститель, стабилизатор"));
+        QCOMPARE(found[8].name, QStringLiteral("Экстракт квиллайи"));
+        QCOMPARE(found[8].function, QStringLiteral("Пенообразователь"));
         QVERIFY(!found[0].banned);
         QCOMPARE(IngredientsSummary(found),
                  QStringLiteral("Найдено добавок: 9, запрещённых: 1, опасных: 6"));
+    }
+
+    // A name and its code side by side are one additive, the more exact one.
+    void nameAndCodeCountOnce_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("codes");
+        QTest::newRow("soda's label") << "Вода, сахар, краситель сахарный колер (E150d), регулятор "
+                                         "кислотности ортофосфорная кислота, кофеин"
+                                      << "E150d E338";
+        QTest::newRow("class and code") << "краситель сахарный колер IV (E150d)"
+                                        << "E150d";
+        QTest::newRow("code before name") << "E150d (сахарный колер)"
+                                          << "E150d";
+        QTest::newRow("carotene and its code") << "бета-каротин (E160a)"
+                                               << "E160a";
+        QTest::newRow("far apart stay two") << "сахарный колер, вода, соль, E150d"
+                                            << "E150 E150d";
+        QTest::newRow("other numbers stay two") << "лимонная кислота (E331)"
+                                                << "E330 E331";
+    }
+    void nameAndCodeCountOnce() {
+        QFETCH(QString, text);
+        QFETCH(QString, codes);
+        QCOMPARE(codesOf(AnalyseIngredients(text)), codes);
     }
 
     void danger_data() {

@@ -43,16 +43,26 @@ void TestAdditivesLookup::found_data() {
                                                     "Может вызывать злокачественные опухоли",
                                                     "Нет"}
                                      << false << true;
-    QTest::newRow("E943a not in the list")
+    // Not in the code list, but in the current list (butane): its function and name, no danger
+    // without a source, and restricted as before, since no source says the EAEU permits it.
+    QTest::newRow("E943a not in the code list")
         << "E943a"
         << QStringList{"E943a",
                        "Пеногасители, глазирователи, подсластители, разрыхлители, регуляторы "
                        "кислотности и др.",
-                       "Разное",
+                       "Пропеллент (бутан)",
                        NoInfo,
-                       "Не завершен комлекс испытаний",
+                       NoInfo,
                        "E943, E943b"}
         << false << true;
+    QTest::newRow("E698 no list holds it")
+        << "E698" << QStringList{"E698",
+                                 "Усилители вкуса и аромата.",
+                                 "Нет в перечнях пищевых добавок ЕАЭС и ЕС",
+                                 NoInfo,
+                                 NoInfo,
+                                 "Нет"}
+        << false << false;
 }
 
 void TestAdditivesLookup::found() {
