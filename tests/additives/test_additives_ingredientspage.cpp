@@ -95,7 +95,7 @@ private Q_SLOTS:
     void typingUpdatesTheList() {
         IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("Состав: вода, лимонная кислота"));
-        QCOMPARE(f.rows(), QStringList{"E330|лимонная кислота|Антиоксиданты|Безопасен"});
+        QCOMPARE(f.rows(), QStringList{"E330|Лимонная кислота|Антиоксиданты|Безопасен"});
         QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 1"));
         gui::typeText(f.field(), QStringLiteral(", Е-211, E330, краситель E121"));
         QCOMPARE(f.codes(), (QStringList{"E330", "E211", "E121"}));
@@ -202,7 +202,7 @@ private Q_SLOTS:
         for (const printing::PrintOp& op : ops)
             if (op.x == at("Название").x && op.y >= at("E121").y)
                 name << op.text;
-        QCOMPARE(name.join(u' '), QStringLiteral("Краситель цитрусовый красный 2"));
+        QCOMPARE(name.join(u' '), QStringLiteral("Цитрусовый красный 2"));
         QVERIFY(at("Код").bold);
         QCOMPARE(at("Код").y, at("Опасность").y);
         QCOMPARE(at("E121").color, colors::DarkRed);

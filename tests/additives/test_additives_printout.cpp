@@ -253,7 +253,8 @@ private Q_SLOTS:
         const std::vector<PrintOp> ops = surface.texts();
         QCOMPARE(ops[0].text, QStringLiteral("Запрещены"));
         QVERIFY(ops[0].bold);
-        QCOMPARE(ops[1].text, QStringLiteral("E121, E123, E240"));
+        QCOMPARE(ops[1].text, QStringLiteral("E121, E123, E181, E201, E203, E230, E236, E240, "
+                                             "E264, E328"));
         QVERIFY(!ops[1].bold);
         // An empty line after each category.
         QCOMPARE(ops[2].text, QStringLiteral("Пищевые красители"));

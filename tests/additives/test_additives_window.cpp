@@ -163,22 +163,24 @@ private Q_SLOTS:
                            QStringLiteral("Может вызывать злокачественные опухоли"),
                            QStringLiteral("Нет")}
             << DarkRed << true;
+        // Not in the code list; the current list names it, no source gives a danger.
         QTest::newRow("E943a not listed")
-            << QStringLiteral("E943a") << Enter
-            << QStringList{QStringLiteral("E943a"),
-                           MiscGroup,
-                           QStringLiteral("Разное"),
-                           NoInfo,
-                           QStringLiteral("Не завершен комлекс испытаний"),
-                           QStringLiteral("E943, E943b")}
+            << QStringLiteral("E943a") << Enter << QStringList{QStringLiteral("E943a"),
+                                                               MiscGroup,
+                                                               QStringLiteral("Пропеллент (бутан)"),
+                                                               NoInfo,
+                                                               NoInfo,
+                                                               QStringLiteral("E943, E943b")}
             << DarkRed << true;
         QTest::newRow("E950 without entry")
-            << QStringLiteral("E950") << Button << QStringList{QStringLiteral("E950"),
-                                                               MiscGroup,
-                                                               QStringLiteral("Разное"),
-                                                               NoInfo,
-                                                               NoInfo,
-                                                               QStringLiteral("Нет")}
+            << QStringLiteral("E950") << Button
+            << QStringList{QStringLiteral("E950"),
+                           MiscGroup,
+                           QStringLiteral("Подсластитель, усилитель вкуса и аромата (ацесульфам "
+                                          "калия)"),
+                           NoInfo,
+                           NoInfo,
+                           QStringLiteral("Нет")}
             << DarkRed << false;
         QTest::newRow("blanks and lower case")
             << QStringLiteral("  e 3 3 0 ") << Button
@@ -209,7 +211,11 @@ private Q_SLOTS:
             << DarkRed << true;
         QTest::newRow("E100E is E100e")
             << QStringLiteral("E100E") << KeypadEnter
-            << QStringList{QStringLiteral("E100e"), DyeGroup, DyePurpose, NoInfo, NoInfo,
+            << QStringList{QStringLiteral("E100e"),
+                           DyeGroup,
+                           QStringLiteral("Нет в перечнях пищевых добавок ЕАЭС и ЕС"),
+                           NoInfo,
+                           NoInfo,
                            QStringLiteral("E100")}
             << DarkRed << false;
         QTest::newRow("Cyrillic letter is no letter")
@@ -474,7 +480,7 @@ private Q_SLOTS:
 
         f.chooseCategory(QStringLiteral("Запрещены"));
         QCOMPARE(f.child<QPlainTextEdit>("Text1")->toPlainText(),
-                 QStringLiteral("E121, E123, E240"));
+                 QStringLiteral("E121, E123, E181, E201, E203, E230, E236, E240, E264, E328"));
 
         f.pressTab(0);
         QVERIFY(page0->isVisible());
@@ -494,7 +500,7 @@ private Q_SLOTS:
         f.pressTab(1);
         QCOMPARE(f.list()->currentItem()->text().left(9), QStringLiteral("Запрещены"));
         QCOMPARE(f.child<QPlainTextEdit>("Text1")->toPlainText(),
-                 QStringLiteral("E121, E123, E240"));
+                 QStringLiteral("E121, E123, E181, E201, E203, E230, E236, E240, E264, E328"));
         QCOMPARE(f.printOffers, 1);
     }
 

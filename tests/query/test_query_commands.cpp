@@ -72,8 +72,8 @@ void TestQueryCommands::plain_data() {
         << QStringList{"additive", "E943a"} << QByteArray()
         << "Пищевая добавка: E943a\n"
            "Группа: Пеногасители, глазирователи, подсластители, разрыхлители, регуляторы "
-           "кислотности и др.\nНазначение: Разное\nДействие: Нет сведений\n"
-           "Опасность: Не завершен комлекс испытаний\nПодвиды: E943, E943b\n"
+           "кислотности и др.\nНазначение: Пропеллент (бутан)\nДействие: Нет сведений\n"
+           "Опасность: Нет сведений\nПодвиды: E943, E943b\n"
            "Запрещен или не разрешен в России / Украине\n"
         << 0;
     QTest::newRow("additive named code")
@@ -103,7 +103,7 @@ void TestQueryCommands::plain_data() {
         << "Строка '-E' не может быть обработана!\n"
         << 1;
     QTest::newRow("category") << QStringList{"additive", "--category", "Запрещены"} << QByteArray()
-                              << "E121, E123, E240\n"
+                              << "E121, E123, E181, E201, E203, E230, E236, E240, E264, E328\n"
                               << 0;
     QTest::newRow("category, any case")
         << QStringList{"additive", "--category=усилители вкуса и аромата"} << QByteArray()
@@ -362,7 +362,13 @@ void TestQueryCommands::json_data() {
                {"subkinds", QJsonArray{}},
                {"safe", false},
                {"restricted", false},
-               {"warning", ""}}}
+               {"warning", ""},
+               // The current list's row E320 (ТР ТС 029/2012 names it, so permitted in the EAEU).
+               {"name", "Бутилгидроксианизол"},
+               {"function", "Антиокислитель"},
+               {"permitted_eaeu", true},
+               {"permitted_eu", QJsonValue::Null},
+               {"banned", false}}}
         << 0;
     QTest::newRow("additive with subkinds: a list of codes")
         << QStringList{"additive", "--json", "e160b"} << QByteArray()
@@ -375,7 +381,12 @@ void TestQueryCommands::json_data() {
                                   {"subkinds", QJsonArray{"E160", "E160d", "E160f"}},
                                   {"safe", false},
                                   {"restricted", false},
-                                  {"warning", ""}}}
+                                  {"warning", ""},
+                                  {"name", "Экстракты аннато"},
+                                  {"function", "Краситель"},
+                                  {"permitted_eaeu", true},
+                                  {"permitted_eu", true},
+                                  {"banned", false}}}
         << 0;
     QTest::newRow("additive not found")
         << QStringList{"additive", "E700", "--json"} << QByteArray()

@@ -36,11 +36,12 @@ private Q_SLOTS:
         const QueryRun run = runQuery({"ingredients", writeFile("list.txt", List)});
         QCOMPARE(run.status, 0);
         QCOMPARE(QString::fromUtf8(run.out),
-                 QStringLiteral("E330\tлимонная кислота\tАнтиоксиданты\tБезопасен\n"
-                                "E211\tбензоат натрия\tКонсерванты, дезинфектанты\t"
+                 QStringLiteral("E330\tЛимонная кислота\tРегулятор кислотности, антиокислитель, "
+                                "комплексообразователь\tБезопасен\n"
+                                "E211\tБензоат натрия\tКонсервант\t"
                                 "Канцерогенен, Является алергеном (Может вызывать "
                                 "злокачественные опухоли)\n"
-                                "E121\tКраситель цитрусовый красный 2\tПищевые красители\t"
+                                "E121\tЦитрусовый красный 2\tКраситель\t"
                                 "Может вызывать злокачественные опухоли\n"));
         QCOMPARE(run.err, QByteArray());
     }
@@ -64,7 +65,7 @@ private Q_SLOTS:
         const QueryRun run = runQuery({"ingredients"}, bytes);
         QCOMPARE(run.status, 0);
         QCOMPARE(codesOf(run.out), (QStringList{"E330", "E211", "E121"}));
-        QVERIFY(run.out.contains("лимонная кислота"));
+        QVERIFY(run.out.contains("Лимонная кислота"));
     }
 
     void json() {
@@ -74,7 +75,11 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 3);
         const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
         QCOMPARE(first.value("code").toString(), QStringLiteral("E330"));
-        QCOMPARE(first.value("name").toString(), QStringLiteral("лимонная кислота"));
+        QCOMPARE(first.value("name").toString(), QStringLiteral("Лимонная кислота"));
+        QCOMPARE(first.value("function").toString(),
+                 QStringLiteral("Регулятор кислотности, антиокислитель, комплексообразователь"));
+        QCOMPARE(first.value("permitted_eaeu").toBool(false), true);
+        QVERIFY(first.value("permitted_eu").isNull());
         QCOMPARE(first.value("group").toString(), QStringLiteral("Антиоксиданты"));
         QCOMPARE(first.value("danger").toString(), QStringLiteral("Безопасен"));
         QCOMPARE(first.value("banned").toBool(true), false);
