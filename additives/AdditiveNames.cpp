@@ -273,7 +273,8 @@ private:
 };
 
 // Names of the list that labels write otherwise or that are words of other meanings: "жирные
-// кислоты" stand in every nutrition table, "золото" would be read in "золотистый".
+// кислоты" stand in every nutrition table, "золото" would be read in "золотистый", potassium
+// iodate and iodide iodise salt.
 const QSet<QString>& namesLeftOut() {
     static const QSet<QString> out{QStringLiteral("жирные кислоты"),
                                    QStringLiteral("золото"),
@@ -283,7 +284,9 @@ const QSet<QString>& namesLeftOut() {
                                    QStringLiteral("этанол"),
                                    QStringLiteral("хлор"),
                                    QStringLiteral("сандаловое дерево"),
-                                   QStringLiteral("никотиновая кислота")};
+                                   QStringLiteral("никотиновая кислота"),
+                                   QStringLiteral("йодат калия"),
+                                   QStringLiteral("йодид калия")};
     return out;
 }
 
