@@ -1,8 +1,11 @@
 #include "additives/AdditivePrintout.h"
 
+#include "additives/PrintoutPages.h"
 #include "controls/Colors.h"
 #include "core/TextWrap.h"
 #include "printing/PrintSurface.h"
+
+#include <algorithm>
 
 namespace additives {
 namespace {
@@ -30,9 +33,9 @@ void PrintLookup(printing::PrintSurface& printer, const LookupResult& result) {
     setContentFont(printer);
     printCaption(printer, NameField);
     printer.Print(result.texts[NameField], false);
-    // The warning follows the code directly; an empty line follows.
+    // The warning follows the code after a blank; an empty line follows.
     printer.setForeColor(colors::Red);
-    printer.Print((result.restricted ? RestrictedWarning : QString()) + LineEnd);
+    printer.Print((result.restricted ? u' ' + RestrictedWarning : QString()) + LineEnd);
 
     printCaption(printer, GroupField);
     const QString& group = result.texts[GroupField];
@@ -54,12 +57,16 @@ void PrintCategories(printing::PrintSurface& printer, std::span<const Category> 
     setContentFont(printer);
     printer.setForeColor(colors::Black);
     for (const Category& category : categories) {
+        const QStringList lines = core::cutLines(categoryText(category.number), 100, 100);
+        // A name goes with its first lines: no name alone at the foot of a page.
+        KeepOnPage(printer, 1 + std::min<qsizetype>(lines.size(), 2));
         printer.setFontBold(true);
         printer.setCurrentX(CaptionX);
         printer.Print(categoryName(category));
 
         printer.setFontBold(false);
-        for (const QString& line : core::cutLines(categoryText(category.number), 100, 100)) {
+        for (const QString& line : lines) {
+            KeepOnPage(printer, 1);
             printer.setCurrentX(CaptionX);
             printer.Print(line);
         }

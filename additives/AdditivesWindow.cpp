@@ -195,9 +195,27 @@ void AdditivesWindow::showLookup(const QString& typed) {
     }
     for (int i = 0; i < 6; ++i)
         m_resultValues[size_t(i)]->setText(m_lookup.texts[size_t(i)]);
+    showNameWithCode();
     setTextColor(m_resultValues[DangerField], m_lookup.safe ? colors::DarkBlue : colors::DarkRed);
     m_restrictedWarning->setVisible(m_lookup.restricted);
     enablePrint();
+}
+
+// The code's row has room to the right of the code up to the warning line, or to the page's
+// edge without it: the additive's name goes there when it fits on the one line, else the code
+// stays alone and the name is its tool tip.
+void AdditivesWindow::showNameWithCode() {
+    QLabel* label = m_resultValues[NameField];
+    const int right = m_lookup.restricted ? 2835 - 60 : 6825;
+    label->resize(twips::size(right - 1845, 270).width(), label->height());
+    const QString& code = m_lookup.texts[NameField];
+    const QString withName =
+        m_lookup.facts.name.isEmpty()
+            ? code
+            : code + QStringLiteral(" (") + LowerFirst(m_lookup.facts.name) + u')';
+    const bool fits = label->fontMetrics().horizontalAdvance(withName) <= label->width();
+    label->setText(fits ? withName : code);
+    label->setToolTip(withName == code ? QString() : withName);
 }
 
 void AdditivesWindow::showCategory() {

@@ -61,6 +61,7 @@ private:
     void fillCategoryList();
     void decode();
     void showLookup(const QString& typed);
+    void showNameWithCode();
     void showCategory();
 
     // Third tab (AdditivesWindowIngredients.cpp).

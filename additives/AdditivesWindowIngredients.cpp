@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 using namespace additives;
@@ -34,7 +35,7 @@ const QString NoTextTitle = QStringLiteral("Результат");
 const QString Hint = QStringLiteral("Вставьте или введите состав продукта, перетащите фото "
                                     "этикетки или нажмите Ctrl+V");
 
-enum Column { CodeColumn, NameColumn, GroupColumn, DangerColumn };
+enum Column { CodeColumn, NameColumn, FunctionColumn, DangerColumn };
 
 bool carriesPicture(const QMimeData* data) {
     return data && pictures::HasPicture(*data);
@@ -67,12 +68,16 @@ void AdditivesWindow::buildThirdTab(QWidget* page) {
         placeControl<QTreeWidget>(page, QStringLiteral("ListSostav"), 0, 2160, 6825, 2910);
     m_ingredientsList->setAccessibleName(QStringLiteral("Найденные добавки"));
     m_ingredientsList->setHeaderLabels({QStringLiteral("Код"), QStringLiteral("Название"),
-                                        QStringLiteral("Группа"), QStringLiteral("Опасность")});
+                                        QStringLiteral("Назначение"), QStringLiteral("Опасность")});
     m_ingredientsList->setRootIsDecorated(false);
     m_ingredientsList->setUniformRowHeights(true);
     m_ingredientsList->setColumnWidth(CodeColumn, twips::size(900, 0).width());
     m_ingredientsList->setColumnWidth(NameColumn, twips::size(2100, 0).width());
-    m_ingredientsList->setColumnWidth(GroupColumn, twips::size(1900, 0).width());
+    m_ingredientsList->setColumnWidth(FunctionColumn, twips::size(1900, 0).width());
+    m_ingredientsList->setColumnWidth(DangerColumn, twips::size(1800, 0).width());
+    // A widened column moves the others to the right, where the scroll bar reaches them.
+    m_ingredientsList->header()->setStretchLastSection(false);
+    m_ingredientsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_ingredientsList, &QTreeWidget::itemActivated, this, &AdditivesWindow::decodeFromList);
 
     m_reading = new pictures::PictureFromUser(pictures::TextRequest, lcAdditives(), this);
@@ -97,9 +102,15 @@ void AdditivesWindow::analyseIngredients() {
     rows.reserve(qsizetype(m_ingredients.size()));
     for (const FoundAdditive& additive : m_ingredients) {
         auto* row = new QTreeWidgetItem(
-            QStringList{additive.codeName(), additive.name, additive.group, additive.danger});
+            QStringList{additive.codeName(), additive.name, additive.function, additive.danger});
         row->setData(CodeColumn, Qt::UserRole, additive.codeName());
-        row->setToolTip(NameColumn, additive.asWritten);
+        // Every cell's whole text on hover, however narrow its column; the name also says how
+        // the list writes it.
+        for (int c = CodeColumn; c <= DangerColumn; ++c)
+            row->setToolTip(c, row->text(c));
+        if (additive.asWritten != additive.name)
+            row->setToolTip(NameColumn, additive.name + QStringLiteral(" («") + additive.asWritten +
+                                            QStringLiteral("»)"));
         // As the decoding page colours its warnings: dark red, dark blue when safe.
         if (additive.banned || additive.dangerous) {
             for (int c = CodeColumn; c <= DangerColumn; ++c)
@@ -235,7 +246,13 @@ void AdditivesWindow::onPictureRead(const pictures::Answer& answer) {
                      this);
         return;
     }
-    // Into the field, where the user can correct it; the list follows.
-    m_ingredientsEdit->setPlainText(text->trimmed());
+    // Into the field in place of what stood there, as one edit that Ctrl+Z takes back; the
+    // user can correct it, the list follows.
+    QTextCursor cursor(m_ingredientsEdit->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text->trimmed());
+    cursor.endEditBlock();
+    m_ingredientsEdit->setTextCursor(cursor);
     m_ingredientsEdit->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "additives/IngredientsPrintout.h"
 
+#include "additives/PrintoutPages.h"
 #include "controls/Colors.h"
 #include "core/TextWrap.h"
 #include "printing/PrintRows.h"
@@ -21,7 +22,7 @@ struct Column {
 constexpr std::array<Column, 4> Columns{{{300, 900}, {1200, 3600}, {4800, 3300}, {8100, 2900}}};
 
 const std::array<QString, 4> Headers{QStringLiteral("Код"), QStringLiteral("Название"),
-                                     QStringLiteral("Группа"), QStringLiteral("Опасность")};
+                                     QStringLiteral("Назначение"), QStringLiteral("Опасность")};
 
 // The text in lines that fit the width in the current font, broken at blanks where there are.
 QStringList fitted(const printing::PrintSurface& printer, const QString& text, double width) {
@@ -75,23 +76,6 @@ void printRow(printing::PrintSurface& printer, const RowLines& lines) {
     }
 }
 
-// Where the print position stands on a page the printout goes on to: as far from the top as
-// the page frame's logo stands on the first.
-constexpr double ContinuedTop = 300;
-
-// Starts a new page when `lines` more lines of the current font would end below the printable
-// area; true when it did. What is taller than a page is printed where it stands on a new one.
-bool keepOnPage(printing::PrintSurface& printer, qsizetype lines) {
-    const double top = printer.ScaleTop() + ContinuedTop;
-    const double bottom = printer.ScaleTop() + printer.ScaleHeight();
-    if (printer.CurrentY() <= top ||
-        printer.CurrentY() + double(lines) * printer.TextHeight() <= bottom)
-        return false;
-    printer.NewPage();
-    printer.setCurrentY(top);
-    return true;
-}
-
 } // namespace
 
 void PrintIngredients(printing::PrintSurface& printer, const QString& text,
@@ -99,12 +83,12 @@ void PrintIngredients(printing::PrintSurface& printer, const QString& text,
     printing::setBodyFont(printer);
     for (const QString& paragraph : text.split(u'\n')) {
         for (const QString& line : core::cutLines(paragraph.trimmed(), 100, 100)) {
-            keepOnPage(printer, 1);
+            KeepOnPage(printer, 1);
             printer.setCurrentX(Columns[0].left);
             printer.Print(line);
         }
     }
-    keepOnPage(printer, 2);
+    KeepOnPage(printer, 2);
     printer.Print(QString());
     printer.setCurrentX(Columns[0].left);
     printer.Print(IngredientsSummary(found));
@@ -125,9 +109,9 @@ void PrintIngredients(printing::PrintSurface& printer, const QString& text,
     bool first = true;
     for (const FoundAdditive& additive : found) {
         const RowLines row = fittedRow(
-            printer, {additive.codeName(), additive.name, additive.group, additive.danger});
+            printer, {additive.codeName(), additive.name, additive.function, additive.danger});
         // No header alone at the foot of a page: it goes with the first row.
-        if (keepOnPage(printer, (first ? heightOf(header) : 0) + heightOf(row)) || first)
+        if (KeepOnPage(printer, (first ? heightOf(header) : 0) + heightOf(row)) || first)
             printHeader();
         first = false;
         printer.setForeColor(additive.banned || additive.dangerous ? colors::DarkRed

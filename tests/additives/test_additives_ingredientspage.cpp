@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -29,7 +31,7 @@ struct IngredientsPageFixture : AdditivesFixture {
     QTreeWidget* table() const { return child<QTreeWidget>("ListSostav"); }
     QString summary() const { return text("LabelSostav"); }
 
-    // The rows as "code|name|group|danger".
+    // The rows as "code|name|function|danger".
     QStringList rows() const {
         QStringList out;
         for (int i = 0; i < table()->topLevelItemCount(); ++i) {
@@ -87,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(f.field()->toPlainText(), QString());
         const QTreeWidgetItem* header = f.table()->headerItem();
         QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2), header->text(3)}),
-                 (QStringList{"Код", "Название", "Группа", "Опасность"}));
+                 (QStringList{"Код", "Название", "Назначение", "Опасность"}));
         QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 0"));
         QVERIFY(!f.form.isReadingPicture());
     }
@@ -95,7 +97,8 @@ private Q_SLOTS:
     void typingUpdatesTheList() {
         IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("Состав: вода, лимонная кислота"));
-        QCOMPARE(f.rows(), QStringList{"E330|Лимонная кислота|Антиоксиданты|Безопасен"});
+        QCOMPARE(f.rows(), QStringList{"E330|Лимонная кислота|Регулятор кислотности, "
+                                       "антиокислитель, комплексообразователь|Безопасен"});
         QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 1"));
         gui::typeText(f.field(), QStringLiteral(", Е-211, E330, краситель E121"));
         QCOMPARE(f.codes(), (QStringList{"E330", "E211", "E121"}));
@@ -105,6 +108,74 @@ private Q_SLOTS:
         QTest::keyClick(f.field(), Qt::Key_Delete);
         QCOMPARE(f.rows(), QStringList());
         QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 0"));
+    }
+
+    // The additive's own name and its function from the list; a name and its code once.
+    void namesAndFunctions() {
+        IngredientsPageFixture f;
+        gui::typeText(f.field(), QStringLiteral("Вода, краситель сахарный колер IV (E150d), "
+                                                "загуститель Е1422, подсластитель сукралоза"));
+        QCOMPARE(f.rows(),
+                 (QStringList{"E150d|Сахарный колер IV, полученный по аммиачно-сульфитной "
+                              "технологии|Краситель|Нет сведений",
+                              "E1422|Ацетилированный дикрахмаладипат|Загуститель, "
+                              "стабилизатор|Нет сведений",
+                              "E955|Сукралоза|Подсластитель|Нет сведений"}));
+        QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 3"));
+    }
+
+    // Banned: not permitted in the EAEU today, as the decoding page's warning line says.
+    void bannedAsTheFirstPageSays_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("E476 permitted today") << "эмульгатор E476"
+                                              << "Найдено добавок: 1" << false;
+        QTest::newRow("E282 permitted today")
+            << "консервант E282"
+            << "Найдено добавок: 1, запрещённых: 0, опасных: 1" << false;
+        QTest::newRow("E201 not since 2024")
+            << "сорбат натрия"
+            << "Найдено добавок: 1, запрещённых: 1, опасных: 1" << true;
+        QTest::newRow("E103 restricted, no source says") << "E103"
+                                                         << "Найдено добавок: 1, запрещённых: 1, "
+                                                            "опасных: 1"
+                                                         << true;
+    }
+    void bannedAsTheFirstPageSays() {
+        QFETCH(QString, text);
+        QFETCH(QString, summary);
+        QFETCH(bool, bold);
+        IngredientsPageFixture f;
+        gui::typeText(f.field(), text);
+        QCOMPARE(f.summary(), summary);
+        QCOMPARE(f.table()->topLevelItem(0)->font(0).bold(), bold);
+        f.table()->setFocus();
+        f.table()->setCurrentItem(f.table()->topLevelItem(0));
+        QTest::keyClick(f.table(), Qt::Key_Return);
+        QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
+        QCOMPARE(f.child<QLabel>("Label4")->isVisible(), bold);
+    }
+
+    // Every cell says its whole text on hover; a widened column scrolls the others into reach.
+    void cellsShowTheirWholeText() {
+        IngredientsPageFixture f;
+        gui::typeText(f.field(), QStringLiteral("E1422, глицерин, E476"));
+        for (int row = 0; row < f.table()->topLevelItemCount(); ++row)
+            for (int column = 0; column < 4; ++column) {
+                const QTreeWidgetItem* item = f.table()->topLevelItem(row);
+                QVERIFY2(item->toolTip(column).startsWith(item->text(column)),
+                         qPrintable(item->text(column)));
+            }
+        QCOMPARE(f.table()->topLevelItem(0)->toolTip(2),
+                 QStringLiteral("Загуститель, стабилизатор"));
+        QVERIFY(f.table()->horizontalScrollBar()->maximum() == 0);
+        f.table()->header()->resizeSection(1, f.table()->viewport()->width());
+        QTRY_VERIFY(f.table()->horizontalScrollBar()->maximum() > 0);
+        f.table()->horizontalScrollBar()->setValue(f.table()->horizontalScrollBar()->maximum());
+        const int dangerRight =
+            f.table()->header()->sectionViewportPosition(3) + f.table()->header()->sectionSize(3);
+        QVERIFY(dangerRight <= f.table()->viewport()->width());
     }
 
     void rowsColouredAsWarnings() {
@@ -176,7 +247,7 @@ private Q_SLOTS:
         }
         QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
         QCOMPARE(f.combo()->currentText(), QStringLiteral("E211"));
-        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E211"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E211 (бензоат натрия)"));
         QCOMPARE(f.text("Label3(1)"), QStringLiteral("Консерванты, дезинфектанты"));
         QVERIFY(f.messages.empty());
     }
@@ -289,6 +360,22 @@ private Q_SLOTS:
         QCOMPARE(f.codes(), LabelCodes);
         QVERIFY2(f.field()->toPlainText().contains(QStringLiteral("лимонная кислота")),
                  qPrintable(f.field()->toPlainText()));
+    }
+
+    // The photo's text replaces what was typed as one edit: Ctrl+Z brings the typed list back.
+    void photoTextIsUndoable() {
+        IngredientsPageFixture f;
+        gui::typeText(f.field(), QStringLiteral("вода, E250"));
+        QGuiApplication::clipboard()->setImage(labels::draw({}));
+        f.field()->setFocus();
+        QTest::keyClick(f.field(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f.waitForPicture());
+        QCOMPARE(f.codes(), LabelCodes);
+        QTest::keyClick(f.field(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.field()->toPlainText(), QStringLiteral("вода, E250"));
+        QCOMPARE(f.codes(), QStringList{"E250"});
+        QTest::keyClick(f.field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.codes(), LabelCodes);
     }
 
     void pastedPhotoIsRead() {

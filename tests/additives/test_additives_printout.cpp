@@ -50,7 +50,8 @@ private Q_SLOTS:
         QCOMPARE(ops[0].x, 300.0);
         QCOMPARE(ops[1].text, QStringLiteral("E121"));
         QCOMPARE(ops[1].x, 2600.0);
-        QCOMPARE(ops[2].text, QStringLiteral("Запрещен или не разрешен в России / Украине"));
+        // A blank parts the code from the warning.
+        QCOMPARE(ops[2].text, QStringLiteral(" Запрещен или не разрешен в России / Украине"));
         RecordingSurface measure;
         measure.setFontName(QStringLiteral("Times New Roman"));
         measure.setFontSize(12);
@@ -176,6 +177,40 @@ private Q_SLOTS:
         QCOMPARE(ops[misc + 3].y, ops[misc + 2].y + 2 * lineHeight());
     }
 
+    // The 27 categories go on to further pages: nothing below a page's printable area, nothing
+    // lost, no name alone at the foot of a page.
+    void categoriesGoOnToNextPages() {
+        AdditivesFixture f;
+        f.typeAndClick(QStringLiteral("E121"));
+        f.pressTab(1);
+        RecordingSurface surface;
+        printing::PrintPageFrame(surface, QImage(260, 36, QImage::Format_RGB32), &f.form);
+        const double line = lineHeight();
+        int pages = 1;
+        QStringList names;
+        const PrintOp* last = nullptr;
+        for (const PrintOp& op : surface.ops) {
+            if (op.kind == PrintOp::NewPage) {
+                ++pages;
+                QVERIFY2(!last || !last->bold, qPrintable(last ? last->text : QString()));
+                last = nullptr;
+                continue;
+            }
+            if (op.kind != PrintOp::Text)
+                continue;
+            QVERIFY2(op.y + line <= surface.printableHeight,
+                     qPrintable(QStringLiteral("%1 on page %2").arg(op.text).arg(pages)));
+            if (op.bold && op.fontName == QStringLiteral("Times New Roman"))
+                names.append(op.text);
+            if (!op.text.isEmpty())
+                last = &op;
+        }
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        QCOMPARE(names.size(), 27);
+        QCOMPARE(names.last(), QStringLiteral("Эмульгаторы"));
+        QCOMPARE(surface.ops.back().kind, PrintOp::EndDoc);
+    }
+
     // Below the page header, then the document ends.
     void printsInsideThePageFrame() {
         AdditivesFixture f;
@@ -234,7 +269,7 @@ private Q_SLOTS:
         RecordingSurface restricted;
         additives::PrintLookup(restricted, result);
         const std::vector<PrintOp> withWarning = restricted.texts();
-        QCOMPARE(withWarning[2].text, additives::RestrictedWarning);
+        QCOMPARE(withWarning[2].text, u' ' + additives::RestrictedWarning);
         QCOMPARE(withWarning[2].color, Red);
         QCOMPARE(withWarning[2].y, withWarning[1].y);
         const int restrictedDanger = find(withWarning, QStringLiteral("Безопасен"));

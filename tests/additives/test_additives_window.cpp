@@ -240,7 +240,12 @@ private Q_SLOTS:
 
         QCOMPARE(f.messages.size(), size_t(0));
         QCOMPARE(f.combo()->currentText(), typed);
-        for (int i = 0; i < 6; ++i) {
+        // The code's row may carry the additive's name after the code (nameWithCode).
+        QCOMPARE(f.form.lookupResult().texts[0], shown[0]);
+        QVERIFY2(f.text("Label3(0)") == shown[0] ||
+                     f.text("Label3(0)").startsWith(shown[0] + QStringLiteral(" (")),
+                 qPrintable(f.text("Label3(0)")));
+        for (int i = 1; i < 6; ++i) {
             const QByteArray name = "Label3(" + QByteArray::number(i) + ')';
             QCOMPARE(f.text(name.constData()), shown[i]);
         }
@@ -332,15 +337,56 @@ private Q_SLOTS:
         QCOMPARE(f.printOffers, 1);
 
         f.typeAndClick(QStringLiteral("E102"));
-        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E102"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E102 (тартразин)"));
         QCOMPARE(f.printOffers, 2);
+    }
+
+    // The additive's name after its code where the row holds it on one line; else the code
+    // alone, the name in its tool tip.
+    void nameWithCode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("carmine") << "E120"
+                                 << "E120 (кармины)"
+                                 << "E120 (кармины)";
+        QTest::newRow("sodium benzoate") << "E211"
+                                         << "E211 (бензоат натрия)"
+                                         << "E211 (бензоат натрия)";
+        QTest::newRow("new code") << "E955"
+                                  << "E955 (сукралоза)"
+                                  << "E955 (сукралоза)";
+        QTest::newRow("warning line leaves no room") << "E121"
+                                                     << "E121"
+                                                     << "E121 (цитрусовый красный 2)";
+        QTest::newRow("too long for the row")
+            << "E476"
+            << "E476"
+            << "E476 (эфиры полиглицерина и взаимоэтерифицированных рицинолевых кислот)";
+        QTest::newRow("no list holds it") << "E698"
+                                          << "E698"
+                                          << "";
+    }
+    void nameWithCode() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, toolTip);
+        AdditivesFixture f;
+        f.typeAndClick(typed);
+        QCOMPARE(f.text("Label3(0)"), shown);
+        QCOMPARE(f.child<QLabel>("Label3(0)")->toolTip(), toolTip);
+        // One line, left of the warning line when it shows.
+        const QLabel* code = f.child<QLabel>("Label3(0)");
+        QVERIFY(code->fontMetrics().horizontalAdvance(code->text()) <= code->width());
+        if (f.child<QLabel>("Label4")->isVisible())
+            QVERIFY(code->geometry().right() < f.child<QLabel>("Label4")->geometry().left());
     }
 
     void choosingFromTheListDecodesAtOnce() {
         AdditivesFixture f;
         f.chooseCode(QStringLiteral("E160B"));
         QCOMPARE(f.combo()->currentText(), QStringLiteral("E160B"));
-        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E160b"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E160b (экстракты аннато)"));
         QCOMPARE(f.text("Label3(5)"), QStringLiteral("E160, E160d, E160f"));
         QCOMPARE(f.printOffers, 1);
         QVERIFY(f.messages.empty());
@@ -352,7 +398,7 @@ private Q_SLOTS:
         QCOMPARE(f.text("Label3(0)"), QStringLiteral("E121"));
         QTest::keyClick(f.combo(), Qt::Key_Down);
         QCOMPARE(f.combo()->currentText(), QStringLiteral("E122"));
-        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E122"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E122 (азорубин, кармуазин)"));
         QCOMPARE(f.printOffers, 2);
     }
 
@@ -361,7 +407,7 @@ private Q_SLOTS:
         AdditivesFixture f;
         f.typeAndEnter(QStringLiteral("E100"));
         QCOMPARE(f.printOffers, 1);
-        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E100"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E100 (куркумин)"));
 
         f.type(QStringLiteral("E102"));
         QVERIFY(f.combo()->hasFocus());
@@ -370,7 +416,7 @@ private Q_SLOTS:
         f.list()->setFocus();
         QVERIFY(!f.combo()->hasFocus());
         QCOMPARE(f.printOffers, 1);
-        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E100"));
+        QCOMPARE(f.text("Label3(0)"), QStringLiteral("E100 (куркумин)"));
     }
 
     void categoryListOrder() {
