@@ -68,9 +68,18 @@ void TestQueryWindow::additiveAsTheWindow() {
     }
     QCOMPARE(tool["found"].toBool(), true);
     const char* keys[] = {"code", "group", "purpose", "action", "danger"};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 1; i < 5; ++i)
         QCOMPARE(tool[keys[i]].toString(),
                  window.text(qPrintable(QStringLiteral("Label3(%1)").arg(i))));
+    // The code, with the tool's name after it where the window's row holds it.
+    const QString code = tool["code"].toString();
+    QString name = tool["name"].toString();
+    if (name.size() > 1 && name[1].isLower())
+        name[0] = name[0].toLower();
+    const QString shown = window.text("Label3(0)");
+    QVERIFY2(shown == code || shown == code + QStringLiteral(" (") + name + u')',
+             qPrintable(shown));
+    QCOMPARE(tool["banned"].toBool(), tool["restricted"].toBool());
     // The subkinds come as a list of codes; the window shows them joined, or "Нет".
     QStringList subkinds;
     for (const QJsonValue& code : tool["subkinds"].toArray())
