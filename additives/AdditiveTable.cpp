@@ -21,7 +21,7 @@ constexpr std::array<Flag, 6> Flags{{
     {u'!', u"Опасен"},
     {u'@', u"Вреден для здоровья"},
     {u'#', u"Канцерогенен"},
-    {u'$', u"Является алергеном"},
+    {u'$', u"Является аллергеном"},
 }};
 
 // Canonical names of the restricted list, bare numbers written with their "E".

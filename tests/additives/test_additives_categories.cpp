@@ -13,7 +13,7 @@ private Q_SLOTS:
     void byNameKeepsEveryCategoryWithItsNumber() {
         const std::vector<Category> sorted = CategoriesByName();
         QCOMPARE(sorted.size(), Categories.size());
-        QCOMPARE(categoryName(sorted.front()), QStringLiteral("Алергенны"));
+        QCOMPARE(categoryName(sorted.front()), QStringLiteral("Аллергенны"));
         QCOMPARE(sorted.front().number, 15);
         QCOMPARE(categoryName(sorted.back()), QStringLiteral("Эмульгаторы"));
         QCOMPARE(sorted.back().number, 500);

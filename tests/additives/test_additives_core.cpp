@@ -153,12 +153,12 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("number");
         QTest::addColumn<QString>("danger");
         QTest::newRow("100") << qint64(100) << QStringLiteral("Безопасен");
-        QTest::newRow("102") << qint64(102) << QStringLiteral("Опасен, Является алергеном");
+        QTest::newRow("102") << qint64(102) << QStringLiteral("Опасен, Является аллергеном");
         QTest::newRow("320") << qint64(320)
-                             << QStringLiteral("Вреден для здоровья, Является алергеном");
-        QTest::newRow("129") << qint64(129) << QStringLiteral("Является алергеном");
+                             << QStringLiteral("Вреден для здоровья, Является аллергеном");
+        QTest::newRow("129") << qint64(129) << QStringLiteral("Является аллергеном");
         QTest::newRow("125") << qint64(125) << QStringLiteral("Сомнителен");
-        QTest::newRow("123") << qint64(123) << QStringLiteral("Канцерогенен, Является алергеном");
+        QTest::newRow("123") << qint64(123) << QStringLiteral("Канцерогенен, Является аллергеном");
         QTest::newRow("160 own entry") << qint64(160) << QStringLiteral("Безопасен");
         QTest::newRow("1000 no flag") << qint64(1000) << QString();
         QTest::newRow("106 no entry") << qint64(106) << QString();
@@ -189,15 +189,15 @@ private Q_SLOTS:
         const QString antioxPurpose = QStringLiteral(
             "Защищают от окисления, например, от прогоркания жиров и изменения цвета");
         const QString antioxAction = QStringLiteral(
-            "Частично положительное дейтвие на организм. Могут быть вредными при термообработке");
+            "Частично положительное действие на организм. Могут быть вредными при термообработке");
         const QString preserv = QStringLiteral("Консерванты, дезинфектанты");
         const QString keep = QStringLiteral("Повышают срок хранения продуктов");
         const QString tumours = QStringLiteral("Может вызывать злокачественные опухоли");
-        const QString untested = QStringLiteral("Не завершен комлекс испытаний");
+        const QString untested = QStringLiteral("Не завершен комплекс испытаний");
         const QString notInLists = QStringLiteral("Нет в перечнях пищевых добавок ЕАЭС и ЕС");
 
         QTest::newRow("E102") << code(102) << dyes << colour << QString()
-                              << QStringLiteral("Опасен, Является алергеном") << false;
+                              << QStringLiteral("Опасен, Является аллергеном") << false;
         QTest::newRow("E121") << code(121) << dyes
                               << QStringLiteral("Краситель цитрусовый красный 2") << QString()
                               << tumours << true;
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QTest::newRow("E121a not named")
             << code(121, 1) << dyes << notInLists << QString() << QString() << false;
         QTest::newRow("E123") << code(123) << dyes << QStringLiteral("Красный амарант") << QString()
-                              << QStringLiteral("Канцерогенен, Является алергеном (Может вызывать "
+                              << QStringLiteral("Канцерогенен, Является аллергеном (Может вызывать "
                                                 "злокачественные опухоли)")
                               << true;
         QTest::newRow("E105") << code(105) << dyes << colour << QString() << tumours << false;
@@ -213,7 +213,7 @@ private Q_SLOTS:
             << code(103) << dyes << colour << QString() << untested << true;
         QTest::newRow("E225") << code(225) << preserv << keep << QString()
                               << QStringLiteral(
-                                     "Является алергеном (Не завершен комлекс испытаний)")
+                                     "Является аллергеном (Не завершен комплекс испытаний)")
                               << true;
         QTest::newRow("E240") << code(240) << preserv << QStringLiteral("Консервант формальдегид")
                               << QString()
@@ -221,12 +221,12 @@ private Q_SLOTS:
                                                 "опухоли)")
                               << true;
         QTest::newRow("E200") << code(200) << preserv << keep << QString()
-                              << QStringLiteral("Вреден для здоровья, Является алергеном "
+                              << QStringLiteral("Вреден для здоровья, Является аллергеном "
                                                 "(Уничтожает витамин B12)")
                               << false;
         QTest::newRow("E320 liver wins")
             << code(320) << antiox << antioxPurpose << antioxAction
-            << QStringLiteral("Вреден для здоровья, Является алергеном (Могут вызывать болезни "
+            << QStringLiteral("Вреден для здоровья, Является аллергеном (Могут вызывать болезни "
                               "печени и почек)")
             << false;
         QTest::newRow("E322 safe gives way")
@@ -236,7 +236,7 @@ private Q_SLOTS:
                               << antioxAction << QStringLiteral("Безопасен") << false;
         QTest::newRow("E311 list wins")
             << code(311) << antiox << antioxPurpose << antioxAction
-            << QStringLiteral("Вреден для здоровья, Является алергеном (Не завершен комлекс "
+            << QStringLiteral("Вреден для здоровья, Является аллергеном (Не завершен комплекс "
                               "испытаний)")
             << true;
         QTest::newRow("E338") << code(338) << antiox << antioxPurpose << antioxAction
@@ -272,12 +272,12 @@ private Q_SLOTS:
             << code(282) << preserv << keep << QString() << untested << false;
         // No longer permitted in the EAEU since 27.02.2024.
         QTest::newRow("E201 banned since 2024") << code(201) << preserv << keep << QString()
-                                                << QStringLiteral("Является алергеном") << true;
+                                                << QStringLiteral("Является аллергеном") << true;
         QTest::newRow("E1599") << code(1599) << misc << notInLists << QString() << QString()
                                << false;
         QTest::newRow("E620") << code(620) << QStringLiteral("Усилители вкуса и аромата.")
                               << QStringLiteral("Улучшают вкусовые качества") << QString()
-                              << QStringLiteral("Является алергеном") << false;
+                              << QStringLiteral("Является аллергеном") << false;
         QTest::newRow("E700") << code(700) << QString() << QString() << QString() << QString()
                               << false;
         QTest::newRow("E199a") << code(199, 1) << QString() << QString() << QString() << QString()

@@ -389,7 +389,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dangerous");
         QTest::addColumn<QString>("danger");
         QTest::newRow("safe") << "E330" << false << false << "Безопасен";
-        QTest::newRow("allergen") << "E202" << false << true << "Является алергеном";
+        QTest::newRow("allergen") << "E202" << false << true << "Является аллергеном";
         QTest::newRow("banned") << "E240" << true << true
                                 << "Сомнителен (Может вызывать злокачественные опухоли)";
         QTest::newRow("lettered, no information") << "E160a" << false << false << "Нет сведений";

@@ -102,7 +102,7 @@ private Q_SLOTS:
         const std::vector<PrintOp> ops = printDecoded(QStringLiteral("E102"));
         QCOMPARE(ops[1].text, QStringLiteral("E102"));
         QCOMPARE(ops[2].text, QStringLiteral("Группа:"));
-        const int danger = find(ops, QStringLiteral("Опасен, Является алергеном"));
+        const int danger = find(ops, QStringLiteral("Опасен, Является аллергеном"));
         QVERIFY(danger > 0);
         QCOMPARE(ops[danger].color, rgbValue(192, 0, 0));
     }
@@ -130,7 +130,7 @@ private Q_SLOTS:
         f.form.ToPrinter(surface);
         const std::vector<PrintOp> ops = surface.texts();
 
-        QCOMPARE(ops[0].text, QStringLiteral("Алергенны"));
+        QCOMPARE(ops[0].text, QStringLiteral("Аллергенны"));
         QVERIFY(ops[0].bold);
         QCOMPARE(ops[0].x, 300.0);
 
@@ -155,7 +155,7 @@ private Q_SLOTS:
         }
         texts.push_back(text);
         QCOMPARE(names.size(), 27);
-        QCOMPARE(names.first(), QStringLiteral("Алергенны"));
+        QCOMPARE(names.first(), QStringLiteral("Аллергенны"));
         QCOMPARE(names.last(), QStringLiteral("Эмульгаторы"));
         for (int i = 0; i < names.size(); ++i) {
             const QListWidgetItem* item = f.list()->item(i);

@@ -187,7 +187,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("E330"),
                            QStringLiteral("Антиоксиданты"),
                            QStringLiteral("Лимонная кислота"),
-                           QStringLiteral("Частично положительное дейтвие на организм. Могут "
+                           QStringLiteral("Частично положительное действие на организм. Могут "
                                           "быть вредными при термообработке"),
                            QStringLiteral("Безопасен"),
                            QStringLiteral("Нет")}
@@ -206,7 +206,7 @@ private Q_SLOTS:
                            QStringLiteral("Консерванты, дезинфектанты"),
                            QStringLiteral("Повышают срок хранения продуктов"),
                            NoInfo,
-                           QStringLiteral("Является алергеном (Не завершен комлекс испытаний)"),
+                           QStringLiteral("Является аллергеном (Не завершен комплекс испытаний)"),
                            QStringLiteral("Нет")}
             << DarkRed << true;
         QTest::newRow("E100E is E100e")
@@ -423,7 +423,7 @@ private Q_SLOTS:
         AdditivesFixture f;
         f.pressTab(1);
         const QStringList expected{
-            QStringLiteral("Алергенны"),
+            QStringLiteral("Аллергенны"),
             QStringLiteral("Антиоксиданты"),
             QStringLiteral("Безопасные или относительно безопасные"),
             QStringLiteral("Вредные для здоровья"),
@@ -438,7 +438,7 @@ private Q_SLOTS:
             QStringLiteral("Красный амарант"),
             QStringLiteral("Лимонная кислота"),
             QStringLiteral("Нарушающие пищеварение"),
-            QStringLiteral("Не прошли полный комлекс испытаний"),
+            QStringLiteral("Не прошли полный комплекс испытаний"),
             QStringLiteral("Опасные"),
             QStringLiteral("Пищевые красители"),
             QStringLiteral("Повреждающие органы пищеварения"),
@@ -482,10 +482,10 @@ private Q_SLOTS:
             << QStringLiteral("Краситель цитрусовый красный 2")
             << QStringLiteral("Запрещенный краситель: E121") << QString() << QStringLiteral("E121");
         QTest::newRow("allergens")
-            << QStringLiteral("Алергенны") << QStringLiteral("E102, E104, E107, E110, E120")
+            << QStringLiteral("Аллергенны") << QStringLiteral("E102, E104, E107, E110, E120")
             << QStringLiteral("E160B") << QStringLiteral("E620, E621, E901");
         QTest::newRow("restricted")
-            << QStringLiteral("Не прошли полный комлекс испытаний")
+            << QStringLiteral("Не прошли полный комплекс испытаний")
             << QStringLiteral("E103, E107, E125") << QStringLiteral("E153, 154, 155")
             << QStringLiteral("E1521, ");
     }

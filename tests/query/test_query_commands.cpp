@@ -355,9 +355,9 @@ void TestQueryCommands::json_data() {
                {"group", "Антиоксиданты"},
                {"purpose", "Защищают от окисления, например, от прогоркания жиров и изменения "
                            "цвета"},
-               {"action", "Частично положительное дейтвие на организм. Могут быть вредными при "
+               {"action", "Частично положительное действие на организм. Могут быть вредными при "
                           "термообработке"},
-               {"danger", "Вреден для здоровья, Является алергеном (Могут вызывать болезни "
+               {"danger", "Вреден для здоровья, Является аллергеном (Могут вызывать болезни "
                           "печени и почек)"},
                {"subkinds", QJsonArray{}},
                {"safe", false},
@@ -456,7 +456,7 @@ void TestQueryCommands::json() {
     }
     if (QByteArray(QTest::currentDataTag()) == "categories") {
         QCOMPARE(got.size(), 27);
-        QCOMPARE(got.first()["category"].toString(), QStringLiteral("Алергенны"));
+        QCOMPARE(got.first()["category"].toString(), QStringLiteral("Аллергенны"));
         QCOMPARE(got.last()["category"].toString(), QStringLiteral("Эмульгаторы"));
         QCOMPARE(got[21].toObject()["text"].toString(),
                  QStringLiteral("Пеногасители, глазирователи, подсластители, разрыхлители, "

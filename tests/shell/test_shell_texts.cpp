@@ -1,6 +1,10 @@
 // The program's texts without misspellings: every text mended beside the text it replaced,
 // then a sweep through what the windows show for the misspellings themselves and for words
 // that mix Latin and Cyrillic look-alike letters.
+#include "additives/AdditiveTable.h"
+#include "additives/Categories.h"
+#include "additives/CodeValue.h"
+#include "additives/Description.h"
 #include "caresymbols/CareCatalogue.h"
 #include "pictograms/Catalogue.h"
 #include "shell/AboutDialog.h"
@@ -33,33 +37,62 @@ QString aboutLabel(const char* name) {
     return about.findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
-// Where each mended text is read from now.
-const std::map<QString, std::function<QString()>>& places() {
-    static const std::map<QString, std::function<QString()>> all{
-        {"pictogram 4 title", [] { return pictogramTitle(4); }},
-        {"pictogram 5, third paragraph", [] { return pictogramParagraph(5, 3); }},
-        {"pictogram 11 title", [] { return pictogramTitle(11); }},
-        {"pictogram 16 title", [] { return pictogramTitle(16); }},
-        {"pictogram 17 title", [] { return pictogramTitle(17); }},
-        {"pictogram 18 title", [] { return pictogramTitle(18); }},
-        {"pictogram 22 title", [] { return pictogramTitle(22); }},
-        {"pictogram 24 title", [] { return pictogramTitle(24); }},
-        {"pictogram 30 title", [] { return pictogramTitle(30); }},
-        {"care 3", [] { return caresymbols::Meaning(3); }},
-        {"care 7", [] { return caresymbols::Meaning(7); }},
-        {"care 10", [] { return caresymbols::Meaning(10); }},
-        {"care 11", [] { return caresymbols::Meaning(11); }},
-        {"care 15", [] { return caresymbols::Meaning(15); }},
-        {"care 16", [] { return caresymbols::Meaning(16); }},
-        {"care 23", [] { return caresymbols::Meaning(23); }},
-        {"care 25", [] { return caresymbols::Meaning(25); }},
-        {"care 26", [] { return caresymbols::Meaning(26); }},
-        {"care 28", [] { return caresymbols::Meaning(28); }},
-        {"care 29", [] { return caresymbols::Meaning(29); }},
-        {"About notice", [] { return aboutLabel("Label7"); }},
-        {"About site caption", [] { return aboutLabel("Label11"); }},
-        {"menu tool tip 1", [] { return QString::fromUtf8(Sections()[1].toolTip); }},
-        {"error report question", [] { return ErrorReportQuestion(); }},
+QString categoryNamed(int number) {
+    for (const additives::Category& c : additives::Categories)
+        if (c.number == number)
+            return additives::categoryName(c);
+    return {};
+}
+
+// What the additive section says of every code of its table: group, purpose, action, danger.
+QStringList additiveDescriptions() {
+    QStringList texts;
+    static const QRegularExpression number(QStringLiteral("^E(\\d+)"));
+    for (const QString& entry : additives::scanEntries()) {
+        const QRegularExpressionMatch m = number.match(entry);
+        if (!m.hasMatch())
+            continue;
+        const additives::Description d =
+            additives::Describe(additives::CodeValue::of(m.captured(1).toLongLong()));
+        texts << d.group << d.purpose << d.action << d.danger;
+    }
+    return texts;
+}
+
+// Where each mended text is read from now: one text, or the many texts of a kind, among which
+// the mended wording stands and the old one no longer does.
+const std::map<QString, std::function<QStringList()>>& places() {
+    static const std::map<QString, std::function<QStringList()>> all{
+        {"pictogram 4 title", [] { return QStringList{pictogramTitle(4)}; }},
+        {"pictogram 5, third paragraph", [] { return QStringList{pictogramParagraph(5, 3)}; }},
+        {"pictogram 11 title", [] { return QStringList{pictogramTitle(11)}; }},
+        {"pictogram 16 title", [] { return QStringList{pictogramTitle(16)}; }},
+        {"pictogram 17 title", [] { return QStringList{pictogramTitle(17)}; }},
+        {"pictogram 18 title", [] { return QStringList{pictogramTitle(18)}; }},
+        {"pictogram 22 title", [] { return QStringList{pictogramTitle(22)}; }},
+        {"pictogram 24 title", [] { return QStringList{pictogramTitle(24)}; }},
+        {"pictogram 30 title", [] { return QStringList{pictogramTitle(30)}; }},
+        {"care 3", [] { return QStringList{caresymbols::Meaning(3)}; }},
+        {"care 7", [] { return QStringList{caresymbols::Meaning(7)}; }},
+        {"care 10", [] { return QStringList{caresymbols::Meaning(10)}; }},
+        {"care 11", [] { return QStringList{caresymbols::Meaning(11)}; }},
+        {"care 15", [] { return QStringList{caresymbols::Meaning(15)}; }},
+        {"care 16", [] { return QStringList{caresymbols::Meaning(16)}; }},
+        {"care 23", [] { return QStringList{caresymbols::Meaning(23)}; }},
+        {"care 25", [] { return QStringList{caresymbols::Meaning(25)}; }},
+        {"care 26", [] { return QStringList{caresymbols::Meaning(26)}; }},
+        {"care 28", [] { return QStringList{caresymbols::Meaning(28)}; }},
+        {"care 29", [] { return QStringList{caresymbols::Meaning(29)}; }},
+        {"About notice", [] { return QStringList{aboutLabel("Label7")}; }},
+        {"About site caption", [] { return QStringList{aboutLabel("Label11")}; }},
+        {"menu tool tip 1", [] { return QStringList{QString::fromUtf8(Sections()[1].toolTip)}; }},
+        {"error report question", [] { return QStringList{ErrorReportQuestion()}; }},
+        {"additive category 15", [] { return QStringList{categoryNamed(15)}; }},
+        {"additive category 17", [] { return QStringList{categoryNamed(17)}; }},
+        {"additive action of the antioxidants",
+         [] { return QStringList{additives::Describe(additives::CodeValue::of(300)).action}; }},
+        {"additive danger words", [] { return additiveDescriptions(); }},
+        {"additive warning of the restricted list", [] { return additiveDescriptions(); }},
     };
     return all;
 }
@@ -182,6 +215,16 @@ private Q_SLOTS:
             "распространения через наш программный продукт, свяжитесь с нами через "
             "предоставленный адрес электронной почты.");
         row("About site caption", "C\xd0\xb0\xd0\xb9\xd1\x82:", "Сайт:");
+        row("additive category 15", "Алергенны", "Аллергенны");
+        row("additive category 17", "Не прошли полный комлекс испытаний",
+            "Не прошли полный комплекс испытаний");
+        row("additive action of the antioxidants",
+            "Частично положительное дейтвие на организм. Могут быть вредными при термообработке",
+            "Частично положительное действие на организм. Могут быть вредными при "
+            "термообработке");
+        row("additive danger words", "Является алергеном", "Является аллергеном");
+        row("additive warning of the restricted list", "Не завершен комлекс испытаний",
+            "Не завершен комплекс испытаний");
         row("menu tool tip 1", "Штри-коды типов EAN-13, EAN-8 и UPC-12",
             "Штрих-коды типов EAN-13, EAN-8 и UPC-12");
         row("error report question",
@@ -203,7 +246,17 @@ private Q_SLOTS:
         QVERIFY(mended != source);
         const auto place = places().find(where);
         QVERIFY2(place != places().end(), qPrintable(where));
-        QCOMPARE(place->second(), mended);
+        const QStringList now = place->second();
+        if (now.size() == 1) {
+            QCOMPARE(now.front(), mended);
+            return;
+        }
+        bool found = false;
+        for (const QString& text : now) {
+            found |= text.contains(mended);
+            QVERIFY2(!text.contains(source), qPrintable(text));
+        }
+        QVERIFY2(found, qPrintable(mended));
     }
 
     // The sweep itself finds what it looks for.
@@ -237,6 +290,9 @@ private Q_SLOTS:
         for (const SectionRow& section : Sections())
             texts << QString::fromUtf8(section.caption) << QString::fromUtf8(section.toolTip);
         texts << ErrorReportQuestion() << NoMailProgramMessage() << ErrorReportSubject();
+        texts << additiveDescriptions();
+        for (const additives::Category& c : additives::Categories)
+            texts << additives::categoryName(c) << additives::categoryText(c.number);
         {
             AboutDialog about;
             collectTexts(&about, texts);
