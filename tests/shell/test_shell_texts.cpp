@@ -5,6 +5,7 @@
 #include "additives/Categories.h"
 #include "additives/CodeValue.h"
 #include "additives/Description.h"
+#include "barcodes/PrefixTable.h"
 #include "caresymbols/CareCatalogue.h"
 #include "pictograms/Catalogue.h"
 #include "shell/AboutDialog.h"
@@ -87,6 +88,7 @@ const std::map<QString, std::function<QStringList()>>& places() {
         {"About site caption", [] { return QStringList{aboutLabel("Label11")}; }},
         {"menu tool tip 1", [] { return QStringList{QString::fromUtf8(Sections()[1].toolTip)}; }},
         {"error report question", [] { return QStringList{ErrorReportQuestion()}; }},
+        {"prefix table", [] { return barcodes::PrefixRows(barcodes::BarcodeType::Ean13); }},
         {"additive category 15", [] { return QStringList{categoryNamed(15)}; }},
         {"additive category 17", [] { return QStringList{categoryNamed(17)}; }},
         {"additive action of the antioxidants",
@@ -225,6 +227,7 @@ private Q_SLOTS:
         row("additive danger words", "Является алергеном", "Является аллергеном");
         row("additive warning of the restricted list", "Не завершен комлекс испытаний",
             "Не завершен комплекс испытаний");
+        row("prefix table", " 885 - Тайланд", " 885 - Таиланд");
         row("menu tool tip 1", "Штри-коды типов EAN-13, EAN-8 и UPC-12",
             "Штрих-коды типов EAN-13, EAN-8 и UPC-12");
         row("error report question",
@@ -309,6 +312,15 @@ private Q_SLOTS:
             for (const QString& wrong : Misspellings)
                 QVERIFY2(!text.contains(wrong), qPrintable(text));
             QVERIFY2(mixedWords(text).isEmpty(), qPrintable(text));
+        }
+        // The prefix table's internal-use row keeps its Latin K on purpose: it sorts that row
+        // first. It is the only such word there.
+        const QString internalUse = QStringLiteral("K") + QStringLiteral("од");
+        for (const QString& row : barcodes::PrefixRows(barcodes::BarcodeType::Ean13)) {
+            for (const QString& wrong : Misspellings)
+                QVERIFY2(!row.contains(wrong), qPrintable(row));
+            const QStringList mixed = mixedWords(row);
+            QVERIFY2(mixed.isEmpty() || mixed == QStringList{internalUse}, qPrintable(row));
         }
     }
 };
