@@ -780,10 +780,10 @@ private Q_SLOTS:
         QTRY_VERIFY(dialogRan);
     }
 
-    // Checkable and checked while IsPressed, for the buttons that mark the current choice.
+    // Checkable and checked while latched, for the buttons that mark the current choice.
     // (The change is announced too; Qt drops announcements while no tool listens, so a
     // headless test cannot see them.)
-    void accessibleCheckedStateFollowsALatchingButton() {
+    void accessibleCheckedStateFollowsACheckableButton() {
         Fixture f;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.b);
         QVERIFY(!a->state().checkable);
@@ -801,7 +801,7 @@ private Q_SLOTS:
         QVERIFY(!a->state().checked);
     }
 
-    void accessiblePressedStateFollowsIsPressed() {
+    void accessiblePressedStateFollowsTheLatch() {
         Fixture f;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.b);
         QVERIFY(!a->state().pressed);
