@@ -3,6 +3,7 @@
 #include "controls/ButtonLayout.h"
 #include "controls/Twips.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace controls {
@@ -36,10 +37,30 @@ void paintRing(QPainter& p, const QSize& px, const QColor& c) {
     p.fillRect(QRect(w - 1, 0, 1, h), c);
 }
 
+// Pixels kept free between a centred caption and a picture beside it.
+constexpr int PictureGap = 3;
+
+// The box a centred caption is centred in: the whole box, or where a picture at its left or
+// right would come closer to the text than PictureGap, the part beside the picture.
+QRect captionRect(const ButtonFace& f, const PixelBox& box) {
+    QRect r = box.toRect();
+    if (f.textAlignH != 0 || f.picture.isNull() || f.pictureSize.isEmpty())
+        return r;
+    const int textWidth = QFontMetrics(f.font).horizontalAdvance(CaptionAsShown(f.caption));
+    const int pictureLeft = roundHalfEven(f.pictureTw.x() / double(twips::PerPixel));
+    const int pictureRight = pictureLeft + f.pictureSize.width(); // one past
+    const int textLeft = r.left() + (r.width() - textWidth) / 2;
+    if (pictureRight <= r.center().x() && textLeft < pictureRight + PictureGap)
+        r.setLeft(pictureRight + PictureGap);
+    else if (pictureLeft > r.center().x() && textLeft + textWidth > pictureLeft - PictureGap)
+        r.setRight(pictureLeft - PictureGap - 1);
+    return r;
+}
+
 void drawCaption(QPainter& p, const ButtonFace& f, const PixelBox& box, const QColor& color) {
     if (f.caption.isEmpty() || box.right <= box.left || box.bottom <= box.top)
         return;
-    const QRect r = box.toRect();
+    const QRect r = captionRect(f, box);
     p.save();
     p.setClipRect(r);
     p.setFont(f.font);

@@ -3,6 +3,8 @@
 // visible label and button shows its whole text inside itself, no text lies on another
 // control's text, and every button's picture keeps clear of its caption.
 #include "controls/ButtonLayout.h"
+#include "controls/ButtonPaint.h"
+#include "controls/Colors.h"
 #include "controls/WindowFont.h"
 #include "controls/XPButton.h"
 #include "shell/AppFonts.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -261,6 +264,59 @@ private Q_SLOTS:
     }
 
     // What the check finds, on a window made to fail it in each way.
+    // A centred caption beside a picture at the button's left keeps three button pixels from
+    // it, painted at both densities, and is shown whole: "Настройки страницы" in the print
+    // dialog's 129-pixel button.
+    void captionKeepsItsGapFromThePicture_data() {
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
+    void captionKeepsItsGapFromThePicture() {
+        QFETCH(int, ratio);
+        const QColor pictureColor(0, 0, 255);
+        QPixmap picture(16 * ratio, 16 * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(pictureColor);
+
+        controls::ButtonFace f;
+        f.caption = QStringLiteral("Настройки страницы");
+        f.font = tahomaFont(8.25);
+        f.picture = picture;
+        f.pictureSize = QSize(16, 16);
+        f.pictureTw = QPoint(15, 60); // one pixel from the left edge, where a left picture lies
+        QImage surface(QSize(129, 25) * ratio, QImage::Format_RGB32);
+        surface.setDevicePixelRatio(ratio);
+        const QColor face = toQColor(syscolor::ButtonFace);
+        surface.fill(face);
+        controls::paintButton(surface, f);
+
+        int pictureRight = -1, textLeft = surface.width(), textRight = -1;
+        for (int y = 0; y < surface.height(); ++y) {
+            for (int x = 0; x < surface.width(); ++x) {
+                const QColor c = surface.pixelColor(x, y);
+                if (c == pictureColor) {
+                    pictureRight = std::max(pictureRight, x);
+                } else if (c != face) {
+                    textLeft = std::min(textLeft, x);
+                    textRight = std::max(textRight, x);
+                }
+            }
+        }
+        QCOMPARE(pictureRight, 17 * ratio - 1);
+        constexpr int Gap = 3;
+        QVERIFY2(
+            textLeft >= pictureRight + 1 + Gap * ratio,
+            qPrintable(
+                QStringLiteral("text from %1, picture to %2").arg(textLeft).arg(pictureRight)));
+        // Whole: the caption's ink is as wide as the font draws it, not cut at the box.
+        const QRect ink = QFontMetrics(f.font).tightBoundingRect(f.caption);
+        QVERIFY2(textRight - textLeft + 1 >= ink.width() * ratio - ratio,
+                 qPrintable(QStringLiteral("ink %1 px, font %2 px")
+                                .arg(textRight - textLeft + 1)
+                                .arg(ink.width() * ratio)));
+    }
+
     void checkFindsTextsThatDoNotFit() {
         QWidget window;
         window.setFont(tahomaFont(8.25));
