@@ -163,15 +163,39 @@ std::vector<std::u16string> keyTexts(std::u16string_view word) {
     return out;
 }
 
-// A word's first letters, up to MinStem of them, as one number: every key of a word starts
-// with them, so a word whose start no name's first word has can be passed by unread.
-quint64 startOf(std::u16string_view word) {
-    const size_t letters = std::min(word.size(), MinStem);
-    quint64 start = letters;
-    for (size_t i = 0; i < letters; ++i)
-        start = (start << 16) | word[i];
-    return start;
+// The first n letters of a word, n at most 4, as one number.
+quint64 packed(std::u16string_view word, size_t n) {
+    quint64 out = 0;
+    for (size_t i = 0; i < n; ++i)
+        out = (out << 16) | word[i];
+    return out;
 }
+
+// Which words may start a name: those sharing a key with a name's first word. A key of four
+// letters or more begins with the word's first four; one of three is the word's first three;
+// a shorter one is the whole word. So a word whose first letters no such key has is passed by
+// before its keys are made, the work of most words of a list.
+struct FirstWords {
+    std::unordered_set<quint64> four;
+    std::unordered_set<quint64> three;
+    std::unordered_set<std::u16string> whole;
+
+    void add(const std::u16string& key) {
+        if (key.size() >= 4)
+            four.insert(packed(key, 4));
+        else if (key.size() == 3)
+            three.insert(packed(key, 3));
+        else
+            whole.insert(key);
+    }
+    bool mayStart(std::u16string_view word) const {
+        if (word.size() >= 4 && four.contains(packed(word, 4)))
+            return true;
+        if (word.size() >= 3)
+            return three.contains(packed(word, 3));
+        return whole.contains(std::u16string(word));
+    }
+};
 
 // Keys are looked up by the text's letters without copying them.
 struct KeyHash {
@@ -185,7 +209,7 @@ struct NameIndex {
     std::vector<NameForm> forms;
     // A key of the first word -> forms, in the table's order.
     std::unordered_map<std::u16string, std::vector<size_t>, KeyHash, std::equal_to<>> byFirstKey;
-    std::unordered_set<quint64> firstWordStarts;
+    FirstWords firstWords;
     size_t longestName = 1; // in words
 };
 
@@ -201,22 +225,19 @@ const NameIndex& nameIndex() {
             WordReader reader(name);
             Word word;
             std::u16string letters;
-            std::vector<std::u16string> words;
-            while (reader.next(&word, &letters)) {
+            while (reader.next(&word, &letters))
                 form.words.push_back(keyTexts(letters));
-                words.push_back(letters);
-            }
             out.forms.push_back(form);
-            out.firstWordStarts.insert(startOf(words.front()));
-            if (form.words.size() == 2) {
+            if (form.words.size() == 2)
                 out.forms.push_back(NameForm{entry.code, {form.words[1], form.words[0]}});
-                out.firstWordStarts.insert(startOf(words.back()));
-            }
             out.longestName = std::max(out.longestName, form.words.size());
         }
-        for (size_t f = 0; f < out.forms.size(); ++f)
-            for (const std::u16string& key : out.forms[f].words.front())
+        for (size_t f = 0; f < out.forms.size(); ++f) {
+            for (const std::u16string& key : out.forms[f].words.front()) {
                 out.byFirstKey[key].push_back(f);
+                out.firstWords.add(key);
+            }
+        }
         return out;
     }();
     return index;
@@ -389,7 +410,7 @@ void VisitWrittenNames(QStringView text, const MentionVisitor& visit) {
     WordWindow window(text, index.longestName);
     while (const size_t count = window.fill()) {
         const std::u16string_view first = window.letters(0);
-        if (!index.firstWordStarts.contains(startOf(first))) {
+        if (!index.firstWords.mayStart(first)) {
             window.drop(1);
             continue;
         }

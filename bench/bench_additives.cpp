@@ -50,10 +50,8 @@ struct IngredientsPage {
     IngredientsPage() {
         form.load();
         form.show();
-        auto* tab = form.findChild<XPButton*>(QStringLiteral("TabButton(2)"));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(tab, &press);
+        // The tab switches on a click, as a button does; the page is made when first shown.
+        form.findChild<XPButton*>(QStringLiteral("TabButton(2)"))->click();
         field = form.findChild<QPlainTextEdit*>(QStringLiteral("TextSostav"));
         field->setFocus();
     }
