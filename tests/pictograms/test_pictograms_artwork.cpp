@@ -140,7 +140,8 @@ private Q_SLOTS:
         add("eac.svg", "C bottom", {74, 49}, black);
         // The estimated sign: the ring open below on the right, the bar across its middle.
         add("estimated.svg", "bar", {60, 40}, black);
-        add("estimated.svg", "ring at the top", {40, 11}, black);
+        add("estimated.svg", "ring at the top", {40, 8}, black);
+        add("estimated.svg", "thin above, inside the ring", {40, 13}, clear);
         add("estimated.svg", "ring on the left", {12, 45}, black);
         add("estimated.svg", "open below on the right", {67, 50}, clear);
         // Ukraine: the circle open on the right, the trefoil's top tip in the middle.
