@@ -99,8 +99,8 @@ void TestBarcodesGreyJpeg::cutOffAsQtDecodes() {
     QCOMPARE(loaded.size(), expected.size());
 }
 
-// A 24-megapixel photo is opened at half its size and still gives its code, large or small on
-// it (the reader's tests read a 50-megapixel one, opened at a quarter).
+// A photo up to 16 megapixels is opened whole; a 24-megapixel one at half its size, which
+// still gives its code, large or small on it (the reader's tests read a 50-megapixel one).
 void TestBarcodesGreyJpeg::codeOnPhotoRead_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("codeWidth");
@@ -108,6 +108,10 @@ void TestBarcodesGreyJpeg::codeOnPhotoRead_data() {
     QTest::newRow("24 MP, code across a quarter") << QSize(6000, 4000) << 1500 << QSize(3000, 2000);
     QTest::newRow("24 MP, code across a twelfth") << QSize(6000, 4000) << 500 << QSize(3000, 2000);
     QTest::newRow("12 MP, opened whole") << QSize(4000, 3000) << 300 << QSize(4000, 3000);
+    // A phone's usual photo, just over 12 megapixels, and others up to 16: whole.
+    QTest::newRow("4032 x 3024, opened whole") << QSize(4032, 3024) << 300 << QSize(4032, 3024);
+    QTest::newRow("16 MP, opened whole") << QSize(4608, 3456) << 400 << QSize(4608, 3456);
+    QTest::newRow("20 MP, opened at half") << QSize(5184, 3888) << 1000 << QSize(2592, 1944);
 }
 
 void TestBarcodesGreyJpeg::codeOnPhotoRead() {
