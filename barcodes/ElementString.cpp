@@ -23,8 +23,8 @@ bool isOuterBlank(QChar c) {
 }
 
 // The symbology identifiers (ISO/IEC 15424) that scanners put before GS1 data: GS1 DataMatrix,
-// GS1 QR Code, GS1-128, GS1 DataBar.
-constexpr const char16_t* Gs1Identifiers[] = {u"]d2", u"]Q3", u"]C1", u"]e0"};
+// GS1 QR Code, GS1-128, GS1 DataBar, GS1 Aztec.
+constexpr const char16_t* Gs1Identifiers[] = {u"]d2", u"]Q3", u"]C1", u"]e0", u"]z1"};
 
 bool startsWithIdentifier(QStringView text) {
     return text.size() >= 3 && text[0] == u']' && text[1].isLetter() && text[2].isDigit();

@@ -41,21 +41,23 @@ QString gs1Heading(Form form, const QString& symbology) {
 
 } // namespace
 
-MarkReading ReadMark(QStringView text, QDate today, const QString& symbology, bool gs1) {
+MarkReading ReadMark(QStringView text, QDate today, const QString& symbology) {
     MarkReading r;
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return r;
-    const bool meantAsGs1 = gs1 || ElementStringForm(text).has_value();
+    const bool meantAsGs1 = ElementStringForm(text).has_value();
     if (!meantAsGs1 && trimmed.size() <= MaxElementStringLength) {
         r.text = VisibleControls(trimmed);
+        const QString code =
+            symbology.isEmpty() ? QStringLiteral("Код") : QStringLiteral("Код %1").arg(symbology);
         if (isHttpAddress(trimmed)) {
             r.kind = MarkKind::Link;
-            r.heading = QStringLiteral("Код без данных GS1: в нём адрес в интернете");
+            r.heading = code + QStringLiteral(" без данных GS1: в нём адрес в интернете");
             r.notes.append(QStringLiteral("Программа ссылки не открывает. Адрес: %1").arg(r.text));
         } else {
             r.kind = MarkKind::Text;
-            r.heading = QStringLiteral("Код без данных GS1: в нём текст");
+            r.heading = code + QStringLiteral(" без данных GS1: в нём текст");
             r.notes.append(QStringLiteral("Текст кода: %1").arg(r.text));
         }
         return r;

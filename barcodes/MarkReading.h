@@ -45,11 +45,10 @@ struct MarkReading {
 // "Код маркировки «Честный знак»".
 extern const QString MarkingHeading;
 
-// Reads the text of a code. `symbology` names the symbol it was read from ("DataMatrix",
-// "QR Code", "GS1-128", "Aztec"), empty when typed; `gs1` tells that the symbol marked its data
-// as GS1 (FNC1 first). `today` places two-digit years.
-MarkReading ReadMark(QStringView text, QDate today, const QString& symbology = {},
-                     bool gs1 = false);
+// Reads the text of a code. `symbology` names the symbol it was read from ("DataMatrix", "QR",
+// "GS1-128", "Aztec"), empty when typed; a symbol's GS1 data begins with its symbology
+// identifier ("]d2"). `today` places two-digit years.
+MarkReading ReadMark(QStringView text, QDate today, const QString& symbology = {});
 
 // The kind as the command's JSON names it: "marking", "gs1", "malformed", "link", "text",
 // "empty".

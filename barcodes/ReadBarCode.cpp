@@ -1,6 +1,7 @@
 #include "barcodes/ReadBarCode.h"
 
 #include "barcodes/FindCode.h"
+#include "barcodes/FindDataCode.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,14 +23,25 @@ QImage rgbOrGrey(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+PixelView viewOf(const QImage& source) {
+    return {source.constBits(), source.width(), source.height(), source.bytesPerLine(),
+            source.format() == QImage::Format_RGB32};
+}
+
 } // namespace
 
 std::optional<FoundCode> ReadBarCode(const QImage& picture) {
     if (picture.isNull())
         return std::nullopt;
     const QImage source = rgbOrGrey(picture);
-    return FindCode({source.constBits(), source.width(), source.height(), source.bytesPerLine(),
-                     source.format() == QImage::Format_RGB32});
+    return FindCode(viewOf(source));
+}
+
+std::optional<DataCode> ReadDataCode(const QImage& picture) {
+    if (picture.isNull())
+        return std::nullopt;
+    const QImage source = rgbOrGrey(picture);
+    return FindDataCode(viewOf(source));
 }
 
 } // namespace barcodes

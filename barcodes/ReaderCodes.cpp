@@ -20,4 +20,19 @@ std::optional<FoundCode> CodeFrom(const pictures::Answer& answer) {
     return std::nullopt;
 }
 
+QByteArray CodeAnswer(const DataCode& code) {
+    return pictures::CodeAnswer(pictures::CodeWords{code.format, code.text});
+}
+
+std::optional<DataCode> DataCodeFrom(const pictures::Answer& answer) {
+    const std::optional<pictures::CodeWords> words = pictures::CodeOf(answer);
+    if (!words)
+        return std::nullopt;
+    for (const char* format : {"DataMatrix", "QRCode", "Aztec", "GS1-128", "Code128"}) {
+        if (words->format == QLatin1StringView(format))
+            return DataCode{words->format, words->text};
+    }
+    return std::nullopt;
+}
+
 } // namespace barcodes

@@ -2,6 +2,7 @@
 // program does), one without a code, a small crop around the code, and a JPEG file opened and
 // read as a drop does.
 #include "../tests/barcodes/CodePictures.h"
+#include "../tests/barcodes/DataCodePictures.h"
 #include "../tests/barcodes/HostilePictures.h"
 #include "ChildCpu.h"
 #include "barcodes/ReadBarCode.h"
@@ -131,6 +132,48 @@ void BM_ReaderPhotoWithoutCode(benchmark::State& state) {
                                double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_ReaderPhotoWithoutCode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same 12-megapixel JPEG photo of a pack, once with an EAN-13 and once with a marking
+// code's DataMatrix (drawn by zint, dot printed) in its place, read by the reader process as a
+// dropped photo is: the product code by a barcode request, the DataMatrix by a marking request.
+// cpu_ms is the reader's processor time per run; the goal is the DataMatrix within 1.3 times
+// the EAN-13.
+void readerPhoto(benchmark::State& state, const QImage& code, const char* request) {
+    pictures::SetReaderProgram(QStringLiteral(MARQUETRIX_READER));
+    if (code.isNull()) {
+        state.SkipWithError("zint is not installed");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pack.jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(datacodes::photographed(code, photoSize(12), 420, 17, 0.2)) <= 0) {
+        state.SkipWithError("the photo was not written");
+        return;
+    }
+    file.close();
+    const pictures::PictureSource source{path, {}};
+    const double before = childCpuSeconds();
+    for (auto _ : state)
+        if (!pictures::CodeOf(pictures::ReadPicture(request, source)))
+            state.SkipWithError("the code was not read");
+    state.counters["cpu_ms"] = (childCpuSeconds() - before) * 1000 /
+                               double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+void BM_ReaderPackPhotoEan13(benchmark::State& state) {
+    readerPhoto(state, drawn("EAN-13", "4601234567893 ", 2), pictures::BarcodeRequest);
+}
+BENCHMARK(BM_ReaderPackPhotoEan13)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReaderPackPhotoDataMatrix(benchmark::State& state) {
+    readerPhoto(
+        state,
+        datacodes::dotPrintedDataMatrix(QStringLiteral("[01]04601234567893[21]Ab1!x2[93]Zx9y")),
+        pictures::MarkingRequest);
+}
+BENCHMARK(BM_ReaderPackPhotoDataMatrix)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -5,8 +5,30 @@
 
 namespace pictures {
 
+namespace {
+
+bool escaped(char c) {
+    return c == '%' || uchar(c) < 0x20 || c == 0x7f;
+}
+
+// A code's text on the answer line: "%" and control characters as %XX.
+QByteArray lineText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size());
+    for (const char c : utf8) {
+        if (escaped(c))
+            out += '%' + QByteArray::number(uchar(c), 16).toUpper().rightJustified(2, '0');
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 QByteArray CodeAnswer(const CodeWords& code) {
-    return "code " + code.format.toUtf8() + ' ' + code.text.toUtf8() + '\n';
+    return "code " + code.format.toUtf8() + ' ' + lineText(code.text) + '\n';
 }
 
 QByteArray NoneAnswer(const char* reason) {
@@ -26,15 +48,18 @@ bool WriteAnswer(const QByteArray& answer) {
 const char* RequestFromArguments(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], BarcodeRequest) == 0)
         return BarcodeRequest;
+    if (argc == 3 && std::strcmp(argv[1], MarkingRequest) == 0)
+        return MarkingRequest;
     if (argc == 3 && std::strcmp(argv[1], TextRequest) == 0)
         return TextRequest;
-    std::fputs("usage: marquetrix-reader barcode|text FILE|-\n", stderr);
+    std::fputs("usage: marquetrix-reader barcode|marking|text FILE|-\n", stderr);
     return nullptr;
 }
 
 qint64 MaxAnswerBytes(const char* request) {
-    // A label holds a few thousand characters; a megabyte is far above any of them.
-    return qstrcmp(request, TextRequest) == 0 ? 1 << 20 : 4096;
+    // A label holds a few thousand characters; a megabyte is far above any of them. A 2-D
+    // code holds at most a few thousand characters too, each written in three at most.
+    return qstrcmp(request, TextRequest) == 0 ? 1 << 20 : 32 * 1024;
 }
 
 Answer ParseAnswer(const QByteArray& output) {
@@ -58,7 +83,9 @@ Answer ParseAnswer(const QByteArray& output) {
 std::optional<CodeWords> CodeOf(const Answer& answer) {
     if (!answer.answered || answer.kind != u"code" || answer.words.size() < 2)
         return std::nullopt;
-    return CodeWords{answer.words.first(), answer.words.mid(1).join(u' ')};
+    const QByteArray text = answer.words.mid(1).join(u' ').toUtf8();
+    return CodeWords{answer.words.first(),
+                     QString::fromUtf8(QByteArray::fromPercentEncoding(text))};
 }
 
 std::optional<QString> TextFrom(const Answer& answer) {

@@ -10,12 +10,15 @@
 //     marquetrix-reader KIND FILE     reads the picture in FILE
 //     marquetrix-reader KIND -        reads the picture's bytes from standard input
 //
-// KIND names what is looked for on the picture: "barcode" or "text". It answers with one line
-// of UTF-8 on standard output, words separated by single blanks:
+// KIND names what is looked for on the picture: "barcode" (a product code), "marking" (a 2-D
+// code or a Code 128, or else a product code) or "text". It
+// answers with one line of UTF-8 on standard output, words separated by single blanks:
 //
-//     code FORMAT TEXT                a code found: its format's name ("EAN-13") and its text
-//                                     (the digits), the rest of the line; the section that
-//                                     asked reads them (barcodes/ReaderCodes.h)
+//     code FORMAT TEXT                a code found: its format's name ("EAN-13", "DataMatrix")
+//                                     and its text (the digits, the data), the rest of the
+//                                     line, with "%", line ends and other control characters
+//                                     written %XX (GS: %1D); the section that asked reads
+//                                     them (barcodes/ReaderCodes.h)
 //     text                            the text recognised, on the lines that follow
 //     none REASON                     nothing found; REASON is one word for the log:
 //                                     "no-code", "no-text", "unreadable", "too-large", "vector"
@@ -26,6 +29,7 @@
 namespace pictures {
 
 inline constexpr char BarcodeRequest[] = "barcode";
+inline constexpr char MarkingRequest[] = "marking";
 inline constexpr char TextRequest[] = "text";
 
 // Reasons of a "none" answer.
@@ -51,8 +55,8 @@ QByteArray TextAnswer(const QString& text);
 // Writes the answer on standard output, as the reader ends; false when it could not.
 bool WriteAnswer(const QByteArray& answer);
 
-// The request a reader's command line ("barcode|text FILE|-") asks for: BarcodeRequest,
-// TextRequest, or nullptr after the usage on standard error.
+// The request a reader's command line ("barcode|marking|text FILE|-") asks for: BarcodeRequest,
+// MarkingRequest, TextRequest, or nullptr after the usage on standard error.
 const char* RequestFromArguments(int argc, char* argv[]);
 
 // The most a reader may write for a request: an answer line, or a page of text.

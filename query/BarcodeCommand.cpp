@@ -4,6 +4,7 @@
 #include "barcodes/Compose.h"
 #include "barcodes/CopiedCode.h"
 #include "barcodes/Decode.h"
+#include "barcodes/MarkReading.h"
 #include "barcodes/PrefixTable.h"
 #include "query/BarcodeCheck.h"
 #include "query/Commands.h"
@@ -139,6 +140,13 @@ Status readPictures(const QByteArrayList& names, bool licence, Output& out,
             Complain(QStringLiteral("не удаётся открыть «%1»: %2")
                          .arg(ShownName(name), reading.failure));
             status = Usage;
+            continue;
+        }
+        if (reading.dataCode) {
+            // A 2-D code or a Code 128: explained as --marking explains a code.
+            const MarkReading r = ReadMark(reading.dataCode->text, QDate::currentDate(),
+                                           DataCodeFormatName(reading.dataCode->format));
+            status = worse(status, WriteMarkReading(r, reading.dataCode->text, out, &path));
             continue;
         }
         if (!reading.type) {

@@ -2,6 +2,7 @@
 
 #include "additives/CurrentList.h"
 #include "barcodes/BarcodeDrawing.h"
+#include "barcodes/DataCode.h"
 #include "query/Arguments.h"
 #include "query/Output.h"
 #include "query/Status.h"
@@ -31,6 +32,7 @@ struct PictureReading {
     QString failure; // why the file could not be opened, in Russian; empty when it was read
     std::optional<barcodes::BarcodeType> type; // of the code found; none when there is none
     QString digits;
+    std::optional<barcodes::DataCode> dataCode; // a 2-D code or a Code 128 found instead
 };
 // `name`: the file's name as the system gave it, or "-" for standard input.
 using PictureReader = std::function<PictureReading(const QByteArray& name)>;

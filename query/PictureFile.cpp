@@ -40,14 +40,19 @@ std::optional<pictures::Answer> readPictureFile(const char* request, const QByte
 
 PictureReading ReadBarcodePicture(const QByteArray& path) {
     PictureReading reading;
-    const std::optional<pictures::Answer> answer =
+    std::optional<pictures::Answer> answer =
         readPictureFile(pictures::BarcodeRequest, path, &reading.failure);
+    // Without a product code, once more for a 2-D code or a Code 128: looking for those takes
+    // several times as long, so the reader does it only when asked.
+    if (answer && pictures::CodeOf(*answer) == std::nullopt)
+        answer = readPictureFile(pictures::MarkingRequest, path, &reading.failure);
     if (!answer)
         return reading;
     if (const std::optional<barcodes::FoundCode> found = barcodes::CodeFrom(*answer)) {
         reading.type = found->type;
         reading.digits = found->digits;
     }
+    reading.dataCode = barcodes::DataCodeFrom(*answer);
     return reading;
 }
 

@@ -6,8 +6,8 @@ class QString;
 
 namespace reader {
 
-// The "barcode" request: the answer line for the picture in the file (or, for "-", the
-// bytes read from standard input).
-QByteArray AnswerBarcode(const QString& source);
+// The "barcode" and "marking" requests: the answer line for the picture in the file (or, for
+// "-", the bytes read from standard input).
+QByteArray AnswerBarcode(const QString& source, const char* request);
 
 } // namespace reader

@@ -1,9 +1,11 @@
 #include "reader/JpegBarcode.h"
 
 #include "barcodes/FindCode.h"
+#include "barcodes/FindDataCode.h"
 #include "barcodes/ReaderCodes.h"
 #include "pictures/GreyJpeg.h"
 #include "pictures/Protocol.h"
+#include "reader/AnswerCodes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,7 @@ QByteArray MappedPicture(QFile& file) {
                   : QByteArray();
 }
 
-std::optional<QByteArray> AnswerJpegBarcode(const QByteArray& bytes) {
+std::optional<QByteArray> AnswerJpegBarcode(const QByteArray& bytes, const char* request) {
     if (!pictures::IsJpeg(bytes) || bytes.size() > pictures::MaxPictureBytes)
         return std::nullopt;
     bool tooLarge = false;
@@ -29,9 +31,11 @@ std::optional<QByteArray> AnswerJpegBarcode(const QByteArray& bytes) {
                                                         pictures::MaxPicturePixels, &tooLarge);
     if (grey.isNull())
         return std::nullopt;
-    const std::optional<barcodes::FoundCode> code = barcodes::FindCode(
-        {grey.constScanLine(0), grey.width(), grey.height(), grey.bytesPerLine(), false});
-    return code ? barcodes::CodeAnswer(*code) : pictures::NoneAnswer(pictures::NoCode);
+    const barcodes::PixelView view{grey.constScanLine(0), grey.width(), grey.height(),
+                                   grey.bytesPerLine(), false};
+    return AnswerCodes(
+        request, [&] { return barcodes::FindCode(view); },
+        [&] { return barcodes::FindDataCode(view); });
 }
 
 } // namespace reader

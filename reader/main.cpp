@@ -74,17 +74,17 @@ int main(int argc, char* argv[]) {
     const char* request = pictures::RequestFromArguments(argc, argv);
     if (!request)
         return 2;
-    if (request != pictures::BarcodeRequest)
+    if (request == pictures::TextRequest)
         return becomeFullReader(argv, nullptr);
     if (std::strcmp(argv[2], "-") == 0) {
         const QByteArray input = reader::StandardInput();
-        if (const std::optional<QByteArray> found = reader::AnswerJpegBarcode(input))
+        if (const std::optional<QByteArray> found = reader::AnswerJpegBarcode(input, request))
             return reply(*found);
         return becomeFullReader(argv, &input);
     }
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (const std::optional<QByteArray> found =
-            reader::AnswerJpegBarcode(reader::MappedPicture(file)))
+            reader::AnswerJpegBarcode(reader::MappedPicture(file), request))
         return reply(*found);
     return becomeFullReader(argv, nullptr);
 }

@@ -14,12 +14,13 @@ int main(int argc, char* argv[]) {
     const char* request = pictures::RequestFromArguments(argc, argv);
     if (!request)
         return 2;
-    const bool barcode = request == pictures::BarcodeRequest;
+    const bool text = request == pictures::TextRequest;
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(reader::PictureAllocationLimitMb);
 
     const QString source = QString::fromLocal8Bit(argv[2]);
-    const QByteArray answer = barcode ? reader::AnswerBarcode(source) : reader::AnswerText(source);
+    const QByteArray answer =
+        text ? reader::AnswerText(source) : reader::AnswerBarcode(source, request);
     // No answer at all: the caller logs the failure (Tesseract without its language data).
     if (answer.isEmpty())
         return 3;

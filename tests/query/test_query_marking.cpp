@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -36,6 +39,7 @@ private Q_SLOTS:
     void json();
     void usage_data();
     void usage();
+    void pictures();
 };
 
 void TestQueryMarking::text_data() {
@@ -131,6 +135,44 @@ void TestQueryMarking::usage() {
     QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY(!run.err.isEmpty());
+}
+
+// --picture reads 2-D codes and GS1-128 too: drawn by zint, an encoder independent of ours.
+void TestQueryMarking::pictures() {
+    if (QStandardPaths::findExecutable(QStringLiteral("zint")).isEmpty())
+        QSKIP("zint is not installed (tools/setup installs it)");
+    QTemporaryDir dir;
+    const QString box = dir.filePath(QStringLiteral("box.png"));
+    const QString pack = dir.filePath(QStringLiteral("pack.png"));
+    const QString link = dir.filePath(QStringLiteral("link.png"));
+    QCOMPARE(QProcess::execute(QStringLiteral("zint"),
+                               {"--barcode=gs1_128", "--quietzones", "--scale=2", "--output=" + box,
+                                "--data=[01]04601234567893[10]L42[17]270131"}),
+             0);
+    QCOMPARE(QProcess::execute(QStringLiteral("zint"),
+                               {"--barcode=datamatrix", "--gs1", "--gssep", "--quietzones",
+                                "--scale=4", "--output=" + pack,
+                                "--data=[01]04601234567893[21]5AbCdEfGhIjKl[93]dGVz"}),
+             0);
+    QCOMPARE(QProcess::execute(QStringLiteral("zint"),
+                               {"--barcode=qrcode", "--quietzones", "--scale=4", "--output=" + link,
+                                "--data=https://example.com/"}),
+             0);
+    const QueryRun run = runQuery({"barcode", "--picture", box, pack});
+    QCOMPARE(run.status, 0);
+    const QStringList out = lines(run.out);
+    QVERIFY(out.contains(box + QStringLiteral("\tКод GS1 (GS1-128)")));
+    QVERIFY(out.contains(box + QStringLiteral("\t17\tГоден до\t270131\t31.01.2027")));
+    QVERIFY(out.contains(box + QStringLiteral("\t10\tНомер партии\tL42\t")));
+    QVERIFY(out.contains(pack + QStringLiteral("\tКод маркировки «Честный знак»")));
+
+    // A QR with a web address: shown, never opened, and no GS1 code.
+    const QueryRun web = runQuery({"barcode", "--picture", link, "--json"});
+    QCOMPARE(web.status, 1);
+    const QJsonObject o = QJsonDocument::fromJson(web.out).object();
+    QCOMPARE(o.value("kind").toString(), QStringLiteral("link"));
+    QCOMPARE(o.value("text").toString(), QStringLiteral("https://example.com/"));
+    QCOMPARE(o.value("file").toString(), link);
 }
 
 QTEST_APPLESS_MAIN(TestQueryMarking)

@@ -1,0 +1,83 @@
+#include "barcodes/FindDataCode.h"
+
+#include "barcodes/GreyLook.h"
+
+#include <ZXing/ReadBarcode.h>
+
+namespace barcodes {
+namespace {
+
+using namespace looks;
+
+QString formatName(ZXing::BarcodeFormat format, bool gs1) {
+    switch (format) {
+    case ZXing::BarcodeFormat::DataMatrix:
+        return QStringLiteral("DataMatrix");
+    case ZXing::BarcodeFormat::QRCode:
+        return QStringLiteral("QRCode");
+    case ZXing::BarcodeFormat::Aztec:
+        return QStringLiteral("Aztec");
+    case ZXing::BarcodeFormat::Code128:
+        return gs1 ? QStringLiteral("GS1-128") : QStringLiteral("Code128");
+    default:
+        return {};
+    }
+}
+
+std::optional<DataCode> resultOf(const ZXing::Result& r) {
+    if (!r.isValid())
+        return std::nullopt;
+    // The library gives GS for each FNC1 inside GS1 data and tells GS1 by the symbology
+    // identifier (FNC1 first), which stays in front of the text as a scanner sends it.
+    const bool gs1 = r.contentType() == ZXing::ContentType::GS1;
+    const QString format = formatName(r.format(), gs1);
+    if (format.isEmpty())
+        return std::nullopt;
+    QString text = QString::fromStdString(r.text());
+    if (gs1)
+        text.prepend(QString::fromStdString(r.symbologyIdentifier()));
+    return DataCode{format, text};
+}
+
+std::optional<DataCode> readOnce(const PixelView& look) {
+    if (!look.bits)
+        return std::nullopt;
+    const ZXing::ImageView view(look.bits, look.width, look.height, ZXing::ImageFormat::Lum,
+                                int(look.bytesPerLine));
+    auto hints = ZXing::DecodeHints()
+                     .setFormats(ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::QRCode |
+                                 ZXing::BarcodeFormat::Aztec | ZXing::BarcodeFormat::Code128)
+                     .setTryHarder(true)
+                     .setTryRotate(true);
+    if (auto found = resultOf(ZXing::ReadBarcode(view, hints)))
+        return found;
+    // A DataMatrix printed in dots on a busy pack is often lost by the threshold of local
+    // averages and kept by one threshold for the whole picture; a second look costs a fifth
+    // of the first.
+    hints.setFormats(ZXing::BarcodeFormat::DataMatrix)
+        .setBinarizer(ZXing::Binarizer::GlobalHistogram);
+    return resultOf(ZXing::ReadBarcode(view, hints));
+}
+
+std::optional<DataCode> readShrunk(const PixelView& source, int k) {
+    if (k == 1 && !source.rgb)
+        return readOnce(source);
+    const pictures::GreyImage grey = greyShrunk(source, k);
+    return grey.isNull() ? std::nullopt : readOnce(viewOf(grey));
+}
+
+} // namespace
+
+std::optional<DataCode> FindDataCode(const PixelView& picture) {
+    if (!picture.bits || picture.width <= 0 || picture.height <= 0)
+        return std::nullopt;
+    const qint64 pixels = qint64(picture.width) * picture.height;
+    const int k = shrinkFactor(pixels, pictures::ReadingPixels);
+    std::optional<DataCode> found = readShrunk(picture, k);
+    const int fine = shrinkFactor(pixels, pictures::FineReadingPixels);
+    if (!found && fine < k)
+        found = readShrunk(picture, fine);
+    return found;
+}
+
+} // namespace barcodes
