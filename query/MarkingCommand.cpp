@@ -1,6 +1,6 @@
 #include "query/MarkingCommand.h"
 
-#include "query/Input.h"
+#include "query/TextInput.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -9,9 +9,6 @@
 namespace query {
 
 namespace {
-
-// More than any 2-D code holds many times over: standard input is read up to this.
-constexpr qint64 MaxInputBytes = 16 * 1024 * 1024;
 
 QJsonObject jsonOf(const barcodes::MarkReading& r, const QString& input, const QString* file) {
     QJsonArray elements;
@@ -43,19 +40,10 @@ QJsonObject jsonOf(const barcodes::MarkReading& r, const QString& input, const Q
 }
 
 Status readStandardInput(Output& out) {
-    QFile input;
-    if (!OpenInput(input, QByteArrayLiteral("-"), QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const std::optional<QByteArray> read = ReadTextInput(QByteArrayLiteral("-"));
+    if (!read)
         return Usage;
-    const QByteArray bytes = input.read(MaxInputBytes + 1);
-    if (input.error() != QFileDevice::NoError) {
-        Complain(QStringLiteral("ошибка чтения стандартного ввода: %1").arg(input.errorString()));
-        return Usage;
-    }
-    if (bytes.size() > MaxInputBytes) {
-        Complain(QStringLiteral("на стандартном вводе больше %1 МБ: это не коды")
-                     .arg(MaxInputBytes / 1024 / 1024));
-        return Usage;
-    }
+    const QByteArray& bytes = *read;
     Status status = Found;
     bool any = false;
     // A GS1 code holds no line ends: one code a line.
