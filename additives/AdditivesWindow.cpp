@@ -58,8 +58,6 @@ AdditivesWindow::AdditivesWindow(QWidget* parent) : SectionWindow(parent) {
         fillCategoryList();
     });
     m_tabs->setPageBuilder(2, [this](QWidget* page) { buildThirdTab(page); });
-    // A photo of a label can be dropped on the third page.
-    setAcceptDrops(true);
 }
 
 AdditivesWindow::~AdditivesWindow() {

@@ -21,7 +21,7 @@ class XPButton;
 
 namespace pictures {
 struct Answer;
-class PictureFromUser;
+class PictureDropTarget;
 } // namespace pictures
 
 // The food-additive section: decoding one E-code on the first tab, the category lists on
@@ -48,13 +48,6 @@ public:
 Q_SIGNALS:
     void readingPictureChanged(bool reading);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildFirstTab(QWidget* page);
     void buildSecondTab(QWidget* page);
@@ -66,12 +59,10 @@ private:
 
     // Third tab (AdditivesWindowIngredients.cpp).
     void buildThirdTab(QWidget* page);
-    bool ingredientsPageShown() const;
     void analyseIngredients();
     void decodeFromList(QTreeWidgetItem* item);
-    void showIngredientsMenu(const QPoint& pos);
-    void openLabelPhoto();
-    void onPictureRead(const pictures::Answer& answer);
+    // The text on a photo of a label, into the field; false when there is none.
+    bool takeLabelText(const pictures::Answer& answer);
 
     TabStrip* m_tabs = nullptr;
 
@@ -96,7 +87,7 @@ private:
     QPlainTextEdit* m_ingredientsEdit = nullptr;
     QLabel* m_ingredientsSummary = nullptr;
     QTreeWidget* m_ingredientsList = nullptr;
-    pictures::PictureFromUser* m_reading = nullptr;
+    pictures::PictureDropTarget* m_intake = nullptr;
 
     additives::LookupResult m_lookup;
     std::vector<additives::FoundAdditive> m_ingredients;

@@ -18,6 +18,11 @@ TabStrip::TabStrip(QWidget* window, int ruleLeft, int ruleRight, int ruleTop)
 
 QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips,
                           const QRect& pageTwips) {
+    return addTab(caption, buttonTwips, new QWidget(m_window), pageTwips);
+}
+
+QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips, QWidget* page,
+                          const QRect& pageTwips) {
     const int index = int(m_buttons.size());
     auto* button = placeControl<XPButton>(m_window, QStringLiteral("TabButton(%1)").arg(index),
                                           buttonTwips.x(), buttonTwips.y(), buttonTwips.width(),
@@ -31,9 +36,10 @@ QWidget* TabStrip::addTab(const QString& caption, const QRect& buttonTwips,
     connect(button, &XPButton::clicked, this, [this, index] { setCurrent(index); });
     m_buttons.append(button);
 
-    auto* page =
-        placeControl<QWidget>(m_window, QStringLiteral("Picture1(%1)").arg(index), pageTwips.x(),
-                              pageTwips.y(), pageTwips.width(), pageTwips.height());
+    page->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
+    setTwipsGeometry(page, pageTwips.x(), pageTwips.y(), pageTwips.width(), pageTwips.height());
+    // Above its button, as a page made after it stands.
+    page->raise();
     readInScreenOrder(page);
     if (index != m_current)
         page->hide();

@@ -28,6 +28,10 @@ public:
     // Adds tab i: its button with the caption and its page, each placed in twips. The first
     // tab starts pressed with its page shown; later pages start hidden. Returns the page.
     QWidget* addTab(const QString& caption, const QRect& buttonTwips, const QRect& pageTwips);
+    // The same with a page of the window's own, a child of the window made for it: the strip
+    // names and places it as it does its own pages.
+    QWidget* addTab(const QString& caption, const QRect& buttonTwips, QWidget* page,
+                    const QRect& pageTwips);
 
     // Page i's controls are made by build the first time the page is shown (at once for the
     // current page), not before: a window shows one page at its start.

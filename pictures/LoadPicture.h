@@ -8,8 +8,8 @@ class QByteArray;
 class QString;
 
 // Opens a picture from outside (a barcode, a label): any raster format that Qt's image
-// readers know (PNG, JPEG, BMP, GIF, WebP where the plugin is present). Vector pictures (SVG) are no photos
-// and are refused: they may name other files, themselves included. A picture larger than
+// readers know (PNG, JPEG, BMP, GIF, WebP where the plugin is present). Vector pictures (SVG) are
+// no photos and are refused: they may name other files, themselves included. A picture larger than
 // MaxPicturePixels, a file that is no picture, a damaged or cut-off one, an empty file or a
 // folder give a null image. Pictures from outside are opened in the reader process
 // (marquetrix-reader), which limits what a decoder may take.

@@ -6,7 +6,6 @@
 
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QMenu>
 
 namespace pictures {
 
@@ -74,14 +73,6 @@ QString PictureFromUser::pictureFilter() {
         if (IsRasterFormat(format))
             patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     return QStringLiteral("Картинки (") + patterns.join(u' ') + QStringLiteral(");;Все файлы (*)");
-}
-
-bool PictureFromUser::chooseExtraEntry(QMenu& menu, const QString& entry, bool enabled,
-                                       const QPoint& globalPos) {
-    menu.addSeparator();
-    QAction* extra = menu.addAction(entry);
-    extra->setEnabled(enabled);
-    return menu.exec(globalPos) == extra;
 }
 
 } // namespace pictures

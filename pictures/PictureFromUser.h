@@ -7,17 +7,15 @@
 #include <memory>
 
 class QLoggingCategory;
-class QMenu;
-class QPoint;
 class QWidget;
 class WaitCursor;
 
 namespace pictures {
 
-// A picture the user gives a window, read in the reader process (marquetrix-reader) while the
-// window stays usable: chosen in the open dialog, or dropped or pasted (DroppedPicture.h). The
-// pointer shows the work meanwhile; one reading at a time. For the barcode decoding page and
-// the additive section's ingredient page.
+// A picture the user gives a page, read in the reader process (marquetrix-reader) while the
+// page stays usable: chosen in the open dialog, or dropped or pasted (DroppedPicture.h). The
+// pointer shows the work meanwhile; one reading at a time. The reading side of the intake
+// (PictureDropTarget.h).
 class PictureFromUser : public QObject {
     Q_OBJECT
 public:
@@ -37,10 +35,6 @@ public:
 
     // Every raster picture format Qt can read here, then all files: the open dialog's filter.
     static QString pictureFilter();
-    // A field's own context menu with the entry after a separator, shown at the global
-    // position; true when the user chose the entry.
-    static bool chooseExtraEntry(QMenu& menu, const QString& entry, bool enabled,
-                                 const QPoint& globalPos);
 
 Q_SIGNALS:
     // True when a reading starts with none under way; false when it ends or is cancelled.

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void stateAfterLoad();
     void controlPlaces_data();
     void controlPlaces();
+    void tabOrder();
     void rangeListOrder();
     void twelveDigitsUnderEan13KeepResults();
     void upcHidesGenerationTab();
@@ -137,6 +138,19 @@ void TestBarcodesWindow::controlPlaces() {
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(),
              twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+}
+
+// The order Tab takes through the window's controls: the tabs, the type list, then each page's
+// controls as they stand (those of the page not shown are passed over until it is).
+void TestBarcodesWindow::tabOrder() {
+    BarcodesFixture f;
+    QStringList chain;
+    for (QWidget* w = f.form.nextInFocusChain(); w != &f.form; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !w->isHidden())
+            chain << w->objectName();
+    QCOMPARE(chain, (QStringList{"TabButton(0)", "TabButton(1)", "Combo1", "Text1", "Combo2",
+                                 "Command1", "XPButton2", "Combo3", "Combo4", "Text4", "Text5",
+                                 "Command2", "Text6", "XPButton1"}));
 }
 
 void TestBarcodesWindow::rangeListOrder() {

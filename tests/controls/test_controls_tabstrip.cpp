@@ -1,5 +1,6 @@
 // Pages of a tab strip made when first shown: not before, once, and shown with their page.
 #include "controls/TabStrip.h"
+#include "controls/Twips.h"
 #include "controls/XPButton.h"
 
 #include <QLabel>
@@ -76,6 +77,28 @@ private Q_SLOTS:
         w.tabs->setCurrent(2);
         QCOMPARE(calls, 1);
         QVERIFY(!w.label("third")->isHidden());
+    }
+
+    // A page of the window's own is named, placed and shown like the strip's own, and stands
+    // above its button as they do.
+    void ownPageTakesThePlaceOfOne() {
+        Window w;
+        auto* own = new QLabel(QStringLiteral("own"), w.widget.get());
+        QCOMPARE(w.tabs->addTab(QStringLiteral("Tab 3"), {60, 60, 1100, 375}, own,
+                                {120, 600, 3000, 2000}),
+                 own);
+        QCOMPARE(own->objectName(), QStringLiteral("Picture1(3)"));
+        QCOMPARE(own->geometry(), twips::rect(120, 600, 3000, 2000));
+        QCOMPARE(w.tabs->page(3), own);
+        const QObjectList stack = w.widget->children();
+        QVERIFY(stack.indexOf(w.tabs->button(3)) < stack.indexOf(own));
+        w.widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.widget.get()));
+        QVERIFY(own->isHidden());
+        w.click(3);
+        QVERIFY(own->isVisible());
+        QVERIFY(w.tabs->page(0)->isHidden());
+        QVERIFY(w.tabs->button(3)->isLatched());
     }
 };
 
