@@ -44,19 +44,27 @@ std::optional<DataCode> readOnce(const PixelView& look) {
         return std::nullopt;
     const ZXing::ImageView view(look.bits, look.width, look.height, ZXing::ImageFormat::Lum,
                                 int(look.bytesPerLine));
-    auto hints = ZXing::DecodeHints()
-                     .setFormats(ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::QRCode |
-                                 ZXing::BarcodeFormat::Aztec | ZXing::BarcodeFormat::Code128)
-                     .setTryHarder(true)
-                     .setTryRotate(true);
-    if (auto found = resultOf(ZXing::ReadBarcode(view, hints)))
-        return found;
-    // A DataMatrix printed in dots on a busy pack is often lost by the threshold of local
-    // averages and kept by one threshold for the whole picture; a second look costs a fifth
-    // of the first.
-    hints.setFormats(ZXing::BarcodeFormat::DataMatrix)
-        .setBinarizer(ZXing::Binarizer::GlobalHistogram);
-    return resultOf(ZXing::ReadBarcode(view, hints));
+    const auto hints = [](ZXing::BarcodeFormats formats, ZXing::Binarizer binarizer) {
+        return ZXing::DecodeHints()
+            .setFormats(formats)
+            .setBinarizer(binarizer)
+            .setTryHarder(true)
+            .setTryRotate(true);
+    };
+    // The marking codes' DataMatrix first, the common case, alone: a look for every format
+    // at once takes nearly twice as long. One printed in dots on a busy pack is often lost by
+    // the threshold of local averages and kept by one threshold for the whole picture, which
+    // costs half as much again.
+    for (const ZXing::DecodeHints& h :
+         {hints(ZXing::BarcodeFormat::DataMatrix, ZXing::Binarizer::LocalAverage),
+          hints(ZXing::BarcodeFormat::DataMatrix, ZXing::Binarizer::GlobalHistogram),
+          hints(ZXing::BarcodeFormat::QRCode | ZXing::BarcodeFormat::Aztec |
+                    ZXing::BarcodeFormat::Code128,
+                ZXing::Binarizer::LocalAverage)}) {
+        if (auto found = resultOf(ZXing::ReadBarcode(view, h)))
+            return found;
+    }
+    return std::nullopt;
 }
 
 std::optional<DataCode> readShrunk(const PixelView& source, int k) {

@@ -14,7 +14,7 @@ QString longMarkingCode() {
                    QStringLiteral("AbCdEfGhIjKlMnOpQrSt") + QChar(u'\x1d') +
                    QStringLiteral("91EE05") + QChar(u'\x1d') + QStringLiteral("92");
     while (code.size() < 150)
-        code += QChar(u'a' + code.size() % 26);
+        code += QChar(char16_t(u'a' + code.size() % 26));
     return code;
 }
 
