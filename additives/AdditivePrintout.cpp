@@ -1,9 +1,9 @@
 #include "additives/AdditivePrintout.h"
 
-#include "additives/PrintoutPages.h"
 #include "controls/Colors.h"
 #include "core/TextWrap.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrintTable.h"
 
 #include <algorithm>
 
@@ -59,14 +59,14 @@ void PrintCategories(printing::PrintSurface& printer, std::span<const Category> 
     for (const Category& category : categories) {
         const QStringList lines = core::cutLines(categoryText(category.number), 100, 100);
         // A name goes with its first lines: no name alone at the foot of a page.
-        KeepOnPage(printer, 1 + std::min<qsizetype>(lines.size(), 2));
+        printing::KeepOnPage(printer, 1 + std::min<qsizetype>(lines.size(), 2));
         printer.setFontBold(true);
         printer.setCurrentX(CaptionX);
         printer.Print(categoryName(category));
 
         printer.setFontBold(false);
         for (const QString& line : lines) {
-            KeepOnPage(printer, 1);
+            printing::KeepOnPage(printer, 1);
             printer.setCurrentX(CaptionX);
             printer.Print(line);
         }
