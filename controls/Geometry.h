@@ -10,6 +10,11 @@ inline void setTwipsGeometry(QWidget* w, int left, int top, int width, int heigh
     w->setGeometry(twips::rect(left, top, width, height));
 }
 
+// The name of a member of a control array: "Label3(4)".
+inline QString indexedName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 // A control of a window definition: created in its parent, named and placed in twips.
 template <class W>
 W* placeControl(QWidget* parent, const QString& name, int left, int top, int width, int height) {
@@ -30,6 +35,14 @@ inline QLabel* placeLabel(QWidget* parent, const QString& name, const QString& t
     // Blanks that make room for a title drawn over the text are layout, not words.
     if (const QString words = text.trimmed(); words != text)
         label->setAccessibleName(words);
+    return label;
+}
+
+// A label of a window definition whose text wraps within its width.
+inline QLabel* placeWrappingLabel(QWidget* parent, const QString& name, const QString& text,
+                                  int left, int top, int width, int height) {
+    QLabel* label = placeLabel(parent, name, text, left, top, width, height);
+    label->setWordWrap(true);
     return label;
 }
 
