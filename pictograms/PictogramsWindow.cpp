@@ -5,11 +5,13 @@
 #include "controls/SunkenFrame.h"
 #include "controls/SvgPicture.h"
 #include "pictograms/PictogramPrintout.h"
+#include "pictograms/PictureStripModel.h"
 #include "pictograms/Pictures.h"
 
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -56,10 +58,6 @@ private:
     }
 };
 
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 } // namespace
 
 PictogramsWindow::PictogramsWindow(QWidget* parent) : SectionWindow(parent) {
@@ -69,7 +67,9 @@ PictogramsWindow::PictogramsWindow(QWidget* parent) : SectionWindow(parent) {
     m_stripFrame = placeSunkenFrame(this, QStringLiteral("Text3"), 150, 135, 6825, 1770);
 
     // Large icons in one row that scrolls sideways; the white frame behind gives the border.
-    m_strip = placeControl<QListWidget>(this, QStringLiteral("ListView1"), 180, 165, 6765, 1710);
+    m_strip = placeControl<QListView>(this, QStringLiteral("ListView1"), 180, 165, 6765, 1710);
+    m_stripModel = new PictureStripModel(m_strip);
+    m_strip->setModel(m_stripModel);
     m_strip->setViewMode(QListView::IconMode);
     m_strip->setFlow(QListView::LeftToRight);
     m_strip->setWrapping(false);
@@ -88,14 +88,12 @@ PictogramsWindow::PictogramsWindow(QWidget* parent) : SectionWindow(parent) {
     setBackColor(m_picture, colors::White);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_titleCaption =
-        placeLabel(this, indexed("Label1", 0), QStringLiteral("Название:"), 1680, 2250, 915, 270);
-    m_title = placeLabel(this, indexed("Label2", 0), QString(), 2580, 2250, 4335, 630);
+    m_titleCaption = placeLabel(this, indexedName("Label1", 0), QStringLiteral("Название:"), 1680,
+                                2250, 915, 270);
+    m_title = placeWrappingLabel(this, indexedName("Label2", 0), QString(), 2580, 2250, 4335, 630);
     m_groupCaption =
-        placeLabel(this, indexed("Label1", 1), QStringLiteral("Группа:"), 1680, 2895, 915, 270);
-    m_group = placeLabel(this, indexed("Label2", 1), QString(), 2580, 2895, 4320, 585);
-    m_title->setWordWrap(true);
-    m_group->setWordWrap(true);
+        placeLabel(this, indexedName("Label1", 1), QStringLiteral("Группа:"), 1680, 2895, 915, 270);
+    m_group = placeWrappingLabel(this, indexedName("Label2", 1), QString(), 2580, 2895, 4320, 585);
 
     m_description =
         placeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), 150, 3540, 6840, 2220);
@@ -107,25 +105,22 @@ PictogramsWindow::PictogramsWindow(QWidget* parent) : SectionWindow(parent) {
 }
 
 void PictogramsWindow::loadContent() {
-    m_strip->clear();
     m_catalogue = catalogue();
-    for (int a = 1; a <= RowCount; ++a) {
-        auto* item = new QListWidgetItem(QIcon(PicturePath(a)), QString());
-        // The strip shows pictures only; assistive tools hear each one's title.
-        item->setData(Qt::AccessibleTextRole, m_catalogue.at(a - 1).title);
-        m_strip->addItem(item);
-    }
+    m_stripModel->setCatalogue(m_catalogue);
 
     // A click or the arrow keys choose; the chosen item never goes away.
-    connect(m_strip, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            showRow(row + 1);
+    QItemSelectionModel* selection = m_strip->selectionModel();
+    connect(selection, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    showRow(current.row() + 1);
+            });
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this] {
+        QItemSelectionModel* chosen = m_strip->selectionModel();
+        if (!chosen->hasSelection() && chosen->currentIndex().isValid())
+            chosen->select(chosen->currentIndex(), QItemSelectionModel::Select);
     });
-    connect(m_strip, &QListWidget::itemSelectionChanged, this, [this] {
-        if (m_strip->selectedItems().isEmpty() && m_strip->currentItem())
-            m_strip->currentItem()->setSelected(true);
-    });
-    m_strip->setCurrentRow(0);
+    selection->setCurrentIndex(m_stripModel->index(0), QItemSelectionModel::ClearAndSelect);
 }
 
 void PictogramsWindow::showRow(int row) {

@@ -6,8 +6,12 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
+
+namespace pictograms {
+class PictureStripModel;
+} // namespace pictograms
 
 // The pictogram section: a strip of the 44 pictures; the chosen one is shown enlarged with its
 // title, group and description, and is what the section prints.
@@ -33,7 +37,8 @@ private:
     void showPicture();
 
     QFrame* m_stripFrame = nullptr;
-    QListWidget* m_strip = nullptr;
+    QListView* m_strip = nullptr;
+    pictograms::PictureStripModel* m_stripModel = nullptr;
     QFrame* m_pictureFrame = nullptr;
     QLabel* m_picture = nullptr;
     QLabel* m_titleCaption = nullptr;

@@ -6,7 +6,11 @@ namespace pictograms {
 
 QString PicturePath(int r) {
     static const QList<Pictogram> rows = catalogue();
-    return QStringLiteral(":/pictograms/") + rows.at(r - 1).picture;
+    return PicturePath(rows.at(r - 1));
+}
+
+QString PicturePath(const Pictogram& pictogram) {
+    return QStringLiteral(":/pictograms/") + pictogram.picture;
 }
 
 } // namespace pictograms

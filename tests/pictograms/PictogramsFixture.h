@@ -6,7 +6,7 @@
 #include "support/GuiTest.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -14,17 +14,21 @@
 struct PictogramsFixture : GuiTest {
     PictogramsWindow& form = open<PictogramsWindow>();
 
-    QListWidget* strip() const { return child<QListWidget>("ListView1"); }
+    QListView* strip() const { return child<QListView>("ListView1"); }
+    // The strip's item of row r (from 1).
+    QModelIndex item(int r) const { return strip()->model()->index(r - 1, 0); }
+    int stripCount() const { return strip()->model()->rowCount(); }
+    int currentRow() const { return strip()->currentIndex().row(); }
     QPlainTextEdit* description() const { return child<QPlainTextEdit>("Text1"); }
     QString title() const { return child<QLabel>("Label2(0)")->text(); }
     QString group() const { return child<QLabel>("Label2(1)")->text(); }
 
     // Scrolls the strip to the picture of row r and clicks it.
     void choose(int r) const {
-        QListWidgetItem* item = strip()->item(r - 1);
-        strip()->scrollToItem(item);
+        const QModelIndex index = item(r);
+        strip()->scrollTo(index);
         QTest::mouseClick(strip()->viewport(), Qt::LeftButton, {},
-                          strip()->visualItemRect(item).center());
+                          strip()->visualRect(index).center());
     }
 
     // Whether Picture3 shows the drawing of row r.

@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QIcon>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -69,8 +70,8 @@ QColor dominantInk(const QImage& mark) {
 
 // What shows through the clear pixels of row r's picture on the strip: the picture stands in
 // the middle of its item.
-QColor underPicture(QListWidget* strip, int r) {
-    const QRect item = strip->visualItemRect(strip->item(r - 1));
+QColor underPicture(QListView* strip, int r) {
+    const QRect item = strip->visualRect(strip->model()->index(r - 1, 0));
     const QImage shot = strip->viewport()->grab(item).toImage();
     const qreal ratio = shot.devicePixelRatio();
     const QImage mark = svgImage(PicturePath(r), QSize(80, 80));
@@ -116,21 +117,21 @@ private Q_SLOTS:
     // Large pictures without texts in one row that scrolls sideways within its box.
     void stripOfPictures() {
         PictogramsFixture f;
-        QListWidget* strip = f.strip();
-        QCOMPARE(strip->count(), RowCount);
+        QListView* strip = f.strip();
+        QCOMPARE(f.stripCount(), RowCount);
         QCOMPARE(strip->iconSize(), QSize(80, 80));
-        const int top = strip->visualItemRect(strip->item(0)).top();
-        for (int i = 0; i < strip->count(); ++i) {
-            QCOMPARE(strip->item(i)->text(), QString());
-            QVERIFY(!strip->item(i)->icon().isNull());
-            QCOMPARE(strip->visualItemRect(strip->item(i)).top(), top);
+        const int top = strip->visualRect(f.item(1)).top();
+        for (int r = 1; r <= f.stripCount(); ++r) {
+            QCOMPARE(f.item(r).data(Qt::DisplayRole).toString(), QString());
+            QVERIFY(!f.item(r).data(Qt::DecorationRole).value<QIcon>().isNull());
+            QCOMPARE(strip->visualRect(f.item(r)).top(), top);
         }
         QVERIFY(strip->horizontalScrollBar()->maximum() > 0);
         QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
 
         // Choosing the last picture brings it into the box.
         f.choose(RowCount);
-        const QRect last = strip->visualItemRect(strip->item(RowCount - 1));
+        const QRect last = strip->visualRect(f.item(RowCount));
         QVERIFY(strip->viewport()->rect().contains(last.adjusted(4, 4, -4, -4)));
         QCOMPARE(f.title(), catalogue().last().title);
     }
@@ -138,7 +139,7 @@ private Q_SLOTS:
     // The strip's pictures are drawn from the artwork at the screen's pixel ratio.
     void picturesSharpAtAnyPixelRatio() {
         PictogramsFixture f;
-        const QIcon icon = f.strip()->item(0)->icon();
+        const QIcon icon = f.item(1).data(Qt::DecorationRole).value<QIcon>();
         QCOMPARE(icon.pixmap(QSize(80, 80), 2.0).size(), QSize(160, 160));
         QCOMPARE(icon.pixmap(QSize(80, 80), 3.0).size(), QSize(240, 240));
         QCOMPARE(f.child<QLabel>("Picture3")->pixmap().devicePixelRatio(),
@@ -147,8 +148,8 @@ private Q_SLOTS:
 
     void rowOneAtLoad() {
         PictogramsFixture f;
-        QCOMPARE(f.strip()->currentRow(), 0);
-        QVERIFY(f.strip()->item(0)->isSelected());
+        QCOMPARE(f.currentRow(), 0);
+        QVERIFY(f.strip()->selectionModel()->isSelected(f.item(1)));
         QVERIFY(f.showsPicture(1));
         QCOMPARE(f.title(), QStringLiteral("Знак Качества СССР"));
         QCOMPARE(f.group(), Quality);
@@ -208,7 +209,7 @@ private Q_SLOTS:
         PictogramsFixture f;
         const int offers = f.printOffers;
         f.choose(row);
-        QCOMPARE(f.strip()->currentRow(), row - 1);
+        QCOMPARE(f.currentRow(), row - 1);
         QVERIFY(f.showsPicture(row));
         QCOMPARE(f.title(), title);
         QCOMPARE(f.group(), group);
@@ -298,7 +299,7 @@ private Q_SLOTS:
                                                      .arg(ink.name(), under.name())
                                                      .arg(found, 0, 'f', 2)
                                                      .arg(needed, 0, 'f', 2)));
-            const QRect item = f.strip()->visualItemRect(f.strip()->item(row - 1));
+            const QRect item = f.strip()->visualRect(f.item(row));
             const QImage shot = f.strip()->viewport()->grab(item).toImage();
             const QColor edge = shot.pixelColor(0, shot.height() / 2);
             QVERIFY2(contrast(edge, Qt::white) >= 3.0, qPrintable(edge.name()));
@@ -309,10 +310,10 @@ private Q_SLOTS:
     void choiceNeverGoesAway() {
         PictogramsFixture f;
         f.choose(5);
-        QListWidgetItem* chosen = f.strip()->item(4);
+        const QModelIndex chosen = f.item(5);
         QTest::mouseClick(f.strip()->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          f.strip()->visualItemRect(chosen).center());
-        QVERIFY(chosen->isSelected());
+                          f.strip()->visualRect(chosen).center());
+        QVERIFY(f.strip()->selectionModel()->isSelected(chosen));
         // A spot of the strip without a picture.
         QWidget* viewport = f.strip()->viewport();
         QPoint empty(-1, -1);
@@ -321,8 +322,8 @@ private Q_SLOTS:
                 empty = QPoint(2, y);
         QVERIFY(empty.x() >= 0);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, empty);
-        QCOMPARE(f.strip()->selectedItems().size(), 1);
-        QCOMPARE(f.title(), catalogue().at(f.strip()->currentRow()).title);
+        QCOMPARE(f.strip()->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(f.title(), catalogue().at(f.currentRow()).title);
     }
 };
 

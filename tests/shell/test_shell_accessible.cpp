@@ -17,7 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -268,11 +268,11 @@ private Q_SLOTS:
     void pictogramItemsAreNamedByTitle() {
         GuiTest t;
         auto& form = t.open<PictogramsWindow>();
-        auto* strip = t.child<QListWidget>("ListView1");
+        auto* strip = t.child<QListView>("ListView1");
         QAccessibleInterface* list = accessible(strip);
         const QList<pictograms::Pictogram> titles = pictograms::catalogue();
-        QCOMPARE(strip->count(), pictograms::RowCount);
-        for (int row = 0; row < strip->count(); ++row) {
+        QCOMPARE(strip->model()->rowCount(), pictograms::RowCount);
+        for (int row = 0; row < strip->model()->rowCount(); ++row) {
             QAccessibleInterface* item = list->child(row);
             QVERIFY(item);
             QCOMPARE(item->role(), QAccessible::ListItem);
@@ -482,7 +482,7 @@ private Q_SLOTS:
         auto& form = t.open<PictogramsWindow>();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto* strip = t.child<QListWidget>("ListView1");
+        auto* strip = t.child<QListView>("ListView1");
         QVERIFY(strip->focusPolicy() & Qt::TabFocus);
         strip->setFocus(Qt::TabFocusReason);
         QTest::keyClick(strip, Qt::Key_Right);
