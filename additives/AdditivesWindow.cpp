@@ -2,237 +2,78 @@
 
 #include "additives/AdditivePrintout.h"
 #include "additives/Categories.h"
+#include "additives/CategoriesPage.h"
+#include "additives/DecodingPage.h"
+#include "additives/IngredientsPage.h"
 #include "additives/IngredientsPrintout.h"
-#include "additives/Logging.h"
-#include "controls/Colors.h"
-#include "controls/Decoration.h"
-#include "controls/Geometry.h"
-#include "controls/MessageBox.h"
-#include "controls/SvgPicture.h"
 #include "controls/TabStrip.h"
-#include "controls/WindowFont.h"
-#include "controls/XPButton.h"
-
-#include <QComboBox>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QStringListModel>
-#include <QTreeWidget>
+#include "controls/Twips.h"
 
 using namespace additives;
-
-namespace {
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-// The result and note labels wrap their texts.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                  int width, int height) {
-    QLabel* label = placeLabel(parent, name, caption, left, top, width, height);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 AdditivesWindow::AdditivesWindow(QWidget* parent) : SectionWindow(parent) {
     setObjectName(QStringLiteral("FormE"));
     resize(twips::size(9420, 7140));
 
     m_tabs = new TabStrip(this, -30, 7800);
-    buildFirstTab(m_tabs->addTab(QStringLiteral("Расшифровка кода"), {60, 60, 2370, 375},
-                                 {210, 645, 6825, 5070}));
-    m_tabs->addTab(QStringLiteral("Список по категориям"), {2415, 60, 2370, 375},
+    m_decoding = new DecodingPage(this);
+    m_tabs->addTab(QStringLiteral("Расшифровка кода"), {60, 60, 2370, 375}, m_decoding,
+                   {210, 645, 6825, 5070});
+    m_decoding->build();
+    m_categories = new CategoriesPage(this);
+    m_tabs->addTab(QStringLiteral("Список по категориям"), {2415, 60, 2370, 375}, m_categories,
                    {105, 630, 6855, 5130});
-    m_tabs->addTab(QStringLiteral("Разбор состава"), {4770, 60, 2370, 375}, {210, 645, 6825, 5070});
+    m_ingredients = new IngredientsPage(this);
+    m_tabs->addTab(QStringLiteral("Разбор состава"), {4770, 60, 2370, 375}, m_ingredients,
+                   {210, 645, 6825, 5070});
     // The window opens on the first page; the others are made when first shown.
-    m_tabs->setPageBuilder(1, [this](QWidget* page) {
-        buildSecondTab(page);
-        fillCategoryList();
-    });
-    m_tabs->setPageBuilder(2, [this](QWidget* page) { buildThirdTab(page); });
+    m_tabs->setPageBuilder(1, [this](QWidget*) { m_categories->build(); });
+    m_tabs->setPageBuilder(2, [this](QWidget*) { m_ingredients->build(); });
+
+    connect(m_decoding, &DecodingPage::decoded, this, &AdditivesWindow::enablePrint);
+    connect(m_ingredients, &IngredientsPage::analysed, this, &AdditivesWindow::enablePrint);
+    connect(m_ingredients, &IngredientsPage::decodeRequested, this,
+            &AdditivesWindow::decodeOnFirstPage);
+    connect(m_ingredients, &IngredientsPage::readingPictureChanged, this,
+            &AdditivesWindow::readingPictureChanged);
 }
 
 AdditivesWindow::~AdditivesWindow() {
-    // The controls outlive this destructor (QWidget deletes them later) and the code field
-    // reports the end of its editing as it goes: nothing of theirs may reach this window then.
+    // The pages outlive this destructor (QWidget deletes them later) and a reading ends as they
+    // go: nothing of theirs may reach this window then.
     for (QObject* control : findChildren<QObject*>())
         disconnect(control, nullptr, this, nullptr);
 }
 
-void AdditivesWindow::buildFirstTab(QWidget* page) {
-    m_codeCaption = makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Введите код E*:"), 0,
-                              60, 1485, 255);
-
-    m_codeCombo = placeControl<QComboBox>(page, QStringLiteral("Combo1"), 1335, 15, 1740, 315);
-    QFont bold = tahomaFont();
-    bold.setBold(true);
-    m_codeCombo->setFont(bold);
-    m_codeCaption->setBuddy(m_codeCombo);
-    // The combo's end-of-editing report is bracketed, so that the matching item it then
-    // announces is not taken for a choice from the list.
-    auto* edit = new QLineEdit(m_codeCombo);
-    edit->setAccessibleName(m_codeCaption->text());
-    connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = true; });
-    m_codeCombo->setLineEdit(edit);
-    connect(edit, &QLineEdit::editingFinished, this, [this] { m_editingFinishing = false; });
-    // The codes are one list of texts: a string list takes all 263 in one step, where the
-    // combo's own model would make an item for each.
-    m_codeList = new QStringListModel(m_codeCombo);
-    m_codeCombo->setModel(m_codeList);
-    m_codeCombo->setInsertPolicy(QComboBox::NoInsert);
-    m_codeCombo->setCompleter(nullptr);
-    connect(edit, &QLineEdit::returnPressed, this, &AdditivesWindow::decode);
-    connect(m_codeCombo, &QComboBox::activated, this, [this](int index) {
-        if (!m_editingFinishing)
-            showLookup(m_codeCombo->itemText(index));
-    });
-
-    m_decodeButton = placeControl<XPButton>(page, QStringLiteral("Command1"), 3210, 0, 1695, 345);
-    m_decodeButton->setCaption(QStringLiteral("Расшифровать"));
-    m_decodeButton->setDrawNoHoverThinLine(true);
-    connect(m_decodeButton, &XPButton::clicked, this, &AdditivesWindow::decode);
-
-    const std::array<int, 6> tops{720, 1170, 1665, 2160, 2670, 3195};
-    const std::array<int, 6> widths{1185, 4830, 4830, 4830, 4830, 4830};
-    const std::array<int, 6> heights{270, 510, 570, 495, 675, 495};
-    for (int i = 0; i < 6; ++i) {
-        m_resultCaptions[i] =
-            makeLabel(page, indexed("Label2", i), FieldCaptions[size_t(i)], 15, tops[i], 1725, 285);
-        m_resultValues[i] =
-            makeLabel(page, indexed("Label3", i), QString(), 1845, tops[i], widths[i], heights[i]);
-    }
-    setTextColor(m_resultValues[4], colors::DarkRed);
-
-    m_restrictedWarning =
-        makeLabel(page, QStringLiteral("Label4"), RestrictedWarning, 2835, 720, 4050, 240);
-    setTextColor(m_restrictedWarning, colors::DarkRed);
-    m_restrictedWarning->hide();
-
-    m_noteIcon = placeSvgImage(page, QStringLiteral("Image1"),
-                               QStringLiteral(":/additives/note_bulb.svg"), -75, 4470, 480, 480);
-    markDecorative(m_noteIcon);
-
-    // 1155 twips wide, not 1110: bold Tahoma's "Примечание:" is 77 pixels here, and the note's
-    // 26 leading blanks leave 78 for it.
-    m_noteTitle = placeBoldLabel(page, QStringLiteral("Label7"), QStringLiteral("Примечание:"), 450,
-                                 4410, 1155, 210);
-    m_noteTitle->setWordWrap(true);
-
-    // The blanks leave room for the bold word beneath the first line.
-    m_noteText = makeLabel(
-        page, QStringLiteral("Label5"),
-        QString(26, u' ') + QStringLiteral("Вы можете получить расшифровку, даже если кода нет в "
-                                           "списке! Просто введите код в формате E*a, где * - "
-                                           "номер; a - буква, если есть (например E924b)"),
-        450, 4410, 6255, 645);
-}
-
-void AdditivesWindow::buildSecondTab(QWidget* page) {
-    m_categoryCaption = makeLabel(page, QStringLiteral("Label6"),
-                                  QStringLiteral("Выберите тип добавки:"), 75, 0, 1860, 315);
-
-    m_categoryList = placeControl<QListWidget>(page, QStringLiteral("List1"), 60, 300, 3690, 4740);
-    m_categoryCaption->setBuddy(m_categoryList);
-    m_categoryList->setAccessibleName(m_categoryCaption->text());
-    // Long names are cut at the edge, as ever: no sideways scrolling, no ellipsis.
-    m_categoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_categoryList->setTextElideMode(Qt::ElideNone);
-    connect(m_categoryList, &QListWidget::itemSelectionChanged, this,
-            &AdditivesWindow::showCategory);
-
-    m_categoryText =
-        placeControl<QPlainTextEdit>(page, QStringLiteral("Text1"), 3855, 300, 2970, 4740);
-    m_categoryText->setReadOnly(true);
-    m_categoryText->setAccessibleName(QStringLiteral("Коды добавок категории"));
-    m_categoryText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFieldColor(m_categoryText, syscolor::ButtonFace);
-}
-
 void AdditivesWindow::loadContent() {
-    m_codeList->setStringList(CodeList());
-    // The first code current, as a filled combo has it, under an empty field.
-    m_codeCombo->setCurrentIndex(0);
-    m_codeCombo->setEditText(QString());
-    if (m_categoryList)
-        fillCategoryList();
+    m_decoding->setCodes(CodeList());
+    if (m_categories->isBuilt())
+        m_categories->fill();
 }
 
-void AdditivesWindow::fillCategoryList() {
-    m_categoryList->clear();
-    for (const Category& category : CategoriesByName()) {
-        auto* item = new QListWidgetItem(categoryName(category), m_categoryList);
-        item->setData(Qt::UserRole, category.number);
-    }
+const LookupResult& AdditivesWindow::lookupResult() const {
+    return m_decoding->lookupResult();
 }
 
-void AdditivesWindow::decode() {
-    showLookup(m_codeCombo->currentText());
+const std::vector<FoundAdditive>& AdditivesWindow::ingredients() const {
+    return m_ingredients->ingredients();
 }
 
-void AdditivesWindow::showLookup(const QString& typed) {
-    // A failed decoding leaves no part of the previous result behind.
-    for (QLabel* label : m_resultValues)
-        label->clear();
-    m_restrictedWarning->hide();
-
-    m_lookup = Lookup(typed);
-    if (!m_lookup.ok()) {
-        const LookupMessage m = LookupErrorMessage(m_lookup.error, typed);
-        msgbox::show(m.text, msgbox::Buttons::Ok,
-                     m.critical ? msgbox::Icon::Critical : msgbox::Icon::Exclamation, m.title,
-                     this);
-        return;
-    }
-    for (int i = 0; i < 6; ++i)
-        m_resultValues[size_t(i)]->setText(m_lookup.texts[size_t(i)]);
-    showNameWithCode();
-    setTextColor(m_resultValues[DangerField], m_lookup.safe ? colors::DarkBlue : colors::DarkRed);
-    m_restrictedWarning->setVisible(m_lookup.restricted);
-    enablePrint();
+bool AdditivesWindow::isReadingPicture() const {
+    return m_ingredients->isReadingPicture();
 }
 
-// The code's row has room to the right of the code up to the warning line, or to the page's
-// edge without it: the additive's name goes there when it fits on the one line, else the code
-// stays alone and the name is its tool tip.
-void AdditivesWindow::showNameWithCode() {
-    QLabel* label = m_resultValues[NameField];
-    const int right = m_lookup.restricted ? 2835 - 60 : 6825;
-    label->resize(twips::size(right - 1845, 270).width(), label->height());
-    const QString& code = m_lookup.texts[NameField];
-    const QString withName =
-        m_lookup.facts.name.isEmpty()
-            ? code
-            : code + QStringLiteral(" (") + LowerFirst(m_lookup.facts.name) + u')';
-    const bool fits = label->fontMetrics().horizontalAdvance(withName) <= label->width();
-    label->setText(fits ? withName : code);
-    label->setToolTip(withName == code ? QString() : withName);
-}
-
-void AdditivesWindow::showCategory() {
-    const QList<QListWidgetItem*> chosen = m_categoryList->selectedItems();
-    if (chosen.isEmpty())
-        return;
-    const QString text = categoryText(chosen.front()->data(Qt::UserRole).toInt());
-    if (text.isEmpty())
-        qCWarning(lcAdditives, "No text for the category \"%s\"",
-                  qUtf8Printable(chosen.front()->text()));
-    m_categoryText->setPlainText(text);
+void AdditivesWindow::decodeOnFirstPage(const QString& code) {
+    m_tabs->setCurrent(0);
+    m_decoding->decode(code);
 }
 
 void AdditivesWindow::ToPrinter(printing::PrintSurface& printer) {
     // The page's own visibility, not the window's: the window may stand outside a screen.
-    if (!m_tabs->page(0)->isHidden())
-        PrintLookup(printer, m_lookup);
-    else if (!m_tabs->page(2)->isHidden())
-        PrintIngredients(printer, m_ingredientsEdit->toPlainText(), m_ingredients);
+    if (!m_decoding->isHidden())
+        PrintLookup(printer, m_decoding->lookupResult());
+    else if (!m_ingredients->isHidden())
+        PrintIngredients(printer, m_ingredients->text(), m_ingredients->ingredients());
     else
         PrintCategories(printer, CategoriesByName());
 }

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QString>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 using namespace additives;

@@ -6,7 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 
 // AdditivesWindow opened for a test, with the ways a user asks it for a code or a category.
@@ -14,7 +14,10 @@ struct AdditivesFixture : GuiTest {
     AdditivesWindow& form = open<AdditivesWindow>();
 
     QComboBox* combo() const { return child<QComboBox>("Combo1"); }
-    QListWidget* list() const { return child<QListWidget>("List1"); }
+    QListView* list() const { return child<QListView>("List1"); }
+    int listCount() const { return list()->model()->rowCount(); }
+    // The category list's row, from 0.
+    QModelIndex listRow(int row) const { return list()->model()->index(row, 0); }
     QString text(const char* label) const { return GuiTest::text(QString::fromLatin1(label)); }
 
     void type(const QString& text) const { gui::typeInto(combo(), text); }

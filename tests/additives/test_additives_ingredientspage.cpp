@@ -16,7 +16,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -28,22 +28,32 @@ struct IngredientsPageFixture : AdditivesFixture {
     IngredientsPageFixture() { gui::click(child<XPButton>("TabButton(2)")); }
 
     QPlainTextEdit* field() const { return child<QPlainTextEdit>("TextSostav"); }
-    QTreeWidget* table() const { return child<QTreeWidget>("ListSostav"); }
+    QTreeView* table() const { return child<QTreeView>("ListSostav"); }
+    QAbstractItemModel* rowsModel() const { return table()->model(); }
+    QModelIndex cell(int row, int column) const { return rowsModel()->index(row, column); }
+    QBrush foreground(int row, int column) const {
+        return cell(row, column).data(Qt::ForegroundRole).value<QBrush>();
+    }
+    bool bold(int row, int column) const {
+        return cell(row, column).data(Qt::FontRole).value<QFont>().bold();
+    }
     QString summary() const { return text("LabelSostav"); }
 
     // The rows as "code|name|function|danger".
     QStringList rows() const {
         QStringList out;
-        for (int i = 0; i < table()->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = table()->topLevelItem(i);
-            out << QStringList{row->text(0), row->text(1), row->text(2), row->text(3)}.join(u'|');
+        for (int i = 0; i < rowsModel()->rowCount(); ++i) {
+            QStringList row;
+            for (int c = 0; c < 4; ++c)
+                row << cell(i, c).data().toString();
+            out << row.join(u'|');
         }
         return out;
     }
     QStringList codes() const {
         QStringList out;
-        for (int i = 0; i < table()->topLevelItemCount(); ++i)
-            out << table()->topLevelItem(i)->text(0);
+        for (int i = 0; i < rowsModel()->rowCount(); ++i)
+            out << cell(i, 0).data().toString();
         return out;
     }
 
@@ -87,8 +97,10 @@ private Q_SLOTS:
                  QStringLiteral("Вставьте или введите состав продукта, перетащите фото этикетки "
                                 "или нажмите Ctrl+V"));
         QCOMPARE(f.field()->toPlainText(), QString());
-        const QTreeWidgetItem* header = f.table()->headerItem();
-        QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2), header->text(3)}),
+        const auto header = [&f](int c) {
+            return f.rowsModel()->headerData(c, Qt::Horizontal).toString();
+        };
+        QCOMPARE((QStringList{header(0), header(1), header(2), header(3)}),
                  (QStringList{"Код", "Название", "Назначение", "Опасность"}));
         QCOMPARE(f.summary(), QStringLiteral("Найдено добавок: 0"));
         QVERIFY(!f.form.isReadingPicture());
@@ -149,9 +161,9 @@ private Q_SLOTS:
         IngredientsPageFixture f;
         gui::typeText(f.field(), text);
         QCOMPARE(f.summary(), summary);
-        QCOMPARE(f.table()->topLevelItem(0)->font(0).bold(), bold);
+        QCOMPARE(f.bold(0, 0), bold);
         f.table()->setFocus();
-        f.table()->setCurrentItem(f.table()->topLevelItem(0));
+        f.table()->setCurrentIndex(f.cell(0, 0));
         QTest::keyClick(f.table(), Qt::Key_Return);
         QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
         QCOMPARE(f.child<QLabel>("Label4")->isVisible(), bold);
@@ -161,13 +173,13 @@ private Q_SLOTS:
     void cellsShowTheirWholeText() {
         IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("E1422, глицерин, E476"));
-        for (int row = 0; row < f.table()->topLevelItemCount(); ++row)
+        for (int row = 0; row < f.rowsModel()->rowCount(); ++row)
             for (int column = 0; column < 4; ++column) {
-                const QTreeWidgetItem* item = f.table()->topLevelItem(row);
-                QVERIFY2(item->toolTip(column).startsWith(item->text(column)),
-                         qPrintable(item->text(column)));
+                const QModelIndex cell = f.cell(row, column);
+                QVERIFY2(cell.data(Qt::ToolTipRole).toString().startsWith(cell.data().toString()),
+                         qPrintable(cell.data().toString()));
             }
-        QCOMPARE(f.table()->topLevelItem(0)->toolTip(2),
+        QCOMPARE(f.cell(0, 2).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Загуститель, стабилизатор"));
         QVERIFY(f.table()->horizontalScrollBar()->maximum() == 0);
         f.table()->header()->resizeSection(1, f.table()->viewport()->width());
@@ -181,14 +193,13 @@ private Q_SLOTS:
     void rowsColouredAsWarnings() {
         IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("E330, E211, E121"));
-        const QTreeWidget* table = f.table();
-        QCOMPARE(table->topLevelItem(0)->foreground(3).color(), DarkBlue);
-        QVERIFY(table->topLevelItem(0)->foreground(0).style() == Qt::NoBrush);
+        QCOMPARE(f.foreground(0, 3).color(), DarkBlue);
+        QVERIFY(f.foreground(0, 0).style() == Qt::NoBrush);
         for (int row : {1, 2})
             for (int column = 0; column < 4; ++column)
-                QCOMPARE(table->topLevelItem(row)->foreground(column).color(), DarkRed);
-        QVERIFY(table->topLevelItem(2)->font(0).bold());
-        QVERIFY(!table->topLevelItem(1)->font(0).bold());
+                QCOMPARE(f.foreground(row, column).color(), DarkRed);
+        QVERIFY(f.bold(2, 0));
+        QVERIFY(!f.bold(1, 0));
     }
 
     void pastingText() {
@@ -235,11 +246,11 @@ private Q_SLOTS:
         QFETCH(bool, byEnter);
         IngredientsPageFixture f;
         gui::typeText(f.field(), QStringLiteral("лимонная кислота, бензоат натрия"));
-        QTreeWidget* table = f.table();
-        const QRect second = table->visualItemRect(table->topLevelItem(1));
+        QTreeView* table = f.table();
+        const QRect second = table->visualRect(f.cell(1, 0));
         if (byEnter) {
             table->setFocus();
-            table->setCurrentItem(table->topLevelItem(1));
+            table->setCurrentIndex(f.cell(1, 0));
             QTest::keyClick(table, Qt::Key_Return);
         } else {
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());

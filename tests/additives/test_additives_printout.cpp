@@ -158,9 +158,9 @@ private Q_SLOTS:
         QCOMPARE(names.first(), QStringLiteral("Аллергенны"));
         QCOMPARE(names.last(), QStringLiteral("Эмульгаторы"));
         for (int i = 0; i < names.size(); ++i) {
-            const QListWidgetItem* item = f.list()->item(i);
-            QCOMPARE(names[i], item->text());
-            QCOMPARE(texts[size_t(i)], additives::categoryText(item->data(Qt::UserRole).toInt()));
+            const QModelIndex item = f.listRow(i);
+            QCOMPARE(names[i], item.data().toString());
+            QCOMPARE(texts[size_t(i)], additives::categoryText(item.data(Qt::UserRole).toInt()));
         }
 
         // The allergen list: 44 codes cut after the blank that follows a comma.

@@ -106,11 +106,11 @@ private Q_SLOTS:
         QVERIFY(f.child<QWidget>("Picture1(0)")->isVisible());
         QVERIFY(f.child<QWidget>("Picture1(1)")->isHidden());
         // The second page is made when first shown.
-        QVERIFY(!f.form.findChild<QListWidget*>(QStringLiteral("List1")));
+        QVERIFY(!f.form.findChild<QWidget*>(QStringLiteral("List1")));
         f.pressTab(1);
         QCOMPARE(f.text("Label6"), QStringLiteral("Выберите тип добавки:"));
-        QCOMPARE(f.list()->count(), 27);
-        QVERIFY(f.list()->selectedItems().isEmpty());
+        QCOMPARE(f.listCount(), 27);
+        QVERIFY(f.list()->selectionModel()->selectedIndexes().isEmpty());
         QVERIFY(f.child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
         QVERIFY(f.child<QPlainTextEdit>("Text1")->isReadOnly());
         QCOMPARE(f.printOffers, 0);
@@ -455,15 +455,15 @@ private Q_SLOTS:
         QStringList names;
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.list());
         QVERIFY(list);
-        for (int row = 0; row < f.list()->count(); ++row) {
-            const QListWidgetItem* item = f.list()->item(row);
-            names.append(item->text());
-            QCOMPARE(additives::categoryText(item->data(Qt::UserRole).toInt()),
+        for (int row = 0; row < f.listCount(); ++row) {
+            const QModelIndex item = f.listRow(row);
+            names.append(item.data().toString());
+            QCOMPARE(additives::categoryText(item.data(Qt::UserRole).toInt()),
                      additives::categoryText(additives::CategoriesByName()[size_t(row)].number));
-            QVERIFY(!additives::categoryText(item->data(Qt::UserRole).toInt()).isEmpty());
+            QVERIFY(!additives::categoryText(item.data(Qt::UserRole).toInt()).isEmpty());
             QAccessibleInterface* cell = list->child(row);
             QVERIFY(cell);
-            QCOMPARE(cell->text(QAccessible::Name), item->text());
+            QCOMPARE(cell->text(QAccessible::Name), item.data().toString());
         }
         QCOMPARE(names, expected);
     }
@@ -544,7 +544,7 @@ private Q_SLOTS:
         QVERIFY(tab0->isLatched());
 
         f.pressTab(1);
-        QCOMPARE(f.list()->currentItem()->text().left(9), QStringLiteral("Запрещены"));
+        QCOMPARE(f.list()->currentIndex().data().toString().left(9), QStringLiteral("Запрещены"));
         QCOMPARE(f.child<QPlainTextEdit>("Text1")->toPlainText(),
                  QStringLiteral("E121, E123, E181, E201, E203, E230, E236, E240, E264, E328"));
         QCOMPARE(f.printOffers, 1);

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 GuiTest::GuiTest()
     : m_messageSeam(msgbox::seam(),
@@ -139,13 +138,13 @@ void clickEntry(QComboBox* combo, const QString& text) {
     QTRY_VERIFY(!view->isVisible());
 }
 
-void clickRow(QListWidget* list, const QString& start) {
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (item->text().startsWith(start)) {
-            list->scrollToItem(item);
+void clickRow(QAbstractItemView* list, const QString& start) {
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        if (item.data().toString().startsWith(start)) {
+            list->scrollTo(item);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(item).center());
+                              list->visualRect(item).center());
             return;
         }
     }

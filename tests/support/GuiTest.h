@@ -13,10 +13,10 @@
 #include "printing/PageSetup.h"
 #include "printing/Printers.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -131,6 +131,6 @@ void choose(QComboBox* combo, const QString& text);
 // Opens the drop-down list and clicks the entry, even the one already selected.
 void clickEntry(QComboBox* combo, const QString& text);
 // Clicks the first row of the list whose text starts with the given text.
-void clickRow(QListWidget* list, const QString& start);
+void clickRow(QAbstractItemView* list, const QString& start);
 
 } // namespace gui
