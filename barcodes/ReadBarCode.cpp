@@ -2,25 +2,22 @@
 
 #include "barcodes/FindCode.h"
 #include "barcodes/FindDataCode.h"
+#include "pictures/PictureConversion.h"
 
 #include <QImage>
-#include <QPainter>
 
 namespace barcodes {
 namespace {
 
-// The picture as 32-bit RGB or 8-bit grey, the two layouts the reading takes.
+// The picture as 32-bit RGB or 8-bit grey, the two layouts the reading takes: other formats
+// become grey, the brightness being all the reading looks at, in a quarter of the memory of
+// RGB (a 49-megapixel 16-bit photo takes 392 MB already). Transparent parts read as the white
+// paper they stand for. Converted on this thread alone (PictureConversion.h): the picture
+// reader may have no other.
 QImage rgbOrGrey(const QImage& picture) {
     if (picture.format() == QImage::Format_Grayscale8 || picture.format() == QImage::Format_RGB32)
         return picture;
-    if (picture.hasAlphaChannel()) {
-        // Transparent parts read as the white paper they stand for.
-        QImage paper(picture.size(), QImage::Format_RGB32);
-        paper.fill(Qt::white);
-        QPainter(&paper).drawImage(0, 0, picture);
-        return paper;
-    }
-    return picture.convertToFormat(QImage::Format_RGB32);
+    return pictures::ConvertedByLines(picture, QImage::Format_Grayscale8);
 }
 
 PixelView viewOf(const QImage& source) {

@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QtEndian>
+#include <sys/resource.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcPicture, "marquetrix.pictures")
 
@@ -18,6 +20,22 @@ QImage refuse(PictureProblem* problem, PictureProblem why) {
     if (problem)
         *problem = why;
     return QImage();
+}
+
+// Whether `bytes` more fit in what the process's address-space limit leaves (always, without
+// a limit): the reader's 1 GB holds a 50-megapixel 16-bit picture, a lower limit set by
+// whoever starts it may not, and a decoder that runs out part-way says only "cannot be read".
+bool fitsInAddressSpace(qint64 bytes) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return true;
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return true;
+    const qint64 used = statm.readLine().split(' ').value(0).toLongLong() * ::getpagesize();
+    // Room for the decoder's own buffers besides the picture.
+    constexpr qint64 Margin = 32 << 20;
+    return used + bytes + Margin <= qint64(limit.rlim_cur);
 }
 
 QImage readPicture(QImageReader& reader, const QString& what, qint64 maxPixels,
@@ -34,6 +52,21 @@ QImage readPicture(QImageReader& reader, const QString& what, qint64 maxPixels,
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels) {
         qCWarning(lcPicture) << what << "is too large:" << size;
         return refuse(problem, PictureProblem::TooLarge);
+    }
+    // Qt refuses such a picture only once it has started, and says "cannot be read"; the grey
+    // copy the reading makes of it comes on top.
+    const QImage::Format decoded = reader.imageFormat();
+    const qint64 bytesPerPixel = decoded == QImage::Format_Invalid
+                                     ? 4
+                                     : (QImage::toPixelFormat(decoded).bitsPerPixel() + 7) / 8;
+    const qint64 allocationLimit = qint64(QImageReader::allocationLimit()) << 20;
+    const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
+    if (reader.format() != "jpeg" &&
+        ((allocationLimit > 0 && pixels * bytesPerPixel > allocationLimit) ||
+         !fitsInAddressSpace(pixels * (bytesPerPixel + 1)))) {
+        qCWarning(lcPicture) << what << "needs more memory than a picture may take:" << size
+                             << decoded;
+        return refuse(problem, PictureProblem::OutOfMemory);
     }
     if (reader.format() == "jpeg" && size.isValid()) {
         // A JPEG that the grey decoding leaves to Qt (CMYK, damaged): at the same scale.

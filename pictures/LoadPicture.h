@@ -16,7 +16,8 @@ class QString;
 namespace pictures {
 
 // Why no picture came back.
-enum class PictureProblem { None, Unreadable, TooLarge, Vector };
+// OutOfMemory: decoded, it would take more than Qt's allocation limit for one picture.
+enum class PictureProblem { None, Unreadable, TooLarge, Vector, OutOfMemory };
 
 // `maxPixels`: the most pixels a JPEG photo is opened at, as FineReadingPixels describes; other
 // formats are opened whole.

@@ -20,5 +20,8 @@ inline constexpr qint64 FineReadingPixels = 16'000'000;
 // When that finds nothing, a large picture is read once more at up to FineReadingPixels, for
 // codes small on it.
 inline constexpr qint64 ReadingPixels = 3'000'000;
+// The memory the picture reader may take (its address space): enough for a 50-megapixel photo
+// and the reading, far from what a hostile picture asks for.
+inline constexpr unsigned long long ReaderMemoryBytes = 1ull << 30;
 
 } // namespace pictures

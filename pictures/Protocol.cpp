@@ -67,6 +67,7 @@ Answer ParseAnswer(const QByteArray& output) {
     const qsizetype end = output.indexOf('\n');
     if (end < 0) {
         answer.failure = QStringLiteral("the reader gave no answer line");
+        answer.failed = Failure::NoAnswer;
         return answer;
     }
     QStringList words = QString::fromUtf8(output.left(end)).split(u' ');
@@ -75,8 +76,10 @@ Answer ParseAnswer(const QByteArray& output) {
     answer.answered = answer.kind == u"code" || answer.kind == u"none" || answer.kind == u"text";
     if (answer.kind == u"text")
         answer.body = QString::fromUtf8(output.mid(end + 1));
-    if (!answer.answered)
+    if (!answer.answered) {
         answer.failure = QStringLiteral("the reader answered something unknown: ") + answer.kind;
+        answer.failed = Failure::NoAnswer;
+    }
     return answer;
 }
 

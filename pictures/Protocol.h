@@ -20,12 +20,17 @@
 //                                     written %XX (GS: %1D); the section that asked reads
 //                                     them (barcodes/ReaderCodes.h)
 //     text                            the text recognised, on the lines that follow
-//     none REASON                     nothing found; REASON is one word for the log:
-//                                     "no-code", "no-text", "unreadable", "too-large", "vector"
+//     none REASON                     nothing found, or nothing could be looked at; REASON
+//                                     is one word: "no-code", "no-text" (the picture was read
+//                                     and holds nothing), "unreadable" (no picture, or one that
+//                                     does not decode), "too-large" (above the size limits),
+//                                     "vector" (SVG), "time-limit", "memory-limit" (the
+//                                     reader's own limits stopped it)
 //
-// and ends with status 0. Any other end (a crash, a limit reached, killed after its time)
-// means no answer: the caller says "not found" and logs why. The reader logs on standard
-// error; it writes no files.
+// and ends with status 0. Any other end (a crash, killed after its time) means no answer: the
+// caller says what happened (ReadingProblem.h) and logs why. The reader logs on standard
+// error, library messages included, at the info level of "marquetrix.reader"; it writes no
+// files.
 namespace pictures {
 
 inline constexpr char BarcodeRequest[] = "barcode";
@@ -38,6 +43,8 @@ inline constexpr char NoText[] = "no-text";
 inline constexpr char Unreadable[] = "unreadable";
 inline constexpr char TooLarge[] = "too-large";
 inline constexpr char Vector[] = "vector";
+inline constexpr char OutOfTime[] = "time-limit";
+inline constexpr char OutOfMemory[] = "memory-limit";
 
 // A code found on a picture, in the answer's words.
 struct CodeWords {
@@ -62,6 +69,15 @@ const char* RequestFromArguments(int argc, char* argv[]);
 // The most a reader may write for a request: an answer line, or a page of text.
 qint64 MaxAnswerBytes(const char* request);
 
+// How a reader that gave no answer ended.
+enum class Failure {
+    None,       // it answered
+    NotStarted, // no such program, or it could not be started
+    TimedOut,   // stopped after its time: by the caller, or by its own time limits' signals
+    Crashed,    // ended by another signal
+    NoAnswer,   // ended without an answer line, with another status, or talked nonsense
+};
+
 // The reader's answer, or why there is none.
 struct Answer {
     bool answered = false; // false: the reader failed (crash, limit, time-out, no such program)
@@ -69,6 +85,7 @@ struct Answer {
     QStringList words;     // what follows the kind
     QString body;          // of a "text" answer: the lines after the first
     QString failure;       // why there is no answer, for the log
+    Failure failed = Failure::None;
 };
 
 // Reads the first line of the reader's output.

@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pictures {
 namespace {
@@ -21,45 +24,68 @@ int& timeLimitOverride() {
     return ms;
 }
 
-// Starts the process; the picture's bytes, if any, go to its standard input.
+// Starts the process; the picture's bytes, if any, go to its standard input, or the open file.
 void launch(QProcess& process, const char* request, const PictureSource& source) {
     // The reader's log lines join the program's own.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString what = source.path.isEmpty() ? QStringLiteral("-") : source.path;
+    // Handed over as it is: a file opened without waiting, or the caller's own input. A copy
+    // of it, since QProcess puts its own standard input in place before the modifier runs.
+    int handed = -1;
+    if (source.descriptor >= 0) {
+        handed = ::fcntl(source.descriptor, F_DUPFD_CLOEXEC, 3);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setChildProcessModifier([handed] {
+            if (handed < 0 || ::dup2(handed, STDIN_FILENO) < 0)
+                ::_exit(127);
+        });
+    }
     process.start(ReaderProgram(), {QString::fromLatin1(request), what});
-    if (source.path.isEmpty())
+    if (handed >= 0)
+        ::close(handed);
+    if (source.path.isEmpty() && source.descriptor < 0)
         process.write(source.bytes);
     process.closeWriteChannel();
+}
+
+Answer failure(Failure kind, const QString& why) {
+    Answer answer;
+    answer.failure = why;
+    answer.failed = kind;
+    return answer;
 }
 
 // The answer of a process that has ended by itself.
 Answer answerOf(QProcess& process, qint64 maxOutput) {
     if (process.exitStatus() == QProcess::CrashExit) {
-        Answer answer;
-        answer.failure = QStringLiteral("the reader crashed or reached a limit (signal %1)")
-                             .arg(process.exitCode());
-        return answer;
+        const int signal = process.exitCode();
+        // The reader's time limits end it by these when it cannot answer for them itself.
+        const bool time = signal == SIGXCPU || signal == SIGALRM;
+        return failure(time ? Failure::TimedOut : Failure::Crashed,
+                       QStringLiteral("the reader %1 (signal %2)")
+                           .arg(time ? QStringLiteral("reached its time limit")
+                                     : QStringLiteral("crashed or was killed"))
+                           .arg(signal));
     }
     const QByteArray output = process.read(maxOutput);
-    if (process.exitCode() != 0) {
-        Answer answer;
-        answer.failure = QStringLiteral("the reader ended with status %1").arg(process.exitCode());
-        return answer;
-    }
+    if (process.exitCode() != 0)
+        return failure(Failure::NoAnswer,
+                       QStringLiteral("the reader ended with status %1").arg(process.exitCode()));
     return ParseAnswer(output);
 }
 
 Answer notStarted(const QProcess& process) {
-    Answer answer;
-    answer.failure = QStringLiteral("the reader %1 could not start: %2")
-                         .arg(ReaderProgram(), process.errorString());
-    return answer;
+    return failure(Failure::NotStarted, QStringLiteral("the reader %1 could not start: %2")
+                                            .arg(ReaderProgram(), process.errorString()));
 }
 
 Answer timedOut() {
-    Answer answer;
-    answer.failure = QStringLiteral("the reader was stopped after %1 ms").arg(TimeLimit());
-    return answer;
+    return failure(Failure::TimedOut,
+                   QStringLiteral("the reader was stopped after %1 ms").arg(TimeLimit()));
+}
+
+Answer talker() {
+    return failure(Failure::NoAnswer, QStringLiteral("the reader wrote too much"));
 }
 
 } // namespace
@@ -104,11 +130,8 @@ void ReaderJob::start(const char* request, const PictureSource& source) {
     });
     // Only the start of the answer matters; an endless talker is not kept in memory.
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
-        if (m_process->bytesAvailable() > m_maxOutput) {
-            Answer answer;
-            answer.failure = QStringLiteral("the reader wrote too much");
-            end(answer);
-        }
+        if (m_process->bytesAvailable() > m_maxOutput)
+            end(talker());
     });
     m_timer->start(TimeLimit());
     launch(*m_process, request, source);
@@ -158,13 +181,11 @@ Answer ReadPicture(const char* request, const PictureSource& source) {
     // Waiting in slices keeps an endless talker out of memory as the window's job does.
     while (process.state() != QProcess::NotRunning) {
         process.waitForFinished(100);
-        const bool talker = process.bytesAvailable() > MaxAnswerBytes(request);
-        if (talker || clock.elapsed() > TimeLimit()) {
+        const bool talks = process.bytesAvailable() > MaxAnswerBytes(request);
+        if (talks || clock.elapsed() > TimeLimit()) {
             process.kill();
             process.waitForFinished(1000);
-            Answer answer = timedOut();
-            if (talker)
-                answer.failure = QStringLiteral("the reader wrote too much");
+            const Answer answer = talks ? talker() : timedOut();
             qCWarning(lcReader).noquote() << answer.failure;
             return answer;
         }

@@ -14,11 +14,14 @@ class QTimer;
 // that crashes a decoder, eats memory or takes forever costs only that process.
 namespace pictures {
 
-// A picture for the reader: a file, or the bytes of one when there is no file.
+// A picture for the reader: a file, the bytes of one when there is no file, or a file already
+// open (the command line's, opened by its name's bytes, or its standard input), which becomes
+// the reader's standard input. The descriptor stays the caller's.
 struct PictureSource {
     QString path;
     QByteArray bytes;
-    bool isEmpty() const { return path.isEmpty() && bytes.isEmpty(); }
+    int descriptor = -1;
+    bool isEmpty() const { return path.isEmpty() && bytes.isEmpty() && descriptor < 0; }
 };
 
 // Wall time a reading may take before the reader is stopped.

@@ -13,6 +13,8 @@ const char* reasonOf(pictures::PictureProblem problem) {
         return pictures::TooLarge;
     case pictures::PictureProblem::Vector:
         return pictures::Vector;
+    case pictures::PictureProblem::OutOfMemory:
+        return pictures::OutOfMemory;
     default:
         return pictures::Unreadable;
     }

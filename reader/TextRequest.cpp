@@ -1,6 +1,7 @@
 #include "reader/TextRequest.h"
 
 #include "pictures/Logging.h"
+#include "pictures/PictureConversion.h"
 #include "pictures/Protocol.h"
 #include "reader/SourcePicture.h"
 
@@ -40,6 +41,7 @@ struct Tesseract {
     decltype(&TessBaseAPIEnd) end = nullptr;
     // OpenMP's, which Tesseract runs on: loaded with Qt already, too early for its environment.
     void (*setMaxActiveLevels)(int) = nullptr;
+    void (*setNumThreads)(int) = nullptr;
 };
 
 std::optional<Tesseract> loadTesseract() {
@@ -69,6 +71,7 @@ std::optional<Tesseract> loadTesseract() {
     take(t.deleteText, "TessDeleteText");
     take(t.end, "TessBaseAPIEnd");
     take(t.setMaxActiveLevels, "omp_set_max_active_levels");
+    take(t.setNumThreads, "omp_set_num_threads");
     return found ? std::optional<Tesseract>(t) : std::nullopt;
 }
 
@@ -80,14 +83,15 @@ const std::optional<Tesseract>& tesseract() {
 } // namespace
 
 QImage PreparedForRecognition(const QImage& picture) {
-    QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    // On this thread alone (PictureConversion.h): the reader may have no other.
+    QImage grey = pictures::ConvertedByLines(picture, QImage::Format_Grayscale8);
     const int longSide = std::max(grey.width(), grey.height());
+    QSize size = grey.size();
     if (longSide > LongestSide)
-        grey = grey.scaled(grey.size() * LongestSide / longSide, Qt::KeepAspectRatio,
-                           Qt::SmoothTransformation);
+        size = size * LongestSide / longSide;
     else if (longSide > 0 && longSide < ShortestLongSide)
-        grey = grey.scaled(grey.size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return grey;
+        size = size * 2;
+    return pictures::ScaledGrey(grey, size.expandedTo(QSize(1, 1)));
 }
 
 bool RecognizeText(const QImage& prepared, QString* text) {
@@ -95,16 +99,20 @@ bool RecognizeText(const QImage& prepared, QString* text) {
     const std::optional<Tesseract>& t = tesseract();
     if (!t)
         return false;
+    // Recognition on one core: the limit on processor time is the whole process's, and the
+    // four threads Tesseract's networks ask for spent more of it waiting for one another than
+    // recognising (1.3 s against 0.3 s). No level of parallel regions is run in parallel, and
+    // none asks for more than one thread: within the reader's limits more may not start, and
+    // OpenMP ends the process when a thread it asked for does not (the first reader also sets
+    // OMP_THREAD_LIMIT=1 for it).
+    t->setMaxActiveLevels(0);
+    t->setNumThreads(1);
     const std::unique_ptr<TessBaseAPI, decltype(t->destroy)> api(t->create(), t->destroy);
     // The language data where Debian installs it (tesseract-ocr-rus, tesseract-ocr-eng).
     if (t->init(api.get(), nullptr, Languages, tesseract::OEM_LSTM_ONLY) != 0) {
         qCWarning(lcReader) << "Tesseract cannot start with the languages" << Languages;
         return false;
     }
-    // Recognition on one core: the limit on processor time is the whole process's, and the
-    // four threads Tesseract's networks ask for spent more of it waiting for one another than
-    // recognising (1.3 s against 0.3 s). No level of parallel regions is run in parallel.
-    t->setMaxActiveLevels(0);
     t->setPageSegMode(api.get(), tesseract::PSM_AUTO);
     t->setImage(api.get(), prepared.constBits(), prepared.width(), prepared.height(), 1,
                 int(prepared.bytesPerLine()));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/mman.h>
@@ -47,7 +48,12 @@ bool passOn(const QByteArray& input) {
 // This process becomes the full reader, limits kept; returns only when it cannot.
 int becomeFullReader(char* argv[], const QByteArray* input) {
     const std::string full = fullReader();
-    if (input && !passOn(*input)) {
+    // Tesseract's OpenMP reads these as the library loads, which is before the full reader's
+    // main: no thread beyond the one the reader works on.
+    ::setenv("OMP_THREAD_LIMIT", "1", 1);
+    ::setenv("OMP_NUM_THREADS", "1", 1);
+    // A file stays where it is; only bytes from a pipe go on in memory.
+    if (input && !reader::StandardInputIsFile() && !passOn(*input)) {
         qCWarning(lcReader) << "cannot pass the picture on:" << std::strerror(errno);
         return 2;
     }
@@ -57,6 +63,7 @@ int becomeFullReader(char* argv[], const QByteArray* input) {
 }
 
 int reply(const QByteArray& answer) {
+    reader::EndLimits();
     return pictures::WriteAnswer(answer) ? 0 : 2;
 }
 

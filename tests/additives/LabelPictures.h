@@ -28,18 +28,20 @@ struct Look {
     QString family = QStringLiteral("Liberation Sans");
     double angle = 0;   // degrees, clockwise
     bool noisy = false; // grain over the picture
+    double scale = 1;   // the whole label larger, as a photo taken close up at full size
 };
 
-// Black text on a white label, 40 pixels per line.
+// Black text on a white label, 40 pixels per line (at scale 1).
 inline QImage draw(const Look& look, const QStringList& lines = Lines) {
-    QImage picture(1400, 420, QImage::Format_RGB32);
+    QImage picture(int(1400 * look.scale), int(420 * look.scale), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    painter.scale(look.scale, look.scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(picture.width() / 2.0, picture.height() / 2.0);
+    painter.translate(1400 / 2.0, 420 / 2.0);
     painter.rotate(look.angle);
-    painter.translate(-picture.width() / 2.0, -picture.height() / 2.0);
+    painter.translate(-1400 / 2.0, -420 / 2.0);
     QFont font(look.family);
     font.setPixelSize(34);
     painter.setFont(font);
