@@ -32,6 +32,7 @@ constexpr Reason Reasons[] = {
     {EIO, "ошибка ввода-вывода", nullptr},
     {EPIPE, "канал закрыт", nullptr},
     {EBADF, "поток закрыт", nullptr},
+    {NotRegularFile, "это не обычный файл, а канал, устройство или сокет", nullptr},
 };
 
 } // namespace

@@ -8,6 +8,10 @@ namespace fileio {
 
 enum class Access { Read, Write };
 
+// Not a system error number: the file is a named pipe, a device or a socket, where a picture
+// is neither read from nor saved to (opening one may wait for ever, writing one may never end).
+inline constexpr int NotRegularFile = 0x10000;
+
 // The reason for a system error number, e.g. "нет места на диске" for ENOSPC; a few read
 // differently for reading and writing ("файл не найден", "такой папки нет"). The system's own
 // text for a number without a Russian one.

@@ -94,11 +94,13 @@ Arguments ParseArguments(const QByteArrayList& raw) {
         if (name == u"license")
             name = QStringLiteral("licence");
 
-        if (name == u"json" || name == u"version") {
+        if (name == u"json" || name == u"version" || name == u"verbose") {
             if (inlineValue)
                 fail(QStringLiteral("параметру ") + quoted(QStringLiteral("--") + name) +
                      QStringLiteral(" не нужно значение"));
-            (name == u"json" ? result.json : result.version) = true;
+            (name == u"json"      ? result.json
+             : name == u"version" ? result.version
+                                  : result.verbose) = true;
             continue;
         }
         const auto known = commandOptions().constFind(result.command);

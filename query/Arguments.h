@@ -19,6 +19,7 @@ struct Arguments {
     QMap<QString, QByteArray> valueBytes;
     QSet<QString> flags; // options without a value
     bool json = false;
+    bool verbose = false; // the log of the tool and of its picture reader on standard error
     bool help = false;
     bool version = false;
     QString error; // the reason the line could not be read, in Russian; empty when it could

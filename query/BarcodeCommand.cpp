@@ -142,6 +142,13 @@ Status readPictures(const QByteArrayList& names, bool licence, Output& out,
             status = Usage;
             continue;
         }
+        if (!reading.problem.isEmpty()) {
+            // Read, but nothing could be looked at: said why, as the window says it.
+            out.flush();
+            Complain(QStringLiteral("«%1»: %2").arg(ShownName(name), reading.problem));
+            status = Usage;
+            continue;
+        }
         if (reading.dataCode) {
             // A 2-D code or a Code 128: explained as --marking explains a code.
             const MarkReading r = ReadMark(reading.dataCode->text, QDate::currentDate(),

@@ -30,6 +30,7 @@ using PictureWriter =
 // What the window's reader made of a picture file.
 struct PictureReading {
     QString failure; // why the file could not be opened, in Russian; empty when it was read
+    QString problem; // why the picture could not be looked at (pictures::ReadingProblem)
     std::optional<barcodes::BarcodeType> type; // of the code found; none when there is none
     QString digits;
     std::optional<barcodes::DataCode> dataCode; // a 2-D code or a Code 128 found instead
@@ -40,6 +41,7 @@ using PictureReader = std::function<PictureReading(const QByteArray& name)>;
 // What the window's reader recognised on a photo of an ingredient list.
 struct TextReading {
     QString failure; // why the file could not be opened, in Russian; empty when it was read
+    QString problem; // why the picture could not be looked at (pictures::ReadingProblem)
     QString text;    // empty when the picture carries none
 };
 using TextReader = std::function<TextReading(const QByteArray& name)>;

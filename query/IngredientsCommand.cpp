@@ -47,6 +47,11 @@ Status RunIngredients(const Arguments& args, Output& out, const TextReader& read
                          .arg(ShownName(args.positionalBytes[0]), reading.failure));
             return Usage;
         }
+        if (!reading.problem.isEmpty()) {
+            Complain(QStringLiteral("«%1»: %2")
+                         .arg(ShownName(args.positionalBytes[0]), reading.problem));
+            return Usage;
+        }
         if (reading.text.trimmed().isEmpty()) {
             Complain(NoTextOnPicture);
             return NotFound;

@@ -55,10 +55,11 @@ int main(int argc, char* argv[]) {
     const PictureWriter writePicture; // never asked for: a run that draws is the tool's
 #endif
 
-    // The reader's log is for the window's developers; here the results and the program's own
-    // Russian messages speak.
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("marquetrix.barcodes*.warning=false\nmarquetrix.reader*.warning=false"));
+    // The log is for the window's developers; here the results and the program's own Russian
+    // messages speak, unless it is asked for (QT_LOGGING_RULES of the user's own decide last).
+    QLoggingCategory::setFilterRules(args.verbose ? QStringLiteral("marquetrix.*.info=true")
+                                                  : QStringLiteral("marquetrix.*.warning=false"));
+    SetReaderLog(args.verbose);
 
     Output out(stdout, args.json);
     Status status = Found;

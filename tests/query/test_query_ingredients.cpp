@@ -146,12 +146,15 @@ private Q_SLOTS:
     }
 
     void pictureThatIsNone() {
-        // The reader's own log of the picture it could not decode stays out of the message.
-        const QueryRun run =
-            runQuery({"ingredients", "--picture", writeFile("text.png", "not a picture at all")});
-        QCOMPARE(run.status, 1);
+        // Said as such, not as a picture without text; the reader's own log of the picture it
+        // could not decode stays out of the message.
+        const QString path = writeFile("text.png", "not a picture at all");
+        const QueryRun run = runQuery({"ingredients", "--picture", path});
+        QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(QString::fromUtf8(run.err), NoText);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 "marquetrix-query: «" + path +
+                     "»: Картинку не удалось прочитать: это не картинка, или файл повреждён.\n");
     }
 
 private:

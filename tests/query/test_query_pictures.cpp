@@ -4,12 +4,15 @@
 
 #include "QueryProcess.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class TestQueryPictures : public QObject {
     Q_OBJECT
@@ -21,6 +24,12 @@ private Q_SLOTS:
     void json();
     void unreadableFiles_data();
     void unreadableFiles();
+    void readingProblems_data();
+    void readingProblems();
+    void standardInput();
+    void nameWithLineEnd();
+    void readersLog_data();
+    void readersLog();
     void usage();
 
 private:
@@ -33,6 +42,19 @@ private:
 namespace {
 
 const QString NoCode = QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
+const QString NotAPicture =
+    QStringLiteral("Картинку не удалось прочитать: это не картинка, или файл повреждён.");
+
+// The CRC of PNG chunks (ISO 3309, as the PNG specification gives it).
+quint32 crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
 
 // A white picture in the plain PPM format, which Qt reads without a plugin.
 QByteArray whitePicture() {
@@ -86,18 +108,22 @@ void TestQueryPictures::drawnCodes() {
     QCOMPARE(run.status, 0);
 }
 
-// One line per file, in the order given; a picture without a code makes the status 1.
+// One line per file, in the order given; a picture without a code makes the status 1, a file
+// that is no picture is said so on standard error, and makes it 2.
 void TestQueryPictures::severalFiles() {
     const QString code = draw({"4601234567893"}, "code.bmp");
     const QString white = writeFile("white.ppm", whitePicture());
     const QString text = writeFile("notes.png", "Молоко 4601234567893\n");
     const QueryRun run = runQuery({"barcode", "--picture", white, code, text});
-    QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.err), "marquetrix-query: «" + text + "»: " + NotAPicture + '\n');
+    QCOMPARE(run.status, 2);
     QCOMPARE(QString::fromUtf8(run.out).split(u'\n'),
              (QStringList{white + u'\t' + NoCode,
                           code + "\t4601234567893\tEAN-13\tРоссия (46)\t01234\t56789\tПодлинный",
-                          text + u'\t' + NoCode, QString()}));
+                          QString()}));
+    const QueryRun found = runQuery({"barcode", "--picture", white, code});
+    QCOMPARE(found.err, QByteArray());
+    QCOMPARE(found.status, 1);
 }
 
 void TestQueryPictures::json() {
@@ -131,19 +157,123 @@ void TestQueryPictures::unreadableFiles_data() {
                             << "это папка";
     QTest::newRow("in a missing folder") << "nowhere/code.png"
                                          << "файл не найден";
+    // Opened without waiting: a named pipe nobody writes to keeps nothing waiting.
+    QTest::newRow("named pipe") << "fifo"
+                                << "это не обычный файл, а канал, устройство или сокет";
+    QTest::newRow("device") << "/dev/zero"
+                            << "это не обычный файл, а канал, устройство или сокет";
 }
 
 void TestQueryPictures::unreadableFiles() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
     QVERIFY(QDir(m_dir.path()).mkpath("folder"));
+    ::mkfifo(QFile::encodeName(m_dir.filePath("fifo")).constData(), 0600);
     const QString code = draw({"4601234567893"}, "beside.bmp");
-    const QString path = m_dir.filePath(name);
+    const QString path = name.startsWith(u'/') ? name : m_dir.filePath(name);
     const QueryRun run = runQuery({"barcode", "--picture", path, code});
     QCOMPARE(run.status, 2);
     QCOMPARE(QString::fromUtf8(run.err),
              "marquetrix-query: не удаётся открыть «" + path + "»: " + reason + '\n');
     QVERIFY(QString::fromUtf8(run.out).startsWith(code + "\t4601234567893\t"));
+}
+
+// A picture that cannot be looked at is said so, in the window's words, with status 2.
+void TestQueryPictures::readingProblems_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no picture") << QByteArray("Молоко 4601234567893\n") << NotAPicture;
+    // A PNG whose header claims 60000 x 60000: refused before decoding.
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(Qt::white);
+    QByteArray huge;
+    {
+        QBuffer buffer(&huge);
+        buffer.open(QIODevice::WriteOnly);
+        one.save(&buffer, "PNG");
+    }
+    for (int at : {16, 20}) {
+        huge[at] = 0;
+        huge[at + 1] = 0;
+        huge[at + 2] = char(60000 >> 8);
+        huge[at + 3] = char(60000 & 0xFF);
+    }
+    const quint32 crc = crc32(huge.mid(12, 17));
+    for (int k = 0; k < 4; ++k)
+        huge[29 + k] = char(crc >> (24 - 8 * k));
+    QTest::newRow("60000 x 60000")
+        << huge << "Картинка слишком велика: читаются картинки до 50 мегапикселей и 200 МБ.";
+    QTest::newRow("SVG")
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                      "<rect width=\"10\" height=\"10\"/></svg>")
+        << "Это векторный рисунок (SVG): читаются только растровые картинки и фотографии.";
+}
+
+void TestQueryPictures::readingProblems() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    const QString path = writeFile(QStringLiteral("problem.") + QTest::currentDataTag(), bytes);
+    const QString code = draw({"4601234567893"}, "after.bmp");
+    const QueryRun run = runQuery({"barcode", "--picture", path, code});
+    QCOMPARE(QString::fromUtf8(run.err), "marquetrix-query: «" + path + "»: " + problem + '\n');
+    QCOMPARE(run.status, 2);
+    QVERIFY(QString::fromUtf8(run.out).startsWith(code + "\t4601234567893\t"));
+}
+
+// "-" is standard input, as the reader takes it, even with a file of that name at hand.
+void TestQueryPictures::standardInput() {
+    const QString code = draw({"4601234567893"}, "input.bmp");
+    QFile picture(code);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    writeFile(QStringLiteral("-"), whitePicture());
+    QProcess p;
+    p.setProcessEnvironment(withoutDisplay());
+    p.setWorkingDirectory(m_dir.path());
+    p.setStandardInputFile(code);
+    p.start(QStringLiteral(MARQUETRIX_QUERY), {"barcode", "--picture", "-"});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+             "-\t4601234567893\tEAN-13\tРоссия (46)\t01234\t56789\tПодлинный\n");
+    QCOMPARE(p.exitCode(), 0);
+}
+
+// The line of a file whose name holds a line end stays one line.
+void TestQueryPictures::nameWithLineEnd() {
+    const QString path = draw({"4601234567893"}, "two\nlines.bmp");
+    const QueryRun run = runQuery({"barcode", "--picture", path});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.out),
+             m_dir.path() + "/two\\nlines.bmp\t4601234567893\tEAN-13\tРоссия (46)\t01234\t"
+                            "56789\tПодлинный\n");
+    const QueryRun json = runQuery({"barcode", "--json", "--picture", path});
+    QCOMPARE(QJsonDocument::fromJson(json.out).object().value("file").toString(), path);
+}
+
+// libpng's complaint about a cut-off picture is the reader's log: shown with --verbose only.
+void TestQueryPictures::readersLog_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("by default") << QStringList() << false;
+    QTest::newRow("--verbose") << QStringList{"--verbose"} << true;
+}
+
+void TestQueryPictures::readersLog() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, told);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    const QString cut = writeFile(QStringLiteral("cut.png"), png.left(png.size() / 2));
+    const QueryRun run = runQuery(QStringList{"barcode"} + options + QStringList{"--picture", cut});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("library: libpng") == told, run.err.constData());
+    QVERIFY2(QString::fromUtf8(run.err).endsWith("»: " + NotAPicture + '\n'), run.err.constData());
 }
 
 void TestQueryPictures::usage() {
