@@ -51,7 +51,8 @@ bool QuickSearch(QTreeView* list, const QString& typed, int searchColumn) {
     const QModelIndex found = model(list)->index(row, 1);
     list->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
-    list->scrollTo(found);
+    // At the top of the view, so that the rows after it (Москва after Мосальск) show too.
+    list->scrollTo(found, QAbstractItemView::PositionAtTop);
     return true;
 }
 
@@ -95,9 +96,8 @@ void CodeListPage::build() {
     for (int k = 0; k < int(m_layout.fields.size()); ++k) {
         const Field& field = m_layout.fields[k];
         columns.append({QString::fromUtf16(field.title), field.alignment});
-        auto* option = placeControl<QRadioButton>(
-            this, indexedName(m_layout.optionName, k), field.optionLeft,
-            135, field.optionWidth, 300);
+        auto* option = placeControl<QRadioButton>(this, indexedName(m_layout.optionName, k),
+                                                  field.optionLeft, 135, field.optionWidth, 300);
         option->setText(QString::fromUtf16(field.optionCaption));
         option->setChecked(k == 0);
         connect(option, &QRadioButton::toggled, this, [this, k](bool on) {

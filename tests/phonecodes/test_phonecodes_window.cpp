@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -226,6 +227,10 @@ void TestWindow::quickSearch() {
     const int row = selectedRow(list);
     QVERIFY(row >= 0);
     QVERIFY(rowVisible(list, row));
+    // The found row stands at the top of the view, unless the list ends before a view's
+    // worth of rows follows it.
+    if (list->verticalScrollBar()->value() < list->verticalScrollBar()->maximum())
+        QCOMPARE(list->indexAt(QPoint(2, 2)).row(), row);
     // The oracle: a plain scan with the prefix, where the text has no wildcards.
     if (!typed.contains(u'?') && !typed.contains(u'#')) {
         int oracle = -1;
