@@ -55,10 +55,12 @@ QImage readPicture(QImageReader& reader, const QString& what, qint64 maxPixels,
     }
     // Qt refuses such a picture only once it has started, and says "cannot be read"; the grey
     // copy the reading makes of it comes on top.
+    // A header the decoder could not read may leave the format it reports undefined: only
+    // a known format is looked up.
     const QImage::Format decoded = reader.imageFormat();
-    const qint64 bytesPerPixel = decoded == QImage::Format_Invalid
-                                     ? 4
-                                     : (QImage::toPixelFormat(decoded).bitsPerPixel() + 7) / 8;
+    const bool knownFormat = decoded > QImage::Format_Invalid && decoded < QImage::NImageFormats;
+    const qint64 bytesPerPixel =
+        knownFormat ? (QImage::toPixelFormat(decoded).bitsPerPixel() + 7) / 8 : 4;
     const qint64 allocationLimit = qint64(QImageReader::allocationLimit()) << 20;
     const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
     if (reader.format() != "jpeg" &&
