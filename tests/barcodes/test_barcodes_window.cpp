@@ -103,8 +103,13 @@ void TestBarcodesWindow::controlPlaces_data() {
     QTest::addColumn<QRect>("twipsRect");
     QTest::newRow("TabButton(1)") << "TabButton(1)"
                                   << "FormEAN" << QRect(1995, 60, 1980, 375);
+    // The third tab takes the tab row up to the type list, which stands at its end.
+    QTest::newRow("TabButton(2)") << "TabButton(2)"
+                                  << "FormEAN" << QRect(4020, 60, 1950, 375);
+    QTest::newRow("Picture4") << "Picture4"
+                              << "FormEAN" << QRect(6000, 0, 1125, 405);
     QTest::newRow("Combo1") << "Combo1"
-                            << "Picture4" << QRect(1545, 75, 1080, 315);
+                            << "Picture4" << QRect(15, 75, 1080, 315);
     QTest::newRow("Picture1(0)") << "Picture1(0)"
                                  << "FormEAN" << QRect(120, 600, 6870, 5175);
     QTest::newRow("Picture1(1)") << "Picture1(1)"
@@ -127,6 +132,14 @@ void TestBarcodesWindow::controlPlaces_data() {
                            << "Picture1(1)" << QRect(4590, 2940, 1890, 345);
     QTest::newRow("Image2") << "Image2"
                             << "Picture1(1)" << QRect(-15, 4365, 480, 480);
+    QTest::newRow("Picture1(2)") << "Picture1(2)"
+                                 << "FormEAN" << QRect(120, 600, 6870, 5175);
+    QTest::newRow("TextMark") << "TextMark"
+                              << "Picture1(2)" << QRect(0, 0, 6825, 900);
+    QTest::newRow("LabelMark") << "LabelMark"
+                               << "Picture1(2)" << QRect(0, 975, 6825, 1380);
+    QTest::newRow("ListMark") << "ListMark"
+                              << "Picture1(2)" << QRect(0, 2430, 6825, 2685);
 }
 
 void TestBarcodesWindow::controlPlaces() {
@@ -148,9 +161,10 @@ void TestBarcodesWindow::tabOrder() {
     for (QWidget* w = f.form.nextInFocusChain(); w != &f.form; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !w->isHidden())
             chain << w->objectName();
-    QCOMPARE(chain, (QStringList{"TabButton(0)", "TabButton(1)", "Combo1", "Text1", "Combo2",
-                                 "Command1", "XPButton2", "Combo3", "Combo4", "Text4", "Text5",
-                                 "Command2", "Text6", "XPButton1"}));
+    QCOMPARE(chain, (QStringList{"TabButton(0)", "TabButton(1)", "TabButton(2)", "Combo1",
+                                 "Text1", "Combo2", "Command1", "XPButton2", "Combo3", "Combo4",
+                                 "Text4", "Text5", "Command2", "Text6", "XPButton1", "TextMark",
+                                 "ListMark"}));
 }
 
 void TestBarcodesWindow::rangeListOrder() {
