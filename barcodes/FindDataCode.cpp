@@ -80,12 +80,20 @@ std::optional<DataCode> FindDataCode(const PixelView& picture) {
     if (!picture.bits || picture.width <= 0 || picture.height <= 0)
         return std::nullopt;
     const qint64 pixels = qint64(picture.width) * picture.height;
-    const int k = shrinkFactor(pixels, pictures::ReadingPixels);
-    std::optional<DataCode> found = readShrunk(picture, k);
-    const int fine = shrinkFactor(pixels, pictures::FineReadingPixels);
-    if (!found && fine < k)
-        found = readShrunk(picture, fine);
-    return found;
+    // First the smallest look: the library finds a DataMatrix printed in dots far more often
+    // when its dots have run together in a copy a quarter the size, and such a look costs
+    // little. Then the usual quick look, then the whole photo for a code small on it.
+    int last = 0;
+    for (const qint64 limit : {pictures::ReadingPixels / 4, pictures::ReadingPixels / 9,
+                               pictures::ReadingPixels, pictures::FineReadingPixels}) {
+        const int k = shrinkFactor(pixels, limit);
+        if (k == last)
+            continue;
+        last = k;
+        if (std::optional<DataCode> found = readShrunk(picture, k))
+            return found;
+    }
+    return std::nullopt;
 }
 
 } // namespace barcodes
