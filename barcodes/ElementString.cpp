@@ -302,6 +302,11 @@ std::optional<Form> ElementStringForm(QStringView text) {
                                                            : std::nullopt;
 }
 
+bool HasGs1Identifier(QStringView text) {
+    const Span s = innerSpan(text);
+    return isGs1Identifier(text.mid(s.begin, s.end - s.begin));
+}
+
 ElementString ParseElementString(QStringView text) {
     ElementString out;
     const Span s = innerSpan(text);

@@ -51,6 +51,10 @@ struct ElementString {
 // any other text.
 std::optional<Form> ElementStringForm(QStringView text);
 
+// Whether the text (its outer blanks aside) begins with the symbology identifier of GS1 data:
+// "]d2", "]Q3", "]C1", "]e0", "]z1".
+bool HasGs1Identifier(QStringView text);
+
 // Splits the text into its elements and checks each of them: the AI known, the value's length,
 // characters and format as the AI table gives them, dates real, the GTIN's check digit right.
 // Stops at the first fault. Blanks and line ends around the text are ignored.

@@ -46,8 +46,11 @@ MarkReading ReadMark(QStringView text, QDate today, const QString& symbology) {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return r;
-    const bool meantAsGs1 = ElementStringForm(text).has_value();
-    if (!meantAsGs1 && trimmed.size() <= MaxElementStringLength) {
+    const std::optional<Form> form = ElementStringForm(text);
+    // Data read from a symbol is GS1 data only when the symbol says so (FNC1 first, its
+    // identifier in front); a web address may still be a Digital Link.
+    const bool unmarked = !symbology.isEmpty() && form == Form::Raw && !HasGs1Identifier(text);
+    if ((!form || unmarked) && trimmed.size() <= MaxElementStringLength) {
         r.text = VisibleControls(trimmed);
         const QString code =
             symbology.isEmpty() ? QStringLiteral("Код") : QStringLiteral("Код %1").arg(symbology);
@@ -59,6 +62,10 @@ MarkReading ReadMark(QStringView text, QDate today, const QString& symbology) {
             r.kind = MarkKind::Text;
             r.heading = code + QStringLiteral(" без данных GS1: в нём текст");
             r.notes.append(QStringLiteral("Текст кода: %1").arg(r.text));
+            if (unmarked && ParseElementString(text).ok())
+                r.notes.append(QStringLiteral(
+                    "Текст похож на данные GS1, но символ не помечен как код GS1 (в его начале "
+                    "нет FNC1). Код маркировки, как его описывает оператор, начинается с FNC1."));
         }
         return r;
     }

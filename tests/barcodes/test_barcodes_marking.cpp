@@ -38,6 +38,7 @@ private Q_SLOTS:
     void missingSeparatorHinted();
     void textAndLinksShownNeverOpened_data();
     void textAndLinksShownNeverOpened();
+    void symbolWithoutGs1MarkIsText();
 };
 
 void TestBarcodesMarking::structuresNameTheirSource() {
@@ -176,6 +177,25 @@ void TestBarcodesMarking::textAndLinksShownNeverOpened() {
     QCOMPARE(r.text, shown);
     QVERIFY(r.rows.isEmpty());
     QVERIFY(!r.wellFormed());
+}
+
+// The water page: «В начале строки кода маркировки должен присутствовать признак символики
+// GS1 Data Matrix FNC1». Read from a symbol, data without that mark is shown as text.
+void TestBarcodesMarking::symbolWithoutGs1MarkIsText() {
+    const QString water = Gtin + "21" + "5AbCdEfGhIjKl" + GS + "93" + "dGVz";
+    const MarkReading plain = ReadMark(water, Today, QStringLiteral("DataMatrix"));
+    QCOMPARE(plain.kind, MarkKind::Text);
+    QCOMPARE(plain.heading, QStringLiteral("Код DataMatrix без данных GS1: в нём текст"));
+    QVERIFY(plain.notes.join(u' ').contains(QStringLiteral("начинается с FNC1")));
+    QVERIFY(plain.rows.isEmpty());
+    // With the mark, the same data is the marking code; typed, it is taken as scanner data.
+    QCOMPARE(ReadMark("]d2" + water, Today, QStringLiteral("DataMatrix")).kind, MarkKind::Marking);
+    QCOMPARE(ReadMark(water, Today).kind, MarkKind::Marking);
+    // A Digital Link in a plain QR is GS1 data all the same.
+    QCOMPARE(ReadMark(QStringLiteral("https://id.gs1.org/01/04601234567893"), Today,
+                      QStringLiteral("QR"))
+                 .kind,
+             MarkKind::Gs1);
 }
 
 QTEST_APPLESS_MAIN(TestBarcodesMarking)
