@@ -56,6 +56,14 @@ void PrintDecoding(printing::PrintSurface& printer, BarcodeType chosenType,
             printer.Print(values[k]);
         }
     }
+    // What a UPC-E stands for, as the page shows it under the verdict.
+    if (decoded && !decoded->note.isEmpty()) {
+        printer.setForeColor(decoded->genuine ? TranslateColor(syscolor::ButtonText)
+                                              : colors::DarkRed);
+        printer.Print(QString()); // two lines below the verdict, as the rows are apart
+        printer.setCurrentX(Left);
+        printer.Print(decoded->note);
+    }
 }
 
 void PrintGeneration(printing::PrintSurface& printer, BarcodeType chosenType,

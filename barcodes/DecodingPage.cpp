@@ -4,6 +4,7 @@
 #include "barcodes/BarcodePicture.h"
 #include "barcodes/BmpExport.h"
 #include "barcodes/CheckDigits.h"
+#include "barcodes/CodeFieldValidator.h"
 #include "barcodes/Logging.h"
 #include "barcodes/PageControls.h"
 #include "barcodes/PrefixTable.h"
@@ -43,7 +44,10 @@ void DecodingPage::build() {
     m_codeEdit = placeControl<QLineEdit>(this, QStringLiteral("Text1"), 2520, 75, 1815, 315);
     makeBold(m_codeEdit);
     m_codeCaption->setBuddy(m_codeEdit);
-    connect(m_codeEdit, &QLineEdit::textChanged, this, [this] { limitCodeLength(m_codeDigits); });
+    // A code typed or pasted as printed, in groups ("4 601234 567893"), is kept as its digits.
+    m_codeRule = new CodeFieldValidator(m_codeEdit);
+    m_codeEdit->setValidator(m_codeRule);
+    connect(m_codeEdit, &QLineEdit::textChanged, m_codeRule, &CodeFieldValidator::setCurrent);
     m_codeEdit->installEventFilter(this);
     m_licenceCombo = placeControl<QComboBox>(this, QStringLiteral("Combo2"), 4380, 75, 585, 315);
     makeBold(m_licenceCombo);
@@ -75,6 +79,8 @@ void DecodingPage::build() {
                                                2775, top[k], 4095, k == 0 ? 495 : 300);
     }
     m_resultValues[0]->setWordWrap(true);
+    // Under the verdict, across the page: what a UPC-E stands for.
+    m_resultNote = placeLabel(this, QStringLiteral("Label3(4)"), QString(), 120, 4275, 6750, 285);
 
     m_noteIcon = placeSvgImage(this, QStringLiteral("Image1"),
                                QStringLiteral(":/barcodes/bulb.svg"), 15, 4575, 480, 480);
@@ -127,15 +133,15 @@ void DecodingPage::setType(BarcodeType type, const PrefixIndex* table) {
 
 void DecodingPage::limitCodeLength(int count) {
     m_codeDigits = count;
-    // Like the classic MaxLength: typing stops at the limit, text already there stays.
-    const int limit = count > 0 ? count : 32767;
-    m_codeEdit->setMaxLength(std::max(limit, int(m_codeEdit->text().size())));
+    // Like the classic MaxLength, in digits: typing stops at the limit, text already there
+    // stays; blanks and hyphens between the digits are not counted, they go.
+    m_codeRule->setLimit(count);
 }
 
-void DecodingPage::decode() {
+void DecodingPage::decode(std::optional<BarcodeType> as) {
     limitCodeLength(DigitCount(m_type));
-    const DecodeResult result =
-        Decode(m_type, m_codeEdit->text(), m_licenceCombo->currentIndex() == 1, *m_table);
+    const DecodeResult result = Decode(as.value_or(m_type), m_codeEdit->text(),
+                                       m_licenceCombo->currentIndex() == 1, *m_table);
     if (!result.valid) {
         msgbox::show(DecodeInputMessage(result.digits), msgbox::Buttons::Ok,
                      msgbox::Icon::Exclamation, InputErrorTitle, this);
@@ -157,6 +163,8 @@ void DecodingPage::showDecoded(const DecodeResult& result) {
     }
     m_resultValues[3]->setText(result.verdict);
     setTextColor(m_resultValues[3], result.genuine ? colors::DarkBlue : colors::DarkRed);
+    m_resultNote->setText(result.note);
+    setTextColor(m_resultNote, result.genuine ? syscolor::ButtonText : colors::DarkRed);
 }
 
 void DecodingPage::saveDecodedPicture() {
@@ -167,11 +175,14 @@ bool DecodingPage::takeCode(const pictures::Answer& answer) {
     const std::optional<FoundCode> found = CodeFrom(answer);
     if (!found)
         return false;
-    // As the user would: choose the type, type the digits, press "Расшифровать".
-    if (m_type != found->type)
-        Q_EMIT typeFound(found->type);
+    // As the user would: choose the type, type the digits, press "Расшифровать". A UPC-E has
+    // eight digits, as an EAN-8 has, and is decoded as the UPC-E the picture shows.
+    const bool upcE = found->type == BarcodeType::UpcE;
+    const BarcodeType listed = upcE ? BarcodeType::Ean8 : found->type;
+    if (m_type != listed)
+        Q_EMIT typeFound(listed);
     m_codeEdit->setText(found->digits);
-    decode();
+    decode(upcE ? std::optional(BarcodeType::UpcE) : std::nullopt);
     return true;
 }
 

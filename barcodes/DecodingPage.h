@@ -8,6 +8,7 @@
 #include <optional>
 
 class BarcodePicture;
+class CodeFieldValidator;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -60,9 +61,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void decode();
+    // Decodes the code field's digits as a code of the chosen type, or as `as` when given.
+    void decode(std::optional<BarcodeType> as = std::nullopt);
     void showDecoded(const DecodeResult& result);
-    // Limits typing in the code field to `count` characters without cutting what is there already.
+    // Limits typing in the code field to `count` digits without cutting what is there already.
     void limitCodeLength(int count);
     void saveDecodedPicture();
     // The code the reader found on a picture, decoded as the decode button does; false when
@@ -76,6 +78,7 @@ private:
 
     QLabel* m_codeCaption = nullptr;
     QLineEdit* m_codeEdit = nullptr;
+    CodeFieldValidator* m_codeRule = nullptr;
     QComboBox* m_licenceCombo = nullptr;
     XPButton* m_decodeButton = nullptr;
     QFrame* m_decodedFrame = nullptr;
@@ -83,6 +86,8 @@ private:
     XPButton* m_saveDecodedButton = nullptr;
     std::array<QLabel*, 4> m_resultCaptions{};
     std::array<QLabel*, 4> m_resultValues{};
+    // What a UPC-E stands for, or why 8 digits are neither an EAN-8 nor a UPC-E.
+    QLabel* m_resultNote = nullptr;
     QLabel* m_noteIcon = nullptr;
     QLabel* m_noteTitle = nullptr;
     QLabel* m_noteText = nullptr;

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -85,6 +87,8 @@ private Q_SLOTS:
     void pictureMenuPastesOrOpens();
     void pageShowsItTakesADraggedPicture_data();
     void pageShowsItTakesADraggedPicture();
+    void upcEPhotoFillsTheResults_data();
+    void upcEPhotoFillsTheResults();
 
 private:
     QTemporaryDir m_dir;
@@ -380,6 +384,56 @@ void TestBarcodesPicture::pageShowsItTakesADraggedPicture() {
     QApplication::sendEvent(&f.form, &leave);
     QVERIFY(!box->dropHighlighted());
     QCOMPARE(box->grab().toImage(), before);
+}
+
+// A photo of a UPC-E, drawn by zint (an independent encoder), pasted: the type list shows
+// EAN-8, the code's eight digits, and the page judges it as the UPC-E it is, even when the
+// digits would pass as an EAN-8 too.
+void TestBarcodesPicture::upcEPhotoFillsTheResults_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("upcA");
+    QTest::newRow("04963406") << "04963406"
+                              << QStringList{"Не поддерживается", "Не поддерживается", "00634",
+                                             "Подлинный"}
+                              << "UPC-E 04963406 = UPC-A 049000006346"
+                              << "049000006346";
+    // EN 797, rule 3 (a): genuine as an EAN-8 too.
+    QTest::newRow("01234558") << "01234558"
+                              << QStringList{"Не поддерживается", "Не поддерживается", "00005",
+                                             "Подлинный"}
+                              << "UPC-E 01234558 = UPC-A 012345000058"
+                              << "012345000058";
+}
+
+void TestBarcodesPicture::upcEPhotoFillsTheResults() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, note);
+    QFETCH(QString, upcA);
+    const QString zint = QStandardPaths::findExecutable(QStringLiteral("zint"));
+    if (zint.isEmpty())
+        QSKIP("zint is not installed: no UPC-E is drawn");
+    const QString png = m_dir.filePath(code + ".png");
+    QProcess run;
+    run.start(zint, {"-b", "UPCE_CHK", "--scale=4", "-d", code, "-o", png});
+    QVERIFY(run.waitForFinished(30000) && run.exitCode() == 0);
+    QImage picture = photo({1600, 1200});
+    placeCode(picture, QImage(png).convertToFormat(QImage::Format_RGB32), {800, 600}, 500, 6);
+
+    BarcodesFixture f;
+    QGuiApplication::clipboard()->setImage(picture);
+    f.child("Text1")->setFocus();
+    QTest::keyClick(f.child("Text1"), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(f.waitForPicture());
+    QVERIFY(f.messages.empty());
+    QCOMPARE(f.child<QComboBox>("Combo1")->currentText(), QStringLiteral("EAN-8"));
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), code);
+    QCOMPARE(results(f), expected);
+    QCOMPARE(f.text("Label3(4)"), note);
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(),
+             barcodes::RenderBarCode(drawing("UPC-12", upcA + u' ')));
 }
 
 QTEST_MAIN(TestBarcodesPicture)

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void decodingPrintedFromTheResultAlone();
     void decodingPageBeforeADecoding();
     void generationPrintedFromTheDrawingAlone();
+    void upcENotePrinted_data();
+    void upcENotePrinted();
 };
 
 void TestBarcodesPrint::decodingPage_data() {
@@ -197,6 +199,39 @@ void TestBarcodesPrint::generationPrintedFromTheDrawingAlone() {
         pictured = true;
     }
     QVERIFY(pictured);
+}
+
+// Under the verdict, what a UPC-E stands for, or why 8 digits are no code, as the page shows.
+void TestBarcodesPrint::upcENotePrinted_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("genuine");
+    QTest::newRow("UPC-E") << "04963406"
+                           << "UPC-E 04963406 = UPC-A 049000006346" << true;
+    QTest::newRow("neither") << "04963405"
+                             << "Контрольная цифра не сходится ни как у EAN-8, ни как у UPC-E"
+                             << false;
+}
+
+void TestBarcodesPrint::upcENotePrinted() {
+    QFETCH(QString, code);
+    QFETCH(QString, note);
+    QFETCH(bool, genuine);
+    BarcodesFixture f;
+    f.decode("EAN-8", code);
+    Printed p;
+    printForm(f.form, p);
+    QCOMPARE(p.texts.size(), size_t(12));
+    const PrintOp& last = p.texts.back();
+    QCOMPARE(last.text, note);
+    QCOMPARE(last.x, 300.0);
+    QCOMPARE(last.y, p.texts[10].y + 2 * p.surface.TextHeight()); // two lines apart, as the rows
+    QCOMPARE(last.color == OleColor(rgbValue(192, 0, 0)), !genuine);
+    QCOMPARE(p.texts[10].text,
+             genuine ? QStringLiteral("Подлинный") : QStringLiteral("Поддельный"));
+    if (genuine)
+        QCOMPARE(p.pictures[0].picture,
+                 barcodes::RenderBarCode(drawing("UPC-12", "049000006346 "), 4));
 }
 
 QTEST_MAIN(TestBarcodesPrint)

@@ -7,6 +7,8 @@
 #include "controls/Twips.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 
@@ -57,6 +59,11 @@ private Q_SLOTS:
     void typeChangeKeepsRange();
     void generationMessages_data();
     void generationMessages();
+    void codeAsPrinted_data();
+    void codeAsPrinted();
+    void upcETyped_data();
+    void upcETyped();
+    void fullFieldTakesNoMore();
 };
 
 void TestBarcodesWindow::stateAfterLoad() {
@@ -68,7 +75,6 @@ void TestBarcodesWindow::stateAfterLoad() {
     QCOMPARE(items(f.combo("Combo2")), QStringList({" ", ">"}));
     QCOMPARE(f.combo("Combo2")->currentIndex(), 0);
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 13 цифр кода EAN-13:"));
-    QCOMPARE(f.edit("Text1")->maxLength(), 13);
     QVERIFY(f.button("TabButton(0)")->isLatched());
     QVERIFY(!f.button("TabButton(1)")->isLatched());
     QVERIFY(f.button("TabButton(1)")->isVisible());
@@ -95,6 +101,9 @@ void TestBarcodesWindow::stateAfterLoad() {
     QCOMPARE(f.edit("Text6")->text(), QString());
     QCOMPARE(f.child<BarcodePicture>("Picture3")->image(), barcodes::BlankPicture());
     QCOMPARE(f.child<BarcodePicture>("Picture2")->image().size(), QSize(247, 124));
+    // The code field takes 13 digits, as many as an EAN-13 has.
+    gui::typeInto(f.edit("Text1"), "46012345678931");
+    QCOMPARE(f.edit("Text1")->text(), QStringLiteral("4601234567893"));
 }
 
 void TestBarcodesWindow::controlPlaces_data() {
@@ -217,7 +226,8 @@ void TestBarcodesWindow::upcHidesGenerationTab() {
     QVERIFY(!f.child("Picture1(1)")->isVisible());
     QVERIFY(f.button("TabButton(0)")->isLatched());
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Введите 12 цифр кода UPC-12:"));
-    QCOMPARE(f.edit("Text1")->maxLength(), 12);
+    gui::typeInto(f.edit("Text1"), "0123456789051");
+    QCOMPARE(f.edit("Text1")->text(), QStringLiteral("012345678905")); // 12 digits at most
 
     gui::clickEntry(f.combo("Combo1"), "UPC-12"); // the same type once more
     QCOMPARE(f.combo("Combo1")->currentText(), QStringLiteral("UPC-12"));
@@ -550,6 +560,126 @@ void TestBarcodesWindow::generationMessages() {
     QVERIFY(!f.button("XPButton1")->isEnabled());
     QCOMPARE(f.printOffers, 0);
     QCOMPARE(f.child<BarcodePicture>("Picture3")->image(), barcodes::BlankPicture());
+}
+
+// A code typed or pasted as it is printed under the bars: its digits are kept and decoded.
+void TestBarcodesWindow::codeAsPrinted_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("country");
+    QTest::newRow("groups typed") << "EAN-13"
+                                  << "4 601234 567893" << false << "4601234567893"
+                                  << "Россия (46)";
+    QTest::newRow("groups pasted") << "EAN-13"
+                                   << "4 601234 567893" << true << "4601234567893"
+                                   << "Россия (46)";
+    QTest::newRow("hyphen pasted") << "EAN-8"
+                                   << "4006-3812" << true << "40063812"
+                                   << "Германия (40)";
+    QTest::newRow("hyphen typed") << "EAN-8"
+                                  << "4006-3812" << false << "40063812"
+                                  << "Германия (40)";
+    QTest::newRow("no-break spaces pasted")
+        << "EAN-13" << QStringLiteral("4\u00a0601234\u00a0567893") << true << "4601234567893"
+        << "Россия (46)";
+    QTest::newRow("tab and blanks around pasted") << "EAN-13"
+                                                  << "\t4 601234 567893 " << true << "4601234567893"
+                                                  << "Россия (46)";
+    // More digits than the type has: what does not fit is dropped, as the field always did.
+    QTest::newRow("too many digits pasted") << "EAN-13"
+                                            << "4601234567893 12" << true << "4601234567893"
+                                            << "Россия (46)";
+}
+
+void TestBarcodesWindow::codeAsPrinted() {
+    QFETCH(QString, type);
+    QFETCH(QString, given);
+    QFETCH(bool, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QString, country);
+    BarcodesFixture f;
+    gui::choose(f.combo("Combo1"), type);
+    QLineEdit* field = f.edit("Text1");
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(given);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        gui::typeInto(field, given);
+    }
+    QCOMPARE(field->text(), kept);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(f.messages.empty());
+    QCOMPARE(f.label("Label3(0)")->text(), country);
+    QCOMPARE(f.label("Label3(3)")->text(), Genuine);
+}
+
+// Eight digits that fail as an EAN-8 but are a genuine UPC-E: judged as the UPC-A they stand
+// for, never counterfeit; the page says what they stand for under the verdict.
+void TestBarcodesWindow::upcETyped_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("04963406, a drinks can")
+        << "04963406" << QStringList{NotSupported, NotSupported, "00634", Genuine}
+        << "UPC-E 04963406 = UPC-A 049000006346"
+        << "049000006346";
+    QTest::newRow("EN 797 3 (d)") << "09847531"
+                                  << QStringList{NotSupported, NotSupported, "00075", Genuine}
+                                  << "UPC-E 09847531 = UPC-A 098400000751"
+                                  << "098400000751";
+    QTest::newRow("neither EAN-8 nor UPC-E")
+        << "04963405"
+        << QStringList{"*Kод для внутреннего пользования (0)", "4963", "40", "Поддельный"}
+        << "Контрольная цифра не сходится ни как у EAN-8, ни как у UPC-E"
+        << "";
+    QTest::newRow("a genuine EAN-8 has no note")
+        << "46012340" << QStringList{"Россия (46)", "012", "34", Genuine} << ""
+        << "";
+}
+
+void TestBarcodesWindow::upcETyped() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, results);
+    QFETCH(QString, note);
+    QFETCH(QString, drawn);
+    BarcodesFixture f;
+    f.decode("EAN-8", code);
+    QVERIFY(f.messages.empty());
+    QStringList shown;
+    for (int k = 0; k < 4; ++k)
+        shown << f.label(QStringLiteral("Label3(%1)").arg(k))->text();
+    QCOMPARE(shown, results);
+    QCOMPARE(f.label("Label3(4)")->text(), note);
+    QCOMPARE(textColor(f.label("Label3(4)")),
+             results[3] == Genuine ? toQColor(syscolor::ButtonText) : QColor(192, 0, 0));
+    QCOMPARE(f.child<BarcodePicture>("Picture2")->image(),
+             barcodes::RenderBarCode(drawn.isEmpty() ? drawing("EAN-8", code + u' ')
+                                                     : drawing("UPC-12", drawn + u' ')));
+    // The next code clears the note.
+    f.decode("EAN-13", QStringLiteral("4601234567893"));
+    QCOMPARE(f.label("Label3(4)")->text(), QString());
+}
+
+// As a maximum length does: a digit typed anywhere into a full field is not taken, and no
+// digit already there is lost.
+void TestBarcodesWindow::fullFieldTakesNoMore() {
+    BarcodesFixture f;
+    QLineEdit* field = f.edit("Text1");
+    gui::typeInto(field, "4601234567893");
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, "9");
+    QCOMPARE(field->text(), QStringLiteral("4601234567893"));
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClicks(field, " 9");
+    QCOMPARE(field->text(), QStringLiteral("4601234567893"));
+    // A digit replacing a chosen one is taken.
+    field->setSelection(0, 1);
+    QTest::keyClicks(field, "5");
+    QCOMPARE(field->text(), QStringLiteral("5601234567893"));
 }
 
 QTEST_MAIN(TestBarcodesWindow)
