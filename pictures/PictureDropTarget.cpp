@@ -5,6 +5,7 @@
 #include "pictures/DroppedPicture.h"
 #include "pictures/PictureFromUser.h"
 #include "pictures/Protocol.h"
+#include "pictures/ReadingProblem.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -265,8 +266,11 @@ void PictureDropTarget::onRead(const Answer& answer) {
         return;
     if (answer.answered && !answer.words.isEmpty())
         qCInfo(m_category) << "nothing read on the picture:" << answer.words.join(u' ');
-    msgbox::show(m_texts.nothingFound, msgbox::Buttons::Ok, msgbox::Icon::Exclamation,
-                 NothingFoundTitle, m_page);
+    // A picture that could not be looked at is said so, in the command line's words; only one
+    // that was read and holds nothing for the page gets the page's own message.
+    const QString problem = ReadingProblem(answer);
+    msgbox::show(problem.isEmpty() ? m_texts.nothingFound : problem, msgbox::Buttons::Ok,
+                 msgbox::Icon::Exclamation, NothingFoundTitle, m_page);
 }
 
 } // namespace pictures

@@ -34,7 +34,9 @@ struct IntakeTexts {
 //   elsewhere Ctrl+V reads the picture on the clipboard, or says at once that there is none;
 // - a text field's own context menu gets the open entry after a separator, disabled while a
 //   picture is read;
-// - an answer the page does not take, or none at all, is told with the page's message.
+// - a picture that could not be looked at (too large, vector, damaged, the reader stopped by a
+//   limit or crashed) is told in the words of ReadingProblem.h; a picture read that holds
+//   nothing the page takes, with the page's message.
 class PictureDropTarget : public QObject {
     Q_OBJECT
 public:

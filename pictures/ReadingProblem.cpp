@@ -52,7 +52,8 @@ QString ReadingProblem(const Answer& answer) {
     if (answer.kind != u"none")
         return QString();
     const QString reason = answer.words.value(0);
-    if (reason == QLatin1String(NoCode) || reason == QLatin1String(NoText))
+    // A "none" without a reason is the intake's own answer for nothing that could be a picture.
+    if (reason.isEmpty() || reason == QLatin1String(NoCode) || reason == QLatin1String(NoText))
         return QString();
     const QString text = noneText(reason);
     // A reason this program does not know: the reader is newer; nothing was read.

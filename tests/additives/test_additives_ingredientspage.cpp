@@ -435,11 +435,13 @@ private Q_SLOTS:
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(
             writeFile(m_dir, "cut.png", labels::encoded(labels::draw({}), "PNG").left(2000)))});
-        // A file whose header says picture; the reader finds the rest missing.
+        // A file whose header says picture; the reader finds the rest missing, and says so.
         QVERIFY(dragAndDrop(f.field()->viewport(), &data));
         QVERIFY(f.waitForPicture());
         QCOMPARE(f.messages.size(), size_t(1));
-        QCOMPARE(f.messages[0].text, QStringLiteral("На картинке не найден текст."));
+        QCOMPARE(
+            f.messages[0].text,
+            QStringLiteral("Картинку не удалось прочитать: это не картинка, или файл повреждён."));
     }
 
     void escapeStopsTheReading() {

@@ -21,8 +21,6 @@ using namespace pictureinput;
 
 namespace {
 
-const QString NoCode = QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile f(dir.filePath(name));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
@@ -84,30 +82,39 @@ void TestBarcodesHostile::survives_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("code"); // empty: none found
+    QTest::addColumn<QString>("code");    // empty: none found
+    QTest::addColumn<QString>("message"); // what is said then
     const QByteArray self = hostile::svgNaming("self.svg");
     const QByteArray fifo = hostile::svgNaming(m_dir.filePath("fifo"));
     const QByteArray scans = hostile::manyScansJpeg();
     const QByteArray text = hostile::pngWithHugeText("EAN-13", "4601234567893");
     const QByteArray large = hostile::largePhotoJpeg("EAN-8", "46012340");
+    const QString vector =
+        QStringLiteral("Это векторный рисунок (SVG): читаются только растровые картинки и "
+                       "фотографии.");
+    const QString stopped =
+        QStringLiteral("Чтение картинки остановлено: оно заняло больше отведённых 20 секунд.");
     QTest::newRow("svg naming itself, opened") << "open"
-                                               << "self.svg" << self << "";
+                                               << "self.svg" << self << "" << vector;
     QTest::newRow("svg naming itself, pasted as png") << "paste png"
-                                                      << "" << self << "";
+                                                      << "" << self << "" << vector;
     QTest::newRow("svg naming a fifo, opened") << "open"
-                                               << "fifo.svg" << fifo << "";
+                                               << "fifo.svg" << fifo << "" << vector;
     QTest::newRow("svg naming a fifo, dropped as png") << "drop png"
-                                                       << "" << fifo << "";
+                                                       << "" << fifo << "" << vector;
     QTest::newRow("20,000 scans, dropped") << "drop file"
-                                           << "scans.jpg" << scans << "";
+                                           << "scans.jpg" << scans << "" << stopped;
     QTest::newRow("20,000 scans, pasted") << "paste jpeg"
-                                          << "" << scans << "";
+                                          << "" << scans << "" << stopped;
     QTest::newRow("2 GB text chunk, dropped") << "drop file"
-                                              << "text.png" << text << "4601234567893";
+                                              << "text.png" << text << "4601234567893"
+                                              << "";
     QTest::newRow("2 GB text chunk, dropped as bytes") << "drop png"
-                                                       << "" << text << "4601234567893";
+                                                       << "" << text << "4601234567893"
+                                                       << "";
     QTest::newRow("8160 x 6120 photo, opened") << "open"
-                                               << "large.jpg" << large << "46012340";
+                                               << "large.jpg" << large << "46012340"
+                                               << "";
 }
 
 void TestBarcodesHostile::survives() {
@@ -115,6 +122,7 @@ void TestBarcodesHostile::survives() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, code);
+    QFETCH(QString, message);
     // The slow picture is stopped early here; the reader's own limits are tested with it.
     pictures::SetTimeLimit(name == "scans.jpg" || how == "paste jpeg" ? 3000 : 0);
     BarcodesFixture f;
@@ -151,7 +159,7 @@ void TestBarcodesHostile::survives() {
     QVERIFY(f.window()->isVisible());
     if (code.isEmpty()) {
         QCOMPARE(f.messages.size(), size_t(1));
-        QCOMPARE(f.messages[0].text, NoCode);
+        QCOMPARE(f.messages[0].text, message);
         QCOMPARE(f.child<QLineEdit>("Text1")->text(), QString());
     } else {
         QVERIFY(f.messages.empty());

@@ -209,24 +209,34 @@ void TestBarcodesPicture::cancelledOpenChangesNothing() {
     QCOMPARE(results(f), before);
 }
 
+// A picture without a code, or one that could not be looked at, leaves the page as it was and
+// says which it was.
 void TestBarcodesPicture::noCodeKeepsThePage_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QString notAPicture =
+        QStringLiteral("Картинку не удалось прочитать: это не картинка, или файл повреждён.");
     const QByteArray png = encoded(drawn("EAN-13", "4601234567893"), "PNG");
-    QTest::newRow("photo without a code, dropped") << "drop" << encoded(photo({800, 600}), "PNG");
+    QTest::newRow("photo without a code, dropped")
+        << "drop" << encoded(photo({800, 600}), "PNG") << NoCode;
     QTest::newRow("wrong check digit, pasted")
-        << "paste" << encoded(drawn("EAN-13", "4601234567890 "), "PNG");
-    QTest::newRow("text pasted on the button") << "paste text" << QByteArray();
-    QTest::newRow("text file opened") << "open" << QByteArray("4601234567893\n");
-    QTest::newRow("empty file opened") << "open" << QByteArray();
-    QTest::newRow("truncated picture opened") << "open" << png.left(png.size() / 2);
-    QTest::newRow("truncated picture dropped") << "drop" << png.left(png.size() / 2);
-    QTest::newRow("huge picture opened") << "open huge" << QByteArray();
+        << "paste" << encoded(drawn("EAN-13", "4601234567890 "), "PNG") << NoCode;
+    QTest::newRow("text pasted on the button") << "paste text" << QByteArray() << NoCode;
+    QTest::newRow("text file opened") << "open" << QByteArray("4601234567893\n") << notAPicture;
+    QTest::newRow("empty file opened") << "open" << QByteArray() << notAPicture;
+    QTest::newRow("truncated picture opened") << "open" << png.left(png.size() / 2) << notAPicture;
+    QTest::newRow("truncated picture dropped") << "drop" << png.left(png.size() / 2) << notAPicture;
+    QTest::newRow("huge picture opened")
+        << "open huge" << QByteArray()
+        << QStringLiteral(
+               "Картинка слишком велика: читаются картинки до 50 мегапикселей и 200 МБ.");
 }
 
 void TestBarcodesPicture::noCodeKeepsThePage() {
     QFETCH(QString, how);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
     BarcodesFixture f;
     f.decode("EAN-8", "46012340", true);
     const QStringList before = results(f);
@@ -257,7 +267,7 @@ void TestBarcodesPicture::noCodeKeepsThePage() {
     QVERIFY(f.waitForPicture());
 
     QCOMPARE(f.messages.size(), size_t(1));
-    QCOMPARE(f.messages[0].text, NoCode);
+    QCOMPARE(f.messages[0].text, message);
     QCOMPARE(f.messages[0].title, QStringLiteral("Результат"));
     QCOMPARE(f.messages[0].icon, msgbox::Icon::Exclamation);
     QCOMPARE(f.child<QComboBox>("Combo1")->currentText(), "EAN-8");

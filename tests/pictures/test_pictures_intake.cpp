@@ -193,6 +193,12 @@ void TestPicturesIntake::useReader(const QByteArray& how, int delay) {
                  "else echo \"code $1 file:${2##*/}\"; fi\n";
     else if (how == "none")
         answer = "echo 'none no-code'\n";
+    else if (how == "too large")
+        answer = "echo 'none too-large'\n";
+    else if (how == "time limit")
+        answer = "echo 'none time-limit'\n";
+    else if (how == "crash")
+        answer = "kill -SEGV $$\n";
     else
         answer = "exit 3\n";
     // A sleep left behind by a stopped reader holds none of the test's output open.
@@ -594,20 +600,31 @@ void TestPicturesIntake::pictureMenuPastesOrOpens() {
     QVERIFY2(w.answers[0].startsWith(read), qPrintable(w.answers[0]));
 }
 
+// What the page does not take is told with its message; a picture that could not be looked at,
+// with what happened.
 void TestPicturesIntake::nothingFound_data() {
     QTest::addColumn<QByteArray>("reader");
     QTest::addColumn<bool>("takes");
-    QTest::addColumn<bool>("message");
-    QTest::newRow("a code the page takes") << QByteArray("code") << true << false;
-    QTest::newRow("a code the page does not take") << QByteArray("code") << false << true;
-    QTest::newRow("no code") << QByteArray("none") << true << true;
-    QTest::newRow("no answer") << QByteArray("fail") << true << true;
+    QTest::addColumn<QString>("message"); // none when empty
+    QTest::newRow("a code the page takes") << QByteArray("code") << true << QString();
+    QTest::newRow("a code the page does not take") << QByteArray("code") << false << NothingFound;
+    QTest::newRow("no code") << QByteArray("none") << true << NothingFound;
+    QTest::newRow("no answer") << QByteArray("fail") << true
+                               << "Программа чтения картинок не дала ответа.";
+    QTest::newRow("too large")
+        << QByteArray("too large") << true
+        << "Картинка слишком велика: читаются картинки до 50 мегапикселей и 200 МБ.";
+    QTest::newRow("the reader's time limit")
+        << QByteArray("time limit") << true
+        << "Чтение картинки остановлено: оно заняло больше отведённых 20 секунд.";
+    QTest::newRow("a crash") << QByteArray("crash") << true
+                             << "Программа чтения картинок завершилась аварийно.";
 }
 
 void TestPicturesIntake::nothingFound() {
     QFETCH(QByteArray, reader);
     QFETCH(bool, takes);
-    QFETCH(bool, message);
+    QFETCH(QString, message);
     useReader(reader);
     GuiTest t;
     auto& w = t.open<IntakeWindow>(true);
@@ -617,9 +634,9 @@ void TestPicturesIntake::nothingFound() {
     QVERIFY(pictureinput::dragAndDrop(w.box, &mime));
     QVERIFY(QTest::qWaitFor([&] { return !w.intake->isReading(); }, 20'000));
     QCOMPARE(w.answers.size(), 1);
-    QCOMPARE(t.messages.size(), size_t(message ? 1 : 0));
-    if (message) {
-        QCOMPARE(t.messages[0].text, NothingFound);
+    QCOMPARE(t.messages.size(), size_t(message.isEmpty() ? 0 : 1));
+    if (!message.isEmpty()) {
+        QCOMPARE(t.messages[0].text, message);
         QCOMPARE(t.messages[0].title, QStringLiteral("Результат"));
         QCOMPARE(t.messages[0].icon, msgbox::Icon::Exclamation);
         QCOMPARE(t.messages[0].buttons, msgbox::Buttons::Ok);
