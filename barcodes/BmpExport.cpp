@@ -22,10 +22,14 @@ void SavePicture(QWidget* owner, const QString& code, const QImage& picture) {
         return;
     // The log keeps the path and the system's own wording, as a warning that is always shown.
     qCWarning(lcBarcodes, "Picture not saved to %s: %s", qUtf8Printable(path),
-              qUtf8Printable(qt_error_string(result.error)));
-    msgbox::show(QStringLiteral("Ошибка ") + QString::number(result.error) +
-                     QStringLiteral(":\r\n") + fileio::writeFailureText(path, result.error),
-                 msgbox::Buttons::Ok, msgbox::Icon::Critical, msgbox::AppTitle, owner);
+              fileio::isSystemError(result.error) ? qUtf8Printable(qt_error_string(result.error))
+                                                  : "not a regular file");
+    const QString number =
+        fileio::isSystemError(result.error)
+            ? QStringLiteral("Ошибка ") + QString::number(result.error) + QStringLiteral(":\r\n")
+            : QString();
+    msgbox::show(number + fileio::writeFailureText(path, result.error), msgbox::Buttons::Ok,
+                 msgbox::Icon::Critical, msgbox::AppTitle, owner);
 }
 
 } // namespace barcodes

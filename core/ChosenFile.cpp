@@ -1,5 +1,6 @@
 #include "core/ChosenFile.h"
 
+#include "core/FileErrors.h"
 #include "core/FileWrite.h"
 
 #include <QFile>
@@ -26,24 +27,17 @@ QString linkEnd(const QString& path) {
 }
 
 // Why something already standing at the target must not be written at all: 0 when it may.
+// A named pipe, a device or a socket is refused before anything opens it: opening a pipe
+// for writing waits until something reads it, and a device may never end taking bytes.
 int refusal(const QByteArray& targetName, const struct stat& existing) {
     if (S_ISDIR(existing.st_mode))
         return EISDIR;
+    if (!S_ISREG(existing.st_mode))
+        return NotRegularFile;
     // Replacing a file is no way round its write protection.
     if (::access(targetName.constData(), W_OK) != 0)
         return errno;
     return 0;
-}
-
-// A device or a pipe chosen as the target is written into; it cannot be replaced.
-int writeInto(const QString& path, QByteArrayView bytes) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = writeAll(fd, bytes);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    return error;
 }
 
 } // namespace
@@ -57,8 +51,6 @@ int writeChosenFile(const QString& path, QByteArrayView bytes) {
     if (::stat(targetName.constData(), &existing) == 0) {
         if (const int error = refusal(targetName, existing))
             return error;
-        if (!S_ISREG(existing.st_mode))
-            return writeInto(target, bytes);
     }
     // The new file takes the old one's place only once it is whole, so a full disk or any
     // other failure part-way leaves the old file as it was.

@@ -10,7 +10,11 @@ enum class Access { Read, Write };
 
 // Not a system error number: the file is a named pipe, a device or a socket, where a picture
 // is neither read from nor saved to (opening one may wait for ever, writing one may never end).
+// Messages that show a system error's number show none for it.
 inline constexpr int NotRegularFile = 0x10000;
+inline bool isSystemError(int error) {
+    return error != 0 && error != NotRegularFile;
+}
 
 // The reason for a system error number, e.g. "нет места на диске" for ENOSPC; a few read
 // differently for reading and writing ("файл не найден", "такой папки нет"). The system's own

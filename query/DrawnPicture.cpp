@@ -2,6 +2,7 @@
 
 #include "barcodes/BmpFile.h"
 #include "barcodes/DrawBarCode.h"
+#include "core/FileErrors.h"
 #include "query/Output.h"
 #include "query/Status.h"
 
@@ -43,6 +44,8 @@ QString WriteBarcodePicture(const barcodes::BarcodeDrawing& drawing, const QStri
         barcodes::writeBmpFile(barcodes::RenderBarCode(drawing), path);
     if (result.ok())
         return QString();
+    if (!fileio::isSystemError(result.error))
+        return QStringLiteral("рисунок не сохранён в «%1»: %2").arg(path, result.description);
     return QStringLiteral("рисунок не сохранён в «%1»: Ошибка %2: %3")
         .arg(path)
         .arg(result.error)

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestBarcodesExport : public QObject {
@@ -147,6 +148,9 @@ void TestBarcodesExport::unwritablePathShowsError_data() {
     QTest::newRow("a folder") << "folder" << EISDIR;
     QTest::newRow("name too long") << QString(300, u'я') + ".bmp" << ENAMETOOLONG;
     QTest::newRow("read-only folder") << "readonly/code.bmp" << EACCES;
+    // Refused before anything opens them: the window would wait for a reader of the pipe.
+    QTest::newRow("named pipe") << "pipe" << fileio::NotRegularFile;
+    QTest::newRow("device") << "/dev/null" << fileio::NotRegularFile;
 }
 
 void TestBarcodesExport::unwritablePathShowsError() {
@@ -155,22 +159,26 @@ void TestBarcodesExport::unwritablePathShowsError() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     QVERIFY(QDir(dir.path()).mkdir("readonly"));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
     QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner);
     if (error == EACCES && ::geteuid() == 0)
         QSKIP("root writes into read-only folders");
     BarcodesFixture f;
     f.decode("EAN-13", "4601234567893");
     const QImage before = f.child<BarcodePicture>("Picture2")->image();
-    f.dialogAnswer = dir.filePath(relative);
+    f.dialogAnswer = relative.startsWith(u'/') ? relative : dir.filePath(relative);
+    const bool systemError = error != fileio::NotRegularFile;
     // The message names no file, so the log must: a warning, shown without any logging rule.
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("Picture not saved to %1: %2")
-                                        .arg(f.dialogAnswer, qt_error_string(error))));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(QStringLiteral("Picture not saved to %1: %2")
+                       .arg(f.dialogAnswer, systemError ? qt_error_string(error)
+                                                        : QStringLiteral("not a regular file"))));
     gui::click(f.button("XPButton2"));
     QCOMPARE(f.messages.size(), size_t(1));
     const msgbox::Request& m = f.messages[0];
-    // The reason in Russian, with the file's name.
-    QCOMPARE(m.text, QStringLiteral("Ошибка %1:\r\n").arg(error) +
+    // The reason in Russian, with the file's name; the system's error number when there is one.
+    QCOMPARE(m.text, (systemError ? QStringLiteral("Ошибка %1:\r\n").arg(error) : QString()) +
                          fileio::writeFailureText(f.dialogAnswer, error));
     QVERIFY(m.text.contains(u'«' + f.dialogAnswer + u'»'));
     QCOMPARE(m.title, QStringLiteral("Orvel Marquetrix"));

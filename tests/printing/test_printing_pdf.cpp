@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <optional>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -306,7 +307,9 @@ void TestPdfPrintout::failedWriteKeepsOldFile_data() {
     QTest::newRow("name too long") << QString(200, u'ж') + ".pdf" << ENAMETOOLONG;
     QTest::newRow("read-only file") << "readonly.pdf" << EACCES;
     QTest::newRow("read-only folder") << "locked/report.pdf" << EACCES;
-    QTest::newRow("/dev/full") << "/dev/full" << ENOSPC;
+    // Refused before anything opens them: printing would wait for a reader of the pipe.
+    QTest::newRow("named pipe") << "pipe" << fileio::NotRegularFile;
+    QTest::newRow("device") << "/dev/full" << fileio::NotRegularFile;
 }
 
 // The old file stays, nothing is left beside it, and the message names the file and why.
@@ -317,6 +320,7 @@ void TestPdfPrintout::failedWriteKeepsOldFile() {
         QSKIP("root writes into read-only files and folders");
     QVERIFY(QDir(m_dir.path()).mkpath("folder"));
     QVERIFY(QDir(m_dir.path()).mkpath("locked"));
+    ::mkfifo(QFile::encodeName(m_dir.filePath("pipe")).constData(), 0600);
     QVERIFY(writeAll(m_dir.filePath("readonly.pdf"), OldReport));
     QVERIFY(writeAll(m_dir.filePath("locked/report.pdf"), OldReport));
     QFile::setPermissions(m_dir.filePath("readonly.pdf"), QFile::ReadOwner);

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -617,11 +618,16 @@ void TestQueryCommands::unreadableInput() {
     QCOMPARE(QString::fromUtf8(folder.err),
              "marquetrix-query: не удаётся открыть «" + dir.path() + "»: это папка\n");
 
-    const QueryRun full = runQuery({"barcode", "4601234567893", "--bmp", "/dev/full"});
-    QCOMPARE(full.status, 2);
-    QCOMPARE(QString::fromUtf8(full.err),
-             QStringLiteral("marquetrix-query: рисунок не сохранён в «/dev/full»: Ошибка 28: нет "
-                            "места на диске\n"));
+    // A device or a named pipe is refused before anything opens it (a pipe would keep the tool
+    // waiting for a reader).
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600) == 0);
+    for (const QString& target : {QStringLiteral("/dev/full"), dir.filePath("pipe")}) {
+        const QueryRun special = runQuery({"barcode", "4601234567893", "--bmp", target});
+        QCOMPARE(special.status, 2);
+        QCOMPARE(QString::fromUtf8(special.err),
+                 "marquetrix-query: рисунок не сохранён в «" + target +
+                     "»: это не обычный файл, а канал, устройство или сокет\n");
+    }
 }
 
 void TestQueryCommands::helpAndVersion() {
