@@ -101,7 +101,7 @@ void DecodingPage::build() {
     m_pictures = new pictures::PictureDropTarget(
         this, pictures::BarcodeRequest,
         {QStringLiteral("Открыть картинку…"), QStringLiteral("Открыть картинку"),
-         QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.")},
+         QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8, UPC-12 или UPC-E.")},
         lcBarcodes(), [this](const pictures::Answer& answer) { return takeCode(answer); });
     m_pictures->setFrame(m_decodedPicture);
     m_pictures->addPictureMenu(m_decodedPicture);

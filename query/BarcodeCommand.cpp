@@ -180,7 +180,7 @@ Status readPictures(const QByteArrayList& names, bool licence, Output& out,
 } // namespace
 
 const QString NoCodeOnPicture =
-    QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
+    QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8, UPC-12 или UPC-E.");
 
 Status RunBarcode(const Arguments& args, Output& out, const PictureWriter& writePicture,
                   const PictureReader& readPicture) {

@@ -53,7 +53,7 @@ extern const QString NoTextOnPicture;
 // of the label, read by `readText`.
 Status RunIngredients(const Arguments& args, Output& out, const TextReader& readText);
 
-// "На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.", as the window says it.
+// "На картинке не найден штрих-код EAN-13, EAN-8, UPC-12 или UPC-E.", as the window says it.
 extern const QString NoCodeOnPicture;
 
 // `writePicture` serves --bmp and `readPicture` --picture; each is only called when its option

@@ -27,7 +27,8 @@ using namespace pictureinput;
 
 namespace {
 
-const QString NoCode = QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
+const QString NoCode =
+    QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8, UPC-12 или UPC-E.");
 
 QStringList results(const BarcodesFixture& f) {
     QStringList texts;

@@ -36,7 +36,8 @@ void TestBarcodesUpcE::expansion_data() {
                                                      << "034000005673";
     QTest::newRow("EN 797 3 (d), last digit 3") << "09847531"
                                                 << "098400000751";
-    // The zero-suppression table of the UPC-E literature, one row for each last digit.
+    // The examples of the "Six-Digit Zero Expansion" table of Printronix's printer manuals (the
+    // same rule), one for each last digit; the check digits are worked out by hand.
     QTest::newRow("last digit 0: 124560") << "01245608"
                                           << "012000004568";
     QTest::newRow("last digit 1: 275831") << "02758314"
@@ -51,7 +52,7 @@ void TestBarcodesUpcE::expansion_data() {
                                           << "021375000068";
     QTest::newRow("last digit 9: 517019") << "05170197"
                                           << "051701000097";
-    // A drinks can's code (the example, written out by the same rule).
+    // A drinks can's code, written out by the same rule.
     QTest::newRow("04963406") << "04963406"
                               << "049000006346";
     QTest::newRow("all zeros") << "00000000"

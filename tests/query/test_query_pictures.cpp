@@ -41,7 +41,8 @@ private:
 
 namespace {
 
-const QString NoCode = QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8 или UPC-12.");
+const QString NoCode =
+    QStringLiteral("На картинке не найден штрих-код EAN-13, EAN-8, UPC-12 или UPC-E.");
 const QString NotAPicture =
     QStringLiteral("Картинку не удалось прочитать: это не картинка, или файл повреждён.");
 
