@@ -13,8 +13,8 @@ namespace pictograms {
 class PictureStripModel;
 } // namespace pictograms
 
-// The pictogram section: a strip of the 44 pictures; the chosen one is shown enlarged with its
-// title, group and description, and is what the section prints.
+// The pictogram section: a strip of the catalogue's pictures; the chosen one is shown enlarged with
+// its title, group and description, and is what the section prints.
 class PictogramsWindow : public SectionWindow, public printing::Printout {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
     // The pictogram shown, from the catalogue, not from the controls.
     void ToPrinter(printing::PrintSurface& printer) override;
 
-    // The row shown (1 to 44); 0 before the window has loaded.
+    // The row shown (from 1); 0 before the window has loaded.
     int shownRow() const { return m_shown; }
 
 protected:
@@ -32,7 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Shows row r (1 to 44): picture, title, group, description.
+    // Shows row r (from 1): picture, title, group, description.
     void showRow(int row);
     void showPicture();
 
